@@ -1,0 +1,108 @@
+#pragma once
+// JSON conversion of plain records. A record lists its fields in declaration order:
+//
+//   struct Progress {
+//     int coins = 0;
+//     std::vector<int> levels;
+//     template <class V> void Fields(V& v) { v("coins", coins); v("levels", levels); }
+//   };
+//
+// Keys are written in that order; output is compact unless pretty is asked for. On reading,
+// missing keys keep their defaults, unknown keys are ignored, and a key of the wrong type keeps its
+// default with a warning. Malformed text never throws: FromJson reports it and returns no record.
+#include <concepts>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+namespace json_detail {
+struct Writer {
+  Json& out;
+  template <class F>
+  void operator()(const char* key, const F& field) { out[key] = field; }
+};
+struct Reader {
+  const Json& in;
+  template <class F>
+  void operator()(const char* key, F& field) {
+    auto it = in.find(key);
+    if (it == in.end() || it->is_null()) return;
+    try {
+      F value = it->template get<F>();
+      field = std::move(value);
+    } catch (const std::exception&) {
+      LogWarning(std::string("JSON key '") + key + "' has the wrong type; its default is kept");
+    }
+  }
+};
+}  // namespace json_detail
+
+// Any record with a template Fields(visitor) member.
+template <class T>
+concept HasFields = requires(T& t, json_detail::Writer& w) { t.Fields(w); };
+
+template <HasFields T>
+Json ToJsonValue(const T& record) {
+  Json out = Json::object();
+  json_detail::Writer w{out};
+  const_cast<T&>(record).Fields(w);
+  return out;
+}
+
+template <HasFields T>
+void FromJsonValue(const Json& in, T& record) {
+  if (!in.is_object()) return;
+  json_detail::Reader r{in};
+  record.Fields(r);
+}
+
+// The record as JSON text; compact unless pretty.
+template <class T>
+std::string ToJson(const T& record, bool pretty = false) {
+  Json j = record;
+  return pretty ? j.dump(2) : j.dump();
+}
+
+// Parses text into a record. Returns nullopt (and logs with `what` naming the source) when the
+// text is not JSON or not an object.
+template <class T>
+std::optional<T> FromJson(std::string_view text, std::string_view what = "JSON") {
+  Json j = Json::parse(text, nullptr, false);
+  if (j.is_discarded()) {
+    LogError(std::string(what) + ": not valid JSON");
+    return std::nullopt;
+  }
+  if constexpr (HasFields<T>) {
+    if (!j.is_object()) {
+      LogError(std::string(what) + ": expected a JSON object");
+      return std::nullopt;
+    }
+  }
+  try {
+    return j.get<T>();
+  } catch (const std::exception& e) {
+    LogError(std::string(what) + ": " + e.what());
+    return std::nullopt;
+  }
+}
+
+}  // namespace engine
+
+// Records convert wherever nlohmann/json converts values, nested records and containers included.
+namespace nlohmann {
+template <engine::HasFields T>
+struct adl_serializer<T, void> {
+  template <class J>
+  static void to_json(J& j, const T& record) { j = engine::ToJsonValue(record); }
+  template <class J>
+  static void from_json(const J& j, T& record) { engine::FromJsonValue(j, record); }
+};
+}  // namespace nlohmann

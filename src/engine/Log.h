@@ -1,0 +1,20 @@
+#pragma once
+// The engine's own log: one line per message on stderr. Bad data is reported here and the caller
+// goes on with a safe default.
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+// Writes "[level] message" to stderr, or to the sink installed by SetLogSink.
+void Log(LogLevel level, std::string_view message);
+inline void LogInfo(std::string_view m) { Log(LogLevel::Info, m); }
+inline void LogWarning(std::string_view m) { Log(LogLevel::Warning, m); }
+inline void LogError(std::string_view m) { Log(LogLevel::Error, m); }
+
+// Tests capture log lines through this; nullptr restores stderr.
+using LogSink = void (*)(LogLevel, std::string_view);
+void SetLogSink(LogSink sink);
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The key-value preference store, kept as a JSON object in one file of the persistent data folder.
+// Values are read from the file on first use; Save writes the file back (crash-safe).
+#include <filesystem>
+#include <string>
+
+#include "engine/Json.h"
+
+namespace engine {
+
+class Preferences {
+ public:
+  explicit Preferences(std::filesystem::path file);
+
+  bool HasKey(const std::string& key);
+  int GetInt(const std::string& key, int fallback = 0);
+  float GetFloat(const std::string& key, float fallback = 0);
+  std::string GetString(const std::string& key, const std::string& fallback = "");
+  void SetInt(const std::string& key, int value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, const std::string& value);
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+  // Writes the store to its file; returns false when that failed.
+  bool Save();
+  const std::filesystem::path& File() const { return _file; }
+
+ private:
+  Json& Values();
+  template <class T>
+  T Get(const std::string& key, T fallback);
+
+  std::filesystem::path _file;
+  Json _values;
+  bool _loaded = false;
+};
+
+}  // namespace engine
