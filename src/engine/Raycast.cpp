@@ -2,6 +2,9 @@
 
 namespace engine {
 
-SceneObject* Raycast(World&, Vec2) { return nullptr; }
+SceneObject* Raycast(World& world, Vec2 screenPosition) {
+  if (SceneObject* ui = RaycastUI(world, screenPosition)) return ui;
+  return RaycastWorld(world, screenPosition);
+}
 
 }  // namespace engine

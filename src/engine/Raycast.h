@@ -10,5 +10,9 @@ class World;
 class SceneObject;
 
 SceneObject* Raycast(World& world, Vec2 screenPosition);
+// The UI half: the topmost UI element under the point, or nullptr.
+SceneObject* RaycastUI(World& world, Vec2 screenPosition);
+// The world half: the topmost world object whose collider contains the point, or nullptr.
+SceneObject* RaycastWorld(World& world, Vec2 screenPosition);
 
 }  // namespace engine
