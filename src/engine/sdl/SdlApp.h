@@ -1,0 +1,51 @@
+#pragma once
+// The program's loop over SDL2: a window (or, headless, an offscreen window with the software
+// renderer and the dummy audio driver), events turned into the engine's pointer stream, one
+// World::Frame and one draw per frame, and a PNG of the last frame on request.
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/CommandLine.h"
+#include "engine/World.h"
+
+namespace engine {
+
+class RenderBackend;
+
+struct AppSettings {
+  std::string title = "Ice Cream Stand";
+  std::filesystem::path assetDir;
+  CommandLine options;
+};
+
+class SdlApp {
+ public:
+  // Opens SDL, the window, the renderer and the audio device; nullptr (with a log line) when the
+  // video system cannot start. A missing audio device only makes the app silent.
+  static std::unique_ptr<SdlApp> Open(const AppSettings& settings);
+  ~SdlApp();
+
+  World& GetWorld() { return *_world; }
+  RenderBackend& Backend();
+
+  // Runs frames until the window closes, a quit event arrives or the frame limit is reached;
+  // beforeFrame runs before each frame (the automatic player and tests inject input there).
+  // Returns the process exit code.
+  int Run(const std::function<void(World&, long frame)>& beforeFrame = {});
+
+  // Writes the frame drawn last as a PNG; false (logged) when it cannot.
+  bool SaveScreenshot(const std::filesystem::path& file);
+
+ private:
+  struct Impl;
+  explicit SdlApp(std::unique_ptr<Impl> impl);
+  void PumpEvents();
+  void DrawFrame();
+
+  std::unique_ptr<Impl> _impl;
+  std::unique_ptr<World> _world;
+  bool _quit = false;
+};
+
+}  // namespace engine
