@@ -1,0 +1,224 @@
+#pragma once
+// A multicast callback list: the framework's form of an event or a subscriber list.
+//
+//   Zelmo::Generic::ZEvent<int> onScore;
+//   auto sub = onScore.Add([](int s) { ... });     // removed again by sub.Unsubscribe()
+//   onScore.Add(this, &Hud::OnScore);              // removed again by onScore.Remove(this, &Hud::OnScore)
+//   onScore.Invoke(3);
+//
+// Rules every subscriber list of the framework keeps:
+// - callbacks run in the order they were added; one added twice runs twice;
+// - Invoke walks the list as it was when the call began: callbacks added or removed meanwhile
+//   count from the next Invoke on (a removed one still runs this time);
+// - Remove(owner, method) takes away the last occurrence of that owner and method;
+// - a ZScopedSubscription that ends (its owner was destroyed) revokes its callback at once, even
+//   in a running Invoke, so nobody is called after its owner is gone.
+// Everything runs on the main thread.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Zelmo::Generic {
+
+namespace event_detail {
+
+// Identity of a callback made from an owner and a member function (or from a free function), so
+// that whoever added it can name it again to take it away.
+struct CallbackKey {
+  const void* target = nullptr;
+  std::array<unsigned char, 16> method{};
+  bool named = false;  // false for anonymous callables (lambdas), which only a handle removes
+  bool operator==(const CallbackKey&) const = default;
+
+  template <class M>
+  static CallbackKey Of(const void* target, M method) {
+    static_assert(sizeof(M) <= sizeof(std::array<unsigned char, 16>), "method pointer too large");
+    CallbackKey key;
+    key.target = target;
+    std::memcpy(key.method.data(), &method, sizeof(M));
+    key.named = true;
+    return key;
+  }
+};
+
+struct EntryBase {
+  std::uint64_t id = 0;
+  CallbackKey key;
+  bool revoked = false;
+};
+
+// The part of an event that handles outlive: removal by id, safe after the event is gone.
+class Registry {
+ public:
+  virtual ~Registry() = default;
+  virtual void RemoveById(std::uint64_t id, bool revoke) = 0;
+};
+
+}  // namespace event_detail
+
+// A handle to one added callback. Copyable; does not own the subscription (see ZScopedSubscription).
+class ZSubscription {
+ public:
+  ZSubscription() = default;
+  ZSubscription(std::weak_ptr<event_detail::Registry> registry, std::uint64_t id)
+      : _registry(std::move(registry)), _id(id) {}
+
+  // Takes the callback away (from the next raise on). Safe when the event no longer exists.
+  void Unsubscribe() { Remove(false); }
+  // Takes the callback away at once: it is not called again, not even by a raise in progress.
+  void Revoke() { Remove(true); }
+  bool IsValid() const { return _id != 0 && !_registry.expired(); }
+
+ private:
+  void Remove(bool revoke) {
+    if (auto registry = _registry.lock()) registry->RemoveById(_id, revoke);
+    _registry.reset();
+    _id = 0;
+  }
+  std::weak_ptr<event_detail::Registry> _registry;
+  std::uint64_t _id = 0;
+};
+
+// Owns a subscription: revokes it when destroyed or reassigned. A component that subscribes to
+// something outliving its scene (a system's event) keeps these as members, so its callbacks go
+// away with it.
+class ZScopedSubscription {
+ public:
+  ZScopedSubscription() = default;
+  ZScopedSubscription(ZSubscription sub) : _sub(std::move(sub)) {}  // NOLINT: implicit by design
+  ZScopedSubscription(ZScopedSubscription&& o) noexcept : _sub(std::exchange(o._sub, {})) {}
+  ZScopedSubscription& operator=(ZScopedSubscription&& o) noexcept {
+    if (this != &o) {
+      _sub.Revoke();
+      _sub = std::exchange(o._sub, {});
+    }
+    return *this;
+  }
+  ZScopedSubscription(const ZScopedSubscription&) = delete;
+  ZScopedSubscription& operator=(const ZScopedSubscription&) = delete;
+  ~ZScopedSubscription() { _sub.Revoke(); }
+
+  void Reset() { _sub.Revoke(); }
+  bool IsValid() const { return _sub.IsValid(); }
+
+ private:
+  ZSubscription _sub;
+};
+
+// A bag of owned subscriptions, for a component with several.
+class ZSubscriptions {
+ public:
+  ZSubscriptions() = default;
+  ZSubscriptions(const ZSubscriptions&) = delete;
+  ZSubscriptions& operator=(const ZSubscriptions&) = delete;
+  ZSubscriptions& operator+=(ZSubscription sub) {
+    _subs.emplace_back(std::move(sub));
+    return *this;
+  }
+  // Revokes every subscription held (also done on destruction).
+  void Clear() { _subs.clear(); }
+  std::size_t Count() const { return _subs.size(); }
+
+ private:
+  std::vector<ZScopedSubscription> _subs;
+};
+
+template <class... Args>
+class ZEvent {
+ public:
+  using Callback = std::function<void(Args...)>;
+
+  ZEvent() : _core(std::make_shared<Core>()) {}
+  // Copying an event would duplicate its subscribers' identities; events belong to one owner.
+  ZEvent(const ZEvent&) = delete;
+  ZEvent& operator=(const ZEvent&) = delete;
+  // A moved-from event is empty and still usable.
+  ZEvent(ZEvent&& o) noexcept : _core(std::exchange(o._core, std::make_shared<Core>())) {}
+  ZEvent& operator=(ZEvent&& o) noexcept {
+    if (this != &o) _core = std::exchange(o._core, std::make_shared<Core>());
+    return *this;
+  }
+
+  // Appends an anonymous callback; only the returned handle removes it.
+  ZSubscription Add(Callback callback) { return _core->Append(std::move(callback), {}); }
+  // Appends owner->method; Remove(owner, method) or the handle removes it.
+  template <class T, class R, class... P>
+  ZSubscription Add(T* owner, R (T::*method)(P...)) {
+    return _core->Append([owner, method](Args... args) { (owner->*method)(args...); },
+                         event_detail::CallbackKey::Of(owner, method));
+  }
+  template <class T, class R, class... P>
+  ZSubscription Add(const T* owner, R (T::*method)(P...) const) {
+    return _core->Append([owner, method](Args... args) { (owner->*method)(args...); },
+                         event_detail::CallbackKey::Of(owner, method));
+  }
+  // Appends a free function; Remove(function) or the handle removes it.
+  template <class R, class... P>
+  ZSubscription Add(R (*function)(P...)) {
+    return _core->Append([function](Args... args) { function(args...); },
+                         event_detail::CallbackKey::Of(nullptr, function));
+  }
+
+  // Removes the last occurrence of owner->method; nothing when there is none.
+  template <class T, class M>
+  void Remove(T* owner, M method) {
+    _core->RemoveLast(event_detail::CallbackKey::Of(owner, method));
+  }
+  template <class R, class... P>
+  void Remove(R (*function)(P...)) {
+    _core->RemoveLast(event_detail::CallbackKey::Of(nullptr, function));
+  }
+  void Remove(ZSubscription& sub) { sub.Unsubscribe(); }
+
+  // Calls every callback, in order, over the list as it is now (see the rules above).
+  void Invoke(Args... args) const {
+    if (_core->entries.empty()) return;
+    auto snapshot = _core->entries;
+    for (auto& entry : snapshot)
+      if (!entry->revoked) entry->callback(args...);
+  }
+  void operator()(Args... args) const { Invoke(args...); }
+
+  void Clear() { _core->entries.clear(); }
+  bool Empty() const { return _core->entries.empty(); }
+  std::size_t Count() const { return _core->entries.size(); }
+
+ private:
+  struct Entry : event_detail::EntryBase {
+    Callback callback;
+  };
+  struct Core : event_detail::Registry, std::enable_shared_from_this<Core> {
+    std::vector<std::shared_ptr<Entry>> entries;
+    std::uint64_t nextId = 1;
+
+    ZSubscription Append(Callback callback, event_detail::CallbackKey key) {
+      auto entry = std::make_shared<Entry>();
+      entry->id = nextId++;
+      entry->key = key;
+      entry->callback = std::move(callback);
+      entries.push_back(entry);
+      return ZSubscription(this->weak_from_this(), entry->id);
+    }
+    void RemoveLast(const event_detail::CallbackKey& key) {
+      for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        if ((*it)->key == key) {
+          entries.erase(std::next(it).base());
+          return;
+        }
+    }
+    void RemoveById(std::uint64_t id, bool revoke) override {
+      auto it = std::find_if(entries.begin(), entries.end(), [id](auto& e) { return e->id == id; });
+      if (it == entries.end()) return;
+      if (revoke) (*it)->revoked = true;
+      entries.erase(it);
+    }
+  };
+  std::shared_ptr<Core> _core;
+};
+
+}  // namespace Zelmo::Generic
