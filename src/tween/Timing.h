@@ -1,0 +1,29 @@
+#pragma once
+// Duration, delay, easing curve and repeat count of one tween. Interpolations share the Timing
+// they were given (std::shared_ptr) and read it again at every start, so editing it changes the
+// next start of every tween that holds it.
+#include <concepts>
+
+#include "tween/Easing.h"
+
+namespace Zelmo::Tween {
+
+class Timing {
+ public:
+  float dur = 0;                   // seconds of one run
+  float dly = 0;                   // seconds before the first run
+  Easing easing = Easing::Linear;
+  int repeat = 0;                  // extra runs after the first; negative: for ever
+
+  Timing(float duration, float delay, Easing eas, int rep) : dur(duration), dly(delay), easing(eas), repeat(rep) {}
+  Timing(float duration, Easing eas) : dur(duration), easing(eas) {}
+  Timing(float duration, float delay, Easing eas) : dur(duration), dly(delay), easing(eas) {}
+  explicit Timing(float duration) : dur(duration) {}
+  Timing(float duration, float delay) : dur(duration), dly(delay) {}
+  // An integer second argument is the repeat count, a floating one the delay.
+  Timing(float duration, std::integral auto rep) : dur(duration), repeat(static_cast<int>(rep)) {}
+  Timing(const Timing& other) = default;
+  Timing& operator=(const Timing& other) = default;
+};
+
+}  // namespace Zelmo::Tween
