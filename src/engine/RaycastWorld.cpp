@@ -1,0 +1,53 @@
+#include <algorithm>
+
+#include "engine/Camera.h"
+#include "engine/Collider2D.h"
+#include "engine/DrawOrder.h"
+#include "engine/Pointer.h"
+#include "engine/Raycast.h"
+#include "engine/SceneObject.h"
+#include "engine/SpriteRenderer.h"
+
+namespace engine {
+namespace {
+
+bool IsPointerHandler(Component* c) {
+  return dynamic_cast<IPointerDownHandler*>(c) || dynamic_cast<IPointerUpHandler*>(c) ||
+         dynamic_cast<IPointerClickHandler*>(c) || dynamic_cast<IBeginDragHandler*>(c) ||
+         dynamic_cast<IDragHandler*>(c) || dynamic_cast<IEndDragHandler*>(c);
+}
+
+// Events bubble to parents, so a sprite is a target when it or an ancestor handles pointers.
+bool HandlesPointerUpTheTree(const SceneObject& o) {
+  for (const SceneObject* p = &o; p; p = p->Parent())
+    for (std::size_t i = 0; i < p->ComponentCount(); ++i) {
+      Component* c = p->ComponentAt(i);
+      if (c->IsActiveAndEnabled() && IsPointerHandler(c)) return true;
+    }
+  return false;
+}
+
+// An object with colliders is hit by them alone; one without is hit by its sprite's rectangle
+// when something up its tree listens for pointers.
+bool Hits(const DrawItem& item, Vec2 world) {
+  std::vector<Collider2D*> colliders = item.object->GetComponents<Collider2D>();
+  std::erase_if(colliders, [](Collider2D* c) { return !c->Enabled(); });
+  if (!colliders.empty())
+    return std::any_of(colliders.begin(), colliders.end(), [&](Collider2D* c) { return c->OverlapPoint(world); });
+  auto* sprite = dynamic_cast<SpriteRenderer*>(item.renderer);
+  return sprite && sprite->ContainsPoint(world) && HandlesPointerUpTheTree(*item.object);
+}
+
+}  // namespace
+
+SceneObject* RaycastWorld(World& world, Vec2 screenPosition) {
+  Camera* camera = Camera::Main(world);
+  if (!camera || !camera->PixelRect().Contains(screenPosition)) return nullptr;
+  Vec2 point = camera->ScreenToWorldPoint({screenPosition, 0}).XY();
+  std::vector<DrawItem> order = WorldDrawOrder(world, true);
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if (Hits(*it, point)) return it->object;
+  return nullptr;
+}
+
+}  // namespace engine

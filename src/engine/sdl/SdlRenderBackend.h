@@ -1,0 +1,52 @@
+#pragma once
+// The RenderBackend over an SDL renderer (accelerated in a window, software headless). Each
+// bitmap is uploaded once into a texture (alpha blending, linear filtering) kept under its id;
+// textures not drawn for a while are dropped, so short-lived bitmaps (rendered text) do not pile
+// up, and come back by a fresh upload if drawn again. Engine y-up screen pixels are flipped to SDL's
+// y-down here.
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/RenderBackend.h"
+
+namespace engine {
+
+class SdlRenderBackend : public RenderBackend {
+ public:
+  // Frames a texture may go undrawn before it is dropped.
+  static constexpr long kTextureIdleFrames = 600;
+
+  // The renderer stays owned by the caller and must outlive this backend.
+  explicit SdlRenderBackend(SDL_Renderer* renderer);
+  SdlRenderBackend(const SdlRenderBackend&) = delete;
+  SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+  ~SdlRenderBackend() override;
+
+  Vec2Int OutputSize() const override;
+  void BeginFrame(Color clear) override;
+  void DrawTriangles(const Bitmap* bitmap, std::span<const Vertex> vertices, std::span<const int> indices) override;
+  bool ReadPixels(std::vector<std::uint8_t>& rgba, Vec2Int& size) override;
+  void EndFrame() override;
+  void Release(const Bitmap& bitmap) override;
+
+  std::size_t TextureCount() const { return _textures.size(); }
+
+ private:
+  struct Upload {
+    SDL_Texture* texture;
+    long lastFrame;
+  };
+  SDL_Texture* TextureFor(const Bitmap& bitmap);
+  void DropIdleTextures();
+
+  SDL_Renderer* _renderer;
+  std::unordered_map<std::uint64_t, Upload> _textures;
+  std::vector<SDL_Vertex> _vertices;  // reused between calls
+  long _frame = 0;
+  int _outputHeight = 0;
+};
+
+}  // namespace engine
