@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ZConditional.h"
+#include "core/ZObservable.h"
+
+using Zelmo::Generic::ZConditional;
+using Zelmo::Generic::ZEvent;
+using Zelmo::Generic::ZObservable;
+using Zelmo::Generic::ZScopedSubscription;
+using Zelmo::Generic::ZSubscription;
+
+namespace {
+
+struct Listener {
+  std::vector<std::string>* log;
+  std::string name;
+  void OnValue(const int& v) { log->push_back(name + std::to_string(v)); }
+};
+
+TEST(ZObservable, SubscribingNotifiesNobodyAndNextNotifiesEvenWhenUnchanged) {
+  ZObservable<int> value(5);
+  std::vector<int> seen;
+  value.Subscribe([&](const int& v) { seen.push_back(v); });
+  EXPECT_TRUE(seen.empty());
+  value.Next(5);
+  EXPECT_EQ(seen, (std::vector<int>{5}));
+}
+
+// Two owners subscribed as a, b, a.
+class OwnerSubscriptions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    value.Subscribe(&a, &Listener::OnValue);
+    value.Subscribe(&b, &Listener::OnValue);
+    value.Subscribe(&a, &Listener::OnValue);
+  }
+  std::vector<std::string> log;
+  Listener a{&log, "a"}, b{&log, "b"};
+  ZObservable<int> value{0};
+};
+
+TEST_F(OwnerSubscriptions, RunInOrderAndDuplicatesRunTwice) {
+  value.Next(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1", "a1"}));
+}
+
+TEST_F(OwnerSubscriptions, UnsubscribeByOwnerAndMethodRemovesTheLastOccurrence) {
+  value.Unsubscribe(&a, &Listener::OnValue);
+  value.Unsubscribe(&b, &Listener::OnValue);
+  value.Unsubscribe(&b, &Listener::OnValue);  // none left: nothing happens
+  value.Next(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"a2"}));
+}
+
+TEST(ZObservable, HandleRemovesExactlyItsOwnCallback) {
+  ZObservable<int> value(0);
+  std::vector<std::string> log;
+  auto first = value.Subscribe([&](const int&) { log.push_back("first"); });
+  value.Subscribe([&](const int&) { log.push_back("second"); });
+  first.Unsubscribe();
+  first.Unsubscribe();  // twice is harmless
+  value.Next(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"second"}));
+}
+
+TEST(ZObservable, RemovalDuringABroadcastCountsFromTheNextOne) {
+  ZObservable<int> value(0);
+  std::vector<std::string> log;
+  ZSubscription second;
+  value.Subscribe([&](const int&) {
+    log.push_back("first");
+    second.Unsubscribe();
+  });
+  second = value.Subscribe([&](const int&) { log.push_back("second"); });
+  value.Next(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+  log.clear();
+  value.Next(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+}
+
+TEST(ZObservable, AdditionDuringABroadcastCountsFromTheNextOne) {
+  ZObservable<int> value(0);
+  int added = 0;
+  bool once = false;
+  value.Subscribe([&](const int&) {
+    if (!once) value.Subscribe([&](const int&) { ++added; });
+    once = true;
+  });
+  value.Next(1);
+  EXPECT_EQ(added, 0);
+  value.Next(2);
+  EXPECT_EQ(added, 1);
+}
+
+TEST(ZObservable, NestedNextRunsFirstAndTheOuterRestKeepsTheOuterValue) {
+  ZObservable<int> value(0);
+  std::vector<std::string> log;
+  value.Subscribe([&](const int& v) {
+    log.push_back("a" + std::to_string(v));
+    if (v == 1) value.Next(2);
+  });
+  value.Subscribe([&](const int& v) { log.push_back("b" + std::to_string(v)); });
+  value.Next(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a1", "a2", "b2", "b1"}));
+  EXPECT_EQ(value.Value(), 2);
+}
+
+TEST(ZObservable, ClearDropsSubscribersAndKeepsTheValue) {
+  ZObservable<std::string> value("x");
+  int calls = 0;
+  value.Subscribe([&](const std::string&) { ++calls; });
+  value.Clear();
+  value.Next("y");
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(value.Value(), "y");
+}
+
+TEST(ZScopedSubscription, AnEndedOwnerIsNotCalledEvenByARunningBroadcast) {
+  ZObservable<int> value(0);
+  std::vector<std::string> log;
+  auto scoped = std::make_unique<ZScopedSubscription>();
+  value.Subscribe([&](const int&) {
+    log.push_back("first");
+    scoped.reset();  // the second subscriber's owner is destroyed mid-broadcast
+  });
+  *scoped = value.Subscribe([&](const int&) { log.push_back("second"); });
+  value.Next(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+  EXPECT_EQ(value.SubscriberCount(), 1u);
+}
+
+TEST(ZScopedSubscription, OutlivingTheEventIsSafe) {
+  ZScopedSubscription scoped;
+  {
+    ZEvent<> event;
+    scoped = event.Add([] {});
+    EXPECT_TRUE(scoped.IsValid());
+  }
+  EXPECT_FALSE(scoped.IsValid());
+  scoped.Reset();
+}
+
+TEST(ZConditional, UpdatesOnlyTheFirstDifferenceEachCheck) {
+  auto first = std::make_shared<ZObservable<int>>(1);
+  auto second = std::make_shared<ZObservable<int>>(1);
+  ZConditional<int> conditional(first, second);
+  int changes = 0;
+  conditional.OnChange = [&] { ++changes; };
+
+  conditional.Check(2, 2);
+  EXPECT_EQ(first->Value(), 2);
+  EXPECT_EQ(second->Value(), 1);
+  EXPECT_EQ(changes, 1);
+
+  conditional.Check(2, 2);
+  EXPECT_EQ(second->Value(), 2);
+  EXPECT_EQ(changes, 2);
+
+  conditional.Check(2, 2);
+  EXPECT_EQ(changes, 2);
+}
+
+TEST(ZConditional, AWrongNumberOfValuesChangesNothing) {
+  auto only = std::make_shared<ZObservable<int>>(1);
+  ZConditional<int> conditional(only);
+  int changes = 0;
+  conditional.OnChange = [&] { ++changes; };
+  conditional.Check(std::vector<int>{3, 4});
+  EXPECT_EQ(only->Value(), 1);
+  EXPECT_EQ(changes, 0);
+}
+
+TEST(ZConditional, NotifiesTheObservablesSubscribers) {
+  auto size = std::make_shared<ZObservable<int>>(1);
+  std::vector<int> seen;
+  size->Subscribe([&](const int& v) { seen.push_back(v); });
+  ZConditional<int> conditional(size);
+  conditional.Check(7);
+  EXPECT_EQ(seen, (std::vector<int>{7}));
+}
+
+}  // namespace
