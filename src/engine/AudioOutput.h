@@ -13,17 +13,21 @@ inline constexpr VoiceId kNoVoice = -1;
 class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
-  // Starts the clip; returns its voice, or kNoVoice when it could not play.
+  // Starts the clip at volume 0..1, once or looping for ever; returns its voice, or kNoVoice when
+  // it could not play. A voice that ended is forgotten: later calls with it do nothing.
   virtual VoiceId Play(const AudioClip& clip, float volume, bool loop) = 0;
   virtual void Stop(VoiceId voice) = 0;
   virtual void SetVolume(VoiceId voice, float volume) = 0;
   virtual void SetPaused(VoiceId voice, bool paused) = 0;
+  // True from Play until the voice ends or is stopped; a paused voice still counts.
   virtual bool IsPlaying(VoiceId voice) const = 0;
-  // Called once per frame; backends that track voices by time advance here.
+  // Called once per frame with the unscaled frame time; backends that track voices by time
+  // advance here.
   virtual void Update(float /*realDt*/) {}
 };
 
 // Plays nothing and records what was asked, so tests can check which sounds a scene played.
+// A voice lasts as long as its clip (advanced by Update, not while paused); loops last until stopped.
 class NullAudioOutput : public AudioOutput {
  public:
   struct Played {
@@ -33,14 +37,27 @@ class NullAudioOutput : public AudioOutput {
   };
   VoiceId Play(const AudioClip& clip, float volume, bool loop) override;
   void Stop(VoiceId voice) override;
-  void SetVolume(VoiceId, float) override {}
-  void SetPaused(VoiceId, bool) override {}
+  void SetVolume(VoiceId voice, float volume) override;
+  void SetPaused(VoiceId voice, bool paused) override;
   bool IsPlaying(VoiceId voice) const override;
+  void Update(float realDt) override;
   const std::vector<Played>& History() const { return _history; }
+  // The voice's current volume (0 once it has ended).
+  float Volume(VoiceId voice) const;
 
  private:
+  struct Voice {
+    VoiceId id;
+    float remaining;  // seconds left; ignored when looping
+    bool loop;
+    bool paused = false;
+    float volume;
+  };
+  Voice* Find(VoiceId voice);
+  const Voice* Find(VoiceId voice) const;
+
   std::vector<Played> _history;
-  std::vector<VoiceId> _looping;
+  std::vector<Voice> _voices;
 };
 
 }  // namespace engine

@@ -159,6 +159,7 @@ void World::RemoveFrameHook(HookId id) {
 
 void World::Frame(float dt) {
   _time.Advance(dt);
+  _audio->Update(_time.unscaledDeltaTime);
   _input->Dispatch(*this);
   auto hooks = _frameHooks;
   for (auto& [id, hook] : hooks) hook(_time.deltaTime);
