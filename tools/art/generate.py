@@ -13,6 +13,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import catalog  # noqa: E402
 import pieces  # noqa: E402
 from svgkit import Svg  # noqa: E402
 
@@ -45,7 +46,7 @@ def showcase():
 
 
 def sprites():
-    return showcase()
+    return showcase() + catalog.game_sprites(catalog.load_ids(os.path.join(REPO, "assets", "config")))
 
 
 def write(path, width, height, draw):
