@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Fixture.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SpriteRenderer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Sprite;
+using engine::Vec2;
+
+std::vector<std::string> g_errors;
+void CaptureErrors(engine::LogLevel level, std::string_view message) {
+  if (level == engine::LogLevel::Error) g_errors.emplace_back(message);
+}
+
+// A world whose asset folder holds the fixtures (as "art/<name>"), plus a sprite present both as
+// SVG and PNG.
+class SpriteLoaderTest : public ::testing::Test {
+ protected:
+  SpriteLoaderTest() {
+    fs::path fixtures = fs::path(__FILE__).parent_path() / "fixtures";
+    fs::create_directories(assets / "art");
+    for (auto& f : fs::directory_iterator(fixtures)) fs::copy_file(f.path(), assets / "art" / f.path().filename());
+    fs::copy_file(fixtures / "badge.svg", assets / "art" / "both.svg");
+    fs::copy_file(fixtures / "tiles.png", assets / "art" / "both.png");
+    g_errors.clear();
+    engine::SetLogSink(CaptureErrors);
+  }
+  ~SpriteLoaderTest() override {
+    engine::SetLogSink(nullptr);
+    std::error_code ec;
+    fs::remove_all(assets, ec);
+  }
+
+  engine::Resources& Res() { return world.GetResources(); }
+  // RGBA of a bitmap pixel, rows from the top.
+  static std::vector<int> PixelAt(const engine::Bitmap& b, int x, int y) {
+    const std::uint8_t* p = b.Pixels() + (static_cast<std::size_t>(y) * b.Width() + x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+
+  fs::path assets = testing_support::FreshTempDir("sprites");
+  engine::World world{engine::WorldOptions{assets, assets / "data", {1280, 720}}};
+};
+
+TEST_F(SpriteLoaderTest, SvgKeepsItsDesignSizeButIsRasterisedFiner) {
+  std::shared_ptr<Sprite> badge = Res().LoadSprite("art/badge");
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(badge->PixelSize(), (Vec2{200, 100}));
+  EXPECT_EQ(badge->GetBitmap()->Width(), 400);
+  EXPECT_EQ(badge->GetBitmap()->Height(), 200);
+  EXPECT_EQ(badge->Pivot(), (Vec2{0.5f, 0.5f}));
+  // Left half opaque red; right half green at half alpha, not darkened by premultiplication.
+  EXPECT_EQ(PixelAt(*badge->GetBitmap(), 100, 100), (std::vector<int>{255, 0, 0, 255}));
+  std::vector<int> green = PixelAt(*badge->GetBitmap(), 300, 100);
+  EXPECT_EQ(green[1], 255);
+  EXPECT_NEAR(green[3], 128, 2);
+  EXPECT_EQ(Res().LoadSprite("art/badge"), badge) << "decoded once, then cached";
+}
+
+TEST_F(SpriteLoaderTest, PngDecodesToStraightRgbaRows) {
+  std::shared_ptr<Sprite> tiles = Res().LoadSprite("art/tiles");
+  ASSERT_NE(tiles, nullptr);
+  EXPECT_EQ(tiles->PixelSize(), (Vec2{3, 2}));
+  const engine::Bitmap& b = *tiles->GetBitmap();
+  EXPECT_EQ(PixelAt(b, 0, 0), (std::vector<int>{255, 0, 0, 255}));
+  EXPECT_EQ(PixelAt(b, 1, 0), (std::vector<int>{0, 0, 255, 255}));
+  EXPECT_EQ(PixelAt(b, 0, 1), (std::vector<int>{0, 0, 255, 255}));
+  EXPECT_EQ(PixelAt(b, 2, 1), (std::vector<int>{0, 255, 0, 128}));
+}
+
+TEST_F(SpriteLoaderTest, SvgIsPreferredOverPng) {
+  std::shared_ptr<Sprite> both = Res().LoadSprite("art/both");
+  ASSERT_NE(both, nullptr);
+  EXPECT_EQ(both->PixelSize(), (Vec2{200, 100}));
+}
+
+TEST_F(SpriteLoaderTest, BoundsOfALoadedSpriteFollowTheTransformWithoutAWindow) {
+  engine::SceneObject* o = world.CreateObject("Badge");
+  auto* r = o->AddComponent<engine::SpriteRenderer>();
+  r->sprite = Res().LoadSprite("art/badge");
+  o->SetPosition({3, -1, 0});
+  o->SetLocalScale({2, 1, 1});
+  EXPECT_EQ(r->Bounds(), (engine::Rect{1, -1.5f, 4, 1}));
+  o->SetLocalRotation(90);
+  engine::Rect turned = r->Bounds();
+  EXPECT_NEAR(turned.w, 1, 1e-4f);
+  EXPECT_NEAR(turned.h, 4, 1e-4f);
+  EXPECT_NEAR(turned.Center().x, 3, 1e-4f);
+  EXPECT_NEAR(turned.Center().y, -1, 1e-4f);
+}
+
+TEST_F(SpriteLoaderTest, MissingOrBrokenSpritesComeBackEmptyAndAreReportedOnce) {
+  for (const char* path : {"art/nothing", "art/broken", "../outside"}) {
+    SCOPED_TRACE(path);
+    g_errors.clear();
+    EXPECT_EQ(Res().LoadSprite(path), nullptr);
+    EXPECT_EQ(Res().LoadSprite(path), nullptr);
+    ASSERT_EQ(g_errors.size(), 1u);
+    EXPECT_NE(g_errors[0].find(std::string(path).substr(std::string(path).find('/') + 1)), std::string::npos)
+        << g_errors[0];
+  }
+}
+
+}  // namespace
