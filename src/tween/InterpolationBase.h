@@ -16,6 +16,7 @@
 #include "core/ZObservable.h"
 #include "engine/Math.h"
 #include "tween/Easing.h"
+#include "tween/Raise.h"
 #include "tween/Timing.h"
 
 namespace Zelmo::Tween {
@@ -45,7 +46,7 @@ class InterpolationBase {
     if (_timing->dly > 0) {
       _delay.emplace(_timing->dly);
     } else {
-      Raise(OnStart);
+      RaiseFromCopy(OnStart);
     }
   }
 
@@ -54,7 +55,7 @@ class InterpolationBase {
     if (!Tick(dt)) return false;
     if (OnLerp) OnLerp(Lerp());
     if (_timer) return true;
-    Raise(OnDone);
+    RaiseFromCopy(OnDone);
     return false;
   }
 
@@ -79,20 +80,13 @@ class InterpolationBase {
   T _to;
 
  private:
-  // Calls a copy, so that the callback may replace itself or destroy this tween.
-  static void Raise(const std::function<void()>& callback) {
-    if (!callback) return;
-    auto copy = callback;
-    copy();
-  }
-
   // One tick; true when it yields a value to apply.
   bool Tick(float dt) {
     if (_delay) {
       if (_delay->UpdateTimer(dt)) return false;
       // The delay's surplus is discarded: the run starts on the next tick.
       _delay.reset();
-      Raise(OnStart);
+      RaiseFromCopy(OnStart);
       return false;
     }
     if (!_timer) return false;

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "tween/Raise.h"
+
 namespace Zelmo::Tween {
 
 template <class TInterpolation, class TType>
@@ -49,10 +51,7 @@ class InterpolationSequence {
     ++_index;
     if (_index >= static_cast<int>(_steps.size())) {
       _done = true;
-      if (OnDone) {
-        auto done = OnDone;
-        done();
-      }
+      RaiseFromCopy(OnDone);
       return;
     }
     TInterpolation& step = *_steps[static_cast<std::size_t>(_index)];

@@ -1,5 +1,7 @@
 #include "tween/ZBezierCurve.h"
 
+#include "tween/Raise.h"
+
 namespace Zelmo::Tween {
 
 ZBezierCurve::ZBezierCurve(engine::Vec2 from, engine::Vec2 to, engine::Vec2 control, float duration, float delay)
@@ -17,10 +19,7 @@ bool ZBezierCurve::Update(float dt) {
     _timer.reset();
     if (Time) Time(1.0f);
     if (Cur) Cur(_to);
-    if (OnDone) {
-      auto done = OnDone;
-      done();
-    }
+    RaiseFromCopy(OnDone);
     return false;
   }
   float duration = _timer->Data().Max;

@@ -1,0 +1,17 @@
+#pragma once
+// Raising a callback that may end its owner: the callback runs from a copy, so it may replace or
+// clear itself, or destroy the object that holds it, as long as the caller touches nothing of
+// that object afterwards.
+#include <functional>
+#include <utility>
+
+namespace Zelmo::Tween {
+
+template <class... Params, class... Args>
+void RaiseFromCopy(const std::function<void(Params...)>& callback, Args&&... args) {
+  if (!callback) return;
+  auto copy = callback;
+  copy(std::forward<Args>(args)...);
+}
+
+}  // namespace Zelmo::Tween
