@@ -8,6 +8,7 @@ import os
 import sys
 
 import food
+import people
 
 DEFAULT_IDS = {
     "flavours": ["ice_chocolate", "ice_vanilla", "ice_strawberry", "ice_mint", "ice_blueberry",
@@ -124,5 +125,36 @@ def food_sprites(ids):
     return out
 
 
+# The sprite ids each customer part can take (the shop's girl and boy looks).
+CHARACTER_PARTS = {
+    "head": "abc", "mouth": "efh", "eyes": "abfgi", "eyebrows": "abcdeghi", "nose": "abcdef",
+    "hair": "abcdefghijklmnop", "cloth": "abcdeg",
+}
+FACE_PARTS = {"head": people.head, "mouth": people.mouth, "eyes": people.eyes,
+              "eyebrows": people.eyebrows, "nose": people.nose}
+
+
+def character_sprites(folder="characters"):
+    hw, hh = people.HEAD_W, people.HEAD_H
+    out = []
+    for part, draw in FACE_PARTS.items():
+        for sid in CHARACTER_PARTS[part]:
+            out.append((f"{folder}/{part}_{sid}", hw, hh, full(draw, sid)))
+    for sid in CHARACTER_PARTS["hair"]:
+        out.append((f"{folder}/hair_{sid}_front", hw, hh, full(people.hair_front, sid)))
+        if sid in people.BACK_HAIR_IDS:
+            out.append((f"{folder}/hair_{sid}_back", hw, hh, full(people.hair_back, sid)))
+    for sid in CHARACTER_PARTS["cloth"]:
+        out.append((f"{folder}/cloth_{sid}", people.BODY_W, people.BODY_H, full(people.cloth, sid)))
+        out.append((f"{folder}/cloth_{sid}_hand", people.SLEEVE_W, people.SLEEVE_H,
+                    full(people.cloth_sleeve, sid)))
+    for mood in ("close", "happy", "worry", "angry"):
+        out.append((f"{folder}/eyes_{mood}", hw, hh, full(people.eyes_mood, mood)))
+    for mood in ("worry", "angry", "talk_1", "talk_2", "talk_3"):
+        out.append((f"{folder}/mouth_{mood}", hw, hh, full(people.mouth_mood, mood)))
+    out.append((f"{folder}/hand", people.HAND_W, people.HAND_H, full(people.hand)))
+    return out
+
+
 def game_sprites(ids):
-    return food_sprites(ids)
+    return food_sprites(ids) + character_sprites()
