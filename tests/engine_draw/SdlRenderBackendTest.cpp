@@ -1,0 +1,117 @@
+// Draws through the real SDL backend: the dummy video driver with the software renderer, read back.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "DrawFixture.h"
+#include "engine/Material.h"
+#include "engine/WorldDraw.h"
+#include "engine/sdl/SdlRenderBackend.h"
+
+namespace {
+
+using engine::Color;
+
+struct Rgba {
+  int r, g, b, a;
+  bool operator==(const Rgba&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Rgba& c) {
+  return os << "(" << c.r << "," << c.g << "," << c.b << "," << c.a << ")";
+}
+// Equal colour channels within the software renderer's rounding.
+bool Near(Rgba x, Rgba y) {
+  const int tolerance = 2;
+  return std::abs(x.r - y.r) <= tolerance && std::abs(x.g - y.g) <= tolerance && std::abs(x.b - y.b) <= tolerance;
+}
+
+// A 320 x 180 world (18 pixels per unit) drawn into a 320 x 180 software renderer.
+class SdlRenderBackendTest : public draw_test::DrawTest {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    _window = SDL_CreateWindow("test", 0, 0, 320, 180, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(_window, nullptr) << SDL_GetError();
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(_renderer, nullptr) << SDL_GetError();
+    sdl = std::make_unique<engine::SdlRenderBackend>(_renderer);
+    world.SetScreenSize({320, 180});
+    camera->backgroundColor = Color::Hex(0x204060);
+  }
+  void TearDown() override {
+    sdl.reset();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  // Draws a frame and reads it back; pixel (x, y) is counted from the bottom-left like the engine.
+  void DrawAndRead() {
+    engine::DrawFrame(world, *sdl);
+    ASSERT_TRUE(sdl->ReadPixels(_pixels, _size));
+    ASSERT_EQ(_size, (engine::Vec2Int{320, 180}));
+    sdl->EndFrame();
+  }
+  Rgba At(int x, int y) const {
+    const std::uint8_t* p = _pixels.data() + (static_cast<std::size_t>(_size.y - 1 - y) * _size.x + x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+
+  std::unique_ptr<engine::SdlRenderBackend> sdl;
+  const Rgba background{0x20, 0x40, 0x60, 255};
+
+ private:
+  SDL_Window* _window = nullptr;
+  SDL_Renderer* _renderer = nullptr;
+  std::vector<std::uint8_t> _pixels;
+  engine::Vec2Int _size;
+};
+
+TEST_F(SdlRenderBackendTest, SpritesAppearWhereTheCameraPutsThem) {
+  // Centre (160, 90); 18 pixels per unit.
+  AddSprite("red", draw_test::SolidSprite(Color::Hex(0xFF0000)), {-3, 0, 0});   // x 97..115, y 81..99
+  AddSprite("blue", draw_test::SolidSprite(Color::Hex(0x0000FF)), {3, 2, 0});   // x 205..223, y 117..135
+  AddSprite("green", draw_test::SolidSprite(Color::Hex(0x00FF00)), {-2.5f, 0, 0})->sortingOrder = 1;
+  engine::SpriteRenderer* ghost = AddSprite("ghost", draw_test::SolidSprite(Color::White()), {6, -3, 0});
+  ghost->color = Color::White().WithAlpha(0.5f);
+  DrawAndRead();
+  EXPECT_PRED2(Near, At(100, 90), (Rgba{255, 0, 0, 255}));
+  EXPECT_PRED2(Near, At(112, 90), (Rgba{0, 255, 0, 255})) << "the higher order covers the overlap";
+  EXPECT_PRED2(Near, At(214, 126), (Rgba{0, 0, 255, 255})) << "y up: above the centre on screen";
+  EXPECT_PRED2(Near, At(214, 54), background);
+  EXPECT_PRED2(Near, At(268, 36), (Rgba{(255 + 0x20) / 2, (255 + 0x40) / 2, (255 + 0x60) / 2, 255}))
+      << "half alpha blends with the background";
+  for (auto [x, y] : {std::pair{5, 5}, {315, 175}, {160, 150}}) EXPECT_PRED2(Near, At(x, y), background);
+}
+
+TEST_F(SdlRenderBackendTest, FilledGaugeShowsOnlyItsFilledPart) {
+  auto bar = std::make_shared<engine::Sprite>("bar", draw_test::SolidSprite(Color::Hex(0xFFFF00))->SharedBitmap(),
+                                              engine::Vec2{400, 100});
+  engine::SpriteRenderer* gauge = AddSprite("gauge", bar);  // x 124..196
+  gauge->material = std::make_shared<engine::Material>(engine::MaterialKind::Fill);
+  gauge->material->SetFloat(engine::Material::kFill, 0.5f);
+  DrawAndRead();
+  EXPECT_PRED2(Near, At(130, 90), (Rgba{255, 255, 0, 255}));
+  EXPECT_PRED2(Near, At(190, 90), background);
+}
+
+TEST_F(SdlRenderBackendTest, TexturesAreUploadedOnceAndDroppedWhenIdle) {
+  engine::SpriteRenderer* a = AddSprite("a", draw_test::SolidSprite(Color::White()), {-2, 0, 0});
+  AddSprite("b", a->sprite, {2, 0, 0});
+  DrawAndRead();
+  EXPECT_EQ(sdl->TextureCount(), 1u);
+  a->Object().SetActive(false);
+  world.FindObject("b")->SetActive(false);
+  for (long i = 0; i <= engine::SdlRenderBackend::kTextureIdleFrames; ++i) {
+    sdl->BeginFrame(Color::Black());
+    sdl->EndFrame();
+  }
+  EXPECT_EQ(sdl->TextureCount(), 0u);
+  a->Object().SetActive(true);
+  DrawAndRead();
+  EXPECT_PRED2(Near, At(124, 90), (Rgba{255, 255, 255, 255})) << "uploaded again when drawn again";
+}
+
+}  // namespace
