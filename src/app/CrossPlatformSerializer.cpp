@@ -1,0 +1,20 @@
+#include "app/CrossPlatformSerializer.h"
+
+#include "app/JsonSerializer.h"
+#include "app/PlayerPrefsSerializer.h"
+#include "core/Print.h"
+#include "engine/World.h"
+
+namespace Zelmo::Serialization {
+
+std::unique_ptr<IDataSerializer> CrossPlatformSerializer::Create(engine::World& world) {
+#if defined(__EMSCRIPTEN__)
+  Print::Info("platform: web player");
+  return std::make_unique<PlayerPrefsSerializer>(world.GetPreferences());
+#else
+  Print::Info("platform: desktop");
+  return std::make_unique<PersistentSerializer>(world.PersistentDataPath());
+#endif
+}
+
+}  // namespace Zelmo::Serialization

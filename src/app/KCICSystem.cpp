@@ -1,0 +1,174 @@
+#include "app/KCICSystem.h"
+
+#include "app/CrossPlatformSerializer.h"
+#include "app/KCICConstants.h"
+#include "core/Print.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+namespace Kuv::Cook::IceCream {
+namespace {
+template <class T>
+T LoadOrDefault(Zelmo::Serialization::IDataSerializer& serializer, std::string_view path) {
+  return serializer.Load<T>(std::string(path)).value_or(T{});
+}
+}  // namespace
+
+engine::Prefab KCICSystem::MakePrefab(std::string configPath) {
+  return {"KCICSystem", [configPath = std::move(configPath)](engine::SceneObject& object) {
+            auto* system = object.AddComponent<KCICSystem>();
+            auto config = KuvCookIceCreamGameConfig::Load(object.GetWorld().GetResources(), configPath);
+            // Without its configuration the game has no levels; the progress files stay intact.
+            if (config) system->iceCreamConfig = std::move(*config);
+          }};
+}
+
+void KCICSystem::InitSystem() {
+  _serializer = Zelmo::Serialization::CrossPlatformSerializer::Create(GetWorld());
+  auto progress = _serializer->Load<Kuv::Cook::IceCream::ProgressModel>(std::string(ProgressPath));
+  _progressModel = progress ? std::move(*progress) : NewProgress(KCICConstants::InitCoins);
+  _settingsModel = LoadOrDefault<SettingsModel>(*_serializer, SettingsPath);
+  _tutorModel = LoadOrDefault<KCICTutorModel>(*_serializer, TutorPath);
+  _progressModel.UpdateLevels(OriginLevels());
+  BuildBundleLevels();
+  SaveAllProgress();
+
+  _isBgmOn = Zelmo::Generic::ZObservable<bool>(_settingsModel.isBgmOn);
+  _isSfxOn = Zelmo::Generic::ZObservable<bool>(_settingsModel.isSfxOn);
+  _isBgmOn.Subscribe([this](const bool& on) { _settingsModel.isBgmOn = on; });
+  _isSfxOn.Subscribe([this](const bool& on) { _settingsModel.isSfxOn = on; });
+}
+
+void KCICSystem::StartSystem(Zelmo::Core::ZEngine& /*gameEngine*/) {
+  // The advert, review and store systems are looked up here once the app has them.
+}
+
+Kuv::Cook::IceCream::ProgressModel KCICSystem::NewProgress(int coins) const {
+  return {coins, KCIceCreamProgressModel(GameConfig())};
+}
+
+void KCICSystem::BuildBundleLevels() {
+  _bundleLevels.clear();
+  // Entries beyond the configured levels (levels designers removed) stay in the file untouched
+  // but get no bundle, since a bundle needs its configured level.
+  std::size_t count = std::min(_progressModel.levels.size(), OriginLevels().size());
+  for (std::size_t i = 0; i < count; ++i)
+    _bundleLevels.push_back({static_cast<int>(i), &OriginLevels()[i], &_progressModel.levels[i]});
+}
+
+const KCIceCreamLevelModel* KCICSystem::CurOriginLevel() const {
+  if (_curLevelIdx < 0 || _curLevelIdx >= static_cast<int>(OriginLevels().size())) return nullptr;
+  return &OriginLevels()[static_cast<std::size_t>(_curLevelIdx)];
+}
+
+KCIceCreamProgressLevelModel* KCICSystem::CurProgressLevel() const {
+  if (_curLevelIdx < 0 || _curLevelIdx >= static_cast<int>(_bundleLevels.size())) return nullptr;
+  return _bundleLevels[static_cast<std::size_t>(_curLevelIdx)].Progress;
+}
+
+bool KCICSystem::IsLastLevel() const { return _curLevelIdx == static_cast<int>(OriginLevels().size()) - 1; }
+
+bool KCICSystem::SetNextLevel() {
+  if (_curLevelIdx >= static_cast<int>(OriginLevels().size()) - 1) return false;
+  _curLevelIdx += 1;
+  return true;
+}
+
+bool KCICSystem::SetCompleteCurLevel(int earnedCoins) {
+  _progressModel.c += earnedCoins;
+  bool unlocked = false;
+  std::size_t next = static_cast<std::size_t>(_curLevelIdx + 1);
+  if (!IsLastLevel() && _curLevelIdx >= 0 && next < _progressModel.levels.size()) {
+    _progressModel.levels[next].isUnlocked = true;
+    unlocked = true;
+  }
+  SaveAllProgress();
+  return unlocked;
+}
+
+void KCICSystem::ChangeCoins(int deltaCoins, bool notify) {
+  _progressModel.c += deltaCoins;
+  SaveProgress();
+  if (notify) OnCoinsChanged.Invoke(_progressModel.c);
+}
+
+void KCICSystem::PurchaseCoins(int coins) { ChangeCoins(coins, true); }
+
+bool KCICSystem::ConsumeCoins(int cost, bool showStore) {
+  if (_progressModel.c < cost) {
+    if (showStore) ShowStore();
+    return false;
+  }
+  ChangeCoins(-cost, true);
+  return true;
+}
+
+bool KCICSystem::UpgradeKitchenware(std::string_view id, int cost) {
+  return PayAndUpgrade(ProgressModel().GetKitchenwareLevel(id), GameConfig().MaxKitchenwareSteps(id), cost,
+                       [&] { _progressModel.UpgradeKitchenware(id, GameConfig()); });
+}
+
+bool KCICSystem::UpgradeIngredient(std::string_view id, int cost) {
+  return PayAndUpgrade(ProgressModel().GetIngredLevel(id), GameConfig().MaxIngredSteps(id), cost,
+                       [&] { _progressModel.UpgradeIngredient(id, GameConfig()); });
+}
+
+bool KCICSystem::PayAndUpgrade(int level, int maxLevel, int cost, const std::function<void()>& upgrade) {
+  // No entry (-1), no upgrade (-1) or maxed: nothing to buy, and no coins are taken.
+  if (level < 0 || maxLevel < 0 || level >= maxLevel) return false;
+  if (!ConsumeCoins(cost, false)) return false;
+  upgrade();
+  SaveProgress();
+  return true;
+}
+
+int KCICSystem::IncrementPlayCounter() {
+  PlayCounter += 1;
+  int period = 2 * playTimeToShowAds;
+  // A period of 0 (no adverts configured) would divide by zero: then no play is a review play.
+  bool isReviewPlay = period > 0 && PlayCounter % period == 0;
+  if (!_progressModel.a) {
+    bool adShown = ShowInterstitialAd();
+    if (!adShown && isReviewPlay && PlayCounter % 5 == 0) ShowReviewPrompt();
+  } else if (isReviewPlay) {
+    ShowReviewPrompt();
+  }
+  return PlayCounter;
+}
+
+KCICSystem& KCICSystem::DisableAds() {
+  _progressModel.a = true;
+  return *this;
+}
+
+template <class T>
+void KCICSystem::Save(const T& record, std::string_view path) {
+  // Before InitSystem nothing was loaded, so nothing may overwrite the stored files.
+  if (_serializer) _serializer->Save(record, std::string(path));
+}
+
+void KCICSystem::SaveProgress() { Save(_progressModel, ProgressPath); }
+void KCICSystem::SaveSettings() { Save(_settingsModel, SettingsPath); }
+void KCICSystem::SaveTutor() { Save(_tutorModel, TutorPath); }
+
+void KCICSystem::SaveAllProgress() {
+  SaveProgress();
+  SaveSettings();
+  SaveTutor();
+}
+
+void KCICSystem::ResetGame() {
+  _progressModel = NewProgress(_progressModel.c);
+  _progressModel.UpdateLevels(OriginLevels());
+  BuildBundleLevels();
+  _tutorModel = KCICTutorModel{};
+  SaveProgress();
+  SaveTutor();
+}
+
+bool KCICSystem::ShowInterstitialAd() { return false; }
+void KCICSystem::ShowReviewPrompt() {}
+void KCICSystem::ShowStore() {}
+
+}  // namespace Kuv::Cook::IceCream

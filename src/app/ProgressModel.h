@@ -1,0 +1,49 @@
+#pragma once
+// The player's progress as stored in "ktw.json". Keys are kept short and in this order.
+#include <vector>
+
+#include "icecream/KCIceCreamGameModel.h"
+#include "icecream/KCIceCreamLevelModel.h"
+#include "icecream/KCIceCreamProgressModel.h"
+
+namespace Kuv::Cook::IceCream {
+
+struct ProgressModel {
+  bool a = false;  // adverts removed
+  int c = 0;       // coins
+  KCIceCreamProgressModel progIceCream;
+  std::vector<KCIceCreamProgressLevelModel> levels;  // one per configured level, by index
+
+  ProgressModel() = default;
+  ProgressModel(int initialCoins, KCIceCreamProgressModel progress) : c(initialCoins), progIceCream(std::move(progress)) {}
+
+  // One level up, with the upgrade's number of steps as the highest level.
+  bool UpgradeKitchenware(std::string_view id, const KCIceCreamGameModel& gameModel);
+  bool UpgradeIngredient(std::string_view id, const KCIceCreamGameModel& gameModel);
+  // Appends an entry for every configured level the list lacks: unlocked only when the list was
+  // empty (level 0 of a new game), locked otherwise. Existing entries never change.
+  void UpdateLevels(const std::vector<KCIceCreamLevelModel>& origLevels);
+
+  template <class V>
+  void Fields(V& v) { v("a", a); v("c", c); v("progIceCream", progIceCream); v("levels", levels); }
+};
+
+// The sound switches, stored in "sts.json".
+struct SettingsModel {
+  bool isBgmOn = true;
+  bool isSfxOn = true;
+
+  template <class V>
+  void Fields(V& v) { v("isBgmOn", isBgmOn); v("isSfxOn", isSfxOn); }
+};
+
+// Which one-time lessons were given, stored in "tutor.json".
+struct KCICTutorModel {
+  bool hasTrashed = false;
+  bool hasCandyJar = false;
+
+  template <class V>
+  void Fields(V& v) { v("hasTrashed", hasTrashed); v("hasCandyJar", hasCandyJar); }
+};
+
+}  // namespace Kuv::Cook::IceCream
