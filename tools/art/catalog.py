@@ -9,6 +9,9 @@ import sys
 
 import food
 import people
+import ui
+import pieces
+from pieces import draw_coin, draw_sparkle, draw_star
 
 DEFAULT_IDS = {
     "flavours": ["ice_chocolate", "ice_vanilla", "ice_strawberry", "ice_mint", "ice_blueberry",
@@ -156,5 +159,129 @@ def character_sprites(folder="characters"):
     return out
 
 
+def _menu_icon(ids, item, lvl):
+    """The upgrade screens' icon of an item at a step ("menu/{id}_{lvl}")."""
+    def draw(svg):
+        if item == "milkshake_maker":
+            def maker(s):
+                food.maker_back(s, lvl)
+                ui.inset(s, food.SHAKE_W, food.SHAKE_H, 50, 130, 1.0, lambda g: food.shake_whole(g, lvl))
+                food.maker_front(s, lvl)
+            ui.fit(svg, 220, 320, maker, 0.04)
+        elif item == "oven":
+            def oven(s):
+                food.oven_body(s, lvl)
+                food.oven_door_closed(s, lvl)
+            ui.fit(svg, food.OVEN_W, food.OVEN_H, oven, 0.04)
+        elif item == "cone":
+            ui.fit(svg, food.CONE_W, food.CONE_H, lambda s: food.game_cone(s, lvl), 0.06)
+        elif item == "milkshake":
+            ui.fit(svg, food.SHAKE_W, food.SHAKE_H, lambda s: food.shake_whole(s, lvl), 0.04)
+        elif item == "cupcake":
+            ui.fit(svg, food.CUPCAKE_W, food.CUPCAKE_H, lambda s: food.cupcake(s, lvl), 0.06)
+        elif item in ids["toppings"] or item.split("_")[0] in [t.split("_")[0] for t in ids["toppings"]]:
+            ui.fit(svg, food.TOPPINGBOX_W, food.TOPPINGBOX_H, lambda s: food.topping_box(s, item, lvl), 0.04)
+        else:
+            flavours = [f for f in ids["flavours"] if f == item or f.startswith(item + "_")] or [item]
+            ui.fit(svg, *food.stack_size(3), lambda s: _scoop_trio(s, flavours, lvl), 0.03)
+    return draw
+
+
+def _scoop_trio(svg, flavours, lvl):
+    """The picture of all the flavours of one upgrade: a cone with up to three of them."""
+    picks = (flavours * 3)[:3]
+    food.ice_cream_stack(svg, picks, lvl)
+
+
+def menu_sprites(ids):
+    out = []
+    for item in ids["kitchenware_steps"]:
+        for lvl in kitchen_levels(ids, item):
+            out.append((f"menu/{item}_{lvl}", 300, 300, _menu_icon(ids, item, lvl)))
+    for item in ids["ingredient_steps"]:
+        for lvl in levels_of(ids, item):
+            out.append((f"menu/{item}_{lvl}", 200, 200, _menu_icon(ids, item, lvl)))
+    return out
+
+
+ICONS = ["play", "pause", "home", "restart", "next", "settings", "close", "store", "music",
+         "music_off", "sound", "sound_off", "video", "more_games", "arrow_left", "arrow_right",
+         "back", "arrow_next", "plus", "lock", "check"]
+
+
+def ui_sprites():
+    out = []
+    for name, colour in ui.BUTTON_COLOURS.items():
+        out.append((f"ui/button_{name}", 420, 140, full(pieces_button, colour)))
+        out.append((f"ui/button_round_{name}", 140, 140, full(ui.round_button, colour)))
+        out.append((f"ui/button_square_{name}", 140, 140, full(ui.square_button, colour)))
+    for name in ICONS:
+        out.append((f"ui/icon_{name}", 100, 100, full(ui.icon, name)))
+    out += [
+        ("ui/toggle_on", 180, 84, full(ui.toggle, True)),
+        ("ui/toggle_off", 180, 84, full(ui.toggle, False)),
+        ("ui/toggle_track", 180, 84, full(ui.toggle_track)),
+        ("ui/toggle_knob", 72, 72, full(ui.toggle_knob)),
+        ("ui/icon_customers", 100, 100, full(ui.face, "#ffc93c", "happy")),
+        ("ui/icon_likes", 100, 100, lambda s: food.draw_heart(s, 6, 10, 88, 82, "#ff6f9c")),
+        ("ui/icon_coins", 100, 100, full(ui.coin_stack)),
+        ("ui/icon_timer", 100, 100, full(ui.stopwatch)),
+        ("ui/icon_no_trash_on", 100, 100, full(ui.rule_icon, "trash", True)),
+        ("ui/icon_no_trash_off", 100, 100, full(ui.rule_icon, "trash", False)),
+        ("ui/icon_no_angry_on", 100, 100, full(ui.rule_icon, "angry", True)),
+        ("ui/icon_no_angry_off", 100, 100, full(ui.rule_icon, "angry", False)),
+        ("ui/icon_angry", 100, 100, full(ui.face, "#ff8f6b", "angry")),
+        ("ui/coin", 80, 80, lambda s: draw_coin(s, 0, 0, 80, 80)),
+        ("ui/star", 120, 120, lambda s: draw_star(s, 0, 0, 120, 120)),
+        ("ui/sparkle", 40, 40, lambda s: draw_sparkle(s, 0, 0, 40, 40)),
+        ("ui/heart", 80, 76, lambda s: food.draw_heart(s, 4, 4, 72, 68, "#ff6f9c")),
+        ("ui/candy_jar", 200, 240, full(ui.candy_jar)),
+        ("ui/trash", 180, 220, full(ui.trash_can)),
+        ("ui/gauge_back", 220, 44, full(ui.gauge_back)),
+        ("ui/gauge_fill", 220, 44, full(ui.gauge_fill)),
+        ("ui/ring_back", 120, 120, full(ui.ring, "#ffffff80")),
+        ("ui/ring_fill", 120, 120, full(ui.ring, "#5fd68a")),
+        ("ui/bar_back", 420, 56, full(ui.bar_back)),
+        ("ui/bar_fill", 420, 56, full(ui.bar_fill)),
+        ("ui/dot_on", 36, 36, full(ui.dot, True)),
+        ("ui/dot_off", 36, 36, full(ui.dot, False)),
+        ("ui/notif", 900, 200, full(ui.notif_box)),
+        ("ui/banner", 900, 300, full(ui.banner)),
+        ("ui/tab", 280, 110, full(ui.tab, False)),
+        ("ui/tab_selected", 280, 110, full(ui.tab, True)),
+        ("ui/level_item", 150, 150, full(ui.level_item)),
+        ("ui/frame_selected", 240, 240, full(ui.frame_selected)),
+        ("ui/panel", 800, 500, lambda s: pieces.draw_panel(s, 0, 0, 800, 500)),
+        ("ui/panel_tall", 640, 860, lambda s: pieces.draw_panel(s, 0, 0, 640, 860)),
+        ("ui/panel_wide", 1500, 860, lambda s: pieces.draw_panel(s, 0, 0, 1500, 860)),
+        ("ui/dim", 16, 16, full(ui.plain, "#2a2030")),
+        ("ui/white", 16, 16, full(ui.plain, "#ffffff")),
+        ("ui/clear", 900, 520, full(ui.clear_picture)),
+        ("ui/red_panda", 320, 320, full(ui.red_panda)),
+        ("ui/title", 1100, 500, full(ui.title_plaque)),
+        ("ui/logo", 400, 400, full(ui.logo)),
+        ("promo/app_donut", 200, 200, full(ui.app_icon, "donut")),
+        ("promo/app_pizza", 200, 200, full(ui.app_icon, "pizza")),
+    ]
+    for i in range(1, 4):
+        out.append((f"ui/bubble_{i}", 280, 200 * i + 80, full(ui.bubble, i)))
+    for i, colour in enumerate(ui.CANDY_COLOURS, start=1):
+        out.append((f"ui/candy_{i}", 90, 60, full(ui.candy, colour)))
+    out.append(("ui/candy", 90, 60, full(ui.candy, ui.CANDY_COLOURS[0])))
+    for i, press in enumerate((0.0, 0.5, 1.0), start=1):
+        out.append((f"ui/finger_{i}", 120, 150, full(ui.finger, press)))
+    for i in range(1, 16):
+        out.append((f"loading/frame_{i}", 200, 200, full(ui.loading_frame, i, 15)))
+    out += [("bg/game", 1920, 1080, full(ui.game_background)),
+            ("bg/menu", 1920, 1080, full(ui.menu_background)),
+            ("bg/intro", 1920, 1080, full(ui.intro_background))]
+    return out
+
+
+def pieces_button(svg, colour):
+    import pieces
+    pieces.draw_button(svg, 0, 0, svg.width, svg.height, colour)
+
+
 def game_sprites(ids):
-    return food_sprites(ids) + character_sprites()
+    return food_sprites(ids) + character_sprites() + menu_sprites(ids) + ui_sprites()

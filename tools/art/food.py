@@ -624,3 +624,19 @@ def oven_baking(svg):
     w, h = svg.width, svg.height
     svg.rect(w * 0.2, h * 0.4, w * 0.6, h * 0.36, rx=w * 0.06,
              fill=svg.radial([(0, "#fff3b0", 0.95), (60, "#ffb347", 0.7), (100, "#ff7a59", 0.4)]))
+
+
+def stack_size(scoops):
+    """Pixel size of a whole ice cream with that many scoops, laid out as the game stacks them."""
+    return SCOOP_W, CONE_H + 90 + 80 * (scoops - 1) + SCOOP_TOP_BELOW_PIVOT + 6
+
+
+def ice_cream_stack(svg, flavours, level=1):
+    """A whole ice cream drawn as the game draws an order: cone, then scoops 0.8 apart."""
+    from ui import inset
+    w, h = stack_size(len(flavours))
+    cone_top = h - CONE_H
+    inset(svg, CONE_W, CONE_H, (w - CONE_W) / 2, cone_top, 1.0, lambda s: game_cone(s, level))
+    for i, fid in enumerate(flavours):
+        pivot = cone_top - 90 - 80 * i
+        inset(svg, SCOOP_W, SCOOP_H, 0, pivot - SCOOP_H / 2, 1.0, lambda s, f=fid: game_scoop(s, f, level))
