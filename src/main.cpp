@@ -1,1 +1,51 @@
-int main() { return 0; }
+// icecream: the game's entry point. Parses the command line, opens the window (or runs
+// headless), registers the scenes and runs the loop.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/CommandLine.h"
+#include "engine/Log.h"
+#include "engine/sdl/SdlApp.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+// Assets sit beside the executable in a build or an install; the source tree's build folder is
+// the fallback when the program was moved.
+std::filesystem::path FindAssetDir() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec && std::filesystem::is_directory(exe.parent_path() / "assets")) return exe.parent_path() / "assets";
+  return ICECREAM_DEFAULT_ASSET_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto parsed = engine::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::cerr << "icecream: " << parsed.error << "\n" << engine::CommandLineUsage();
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::cout << engine::CommandLineUsage();
+    return 0;
+  }
+
+  engine::AppSettings settings;
+  settings.assetDir = FindAssetDir();
+  settings.options = parsed.options;
+  auto app = engine::SdlApp::Open(settings);
+  if (!app) return 1;
+
+  engine::World& world = app->GetWorld();
+  scenes::RegisterScenes(world, parsed.options);
+  const std::string first = parsed.options.scene.empty() ? scenes::FirstScene() : parsed.options.scene;
+  if (!world.LoadSceneImmediate(first)) {
+    std::cerr << "icecream: no scene named '" << first << "'\n";
+    return 2;
+  }
+  return app->Run();
+}

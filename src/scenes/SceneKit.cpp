@@ -1,0 +1,59 @@
+#include "scenes/SceneKit.h"
+
+#include "engine/Canvas.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+
+namespace scenes {
+
+engine::SpriteRenderer* AddSprite(engine::SceneObject& parent, std::string name, std::string_view spritePath,
+                                  engine::Vec2 position, int sortingOrder) {
+  engine::SceneObject* obj = parent.AddChild(std::move(name));
+  obj->SetLocalPosition({position.x, position.y, 0});
+  auto* sr = obj->AddComponent<engine::SpriteRenderer>();
+  sr->sprite = parent.GetWorld().GetResources().LoadSprite(spritePath);
+  sr->sortingOrder = sortingOrder;
+  return sr;
+}
+
+engine::SceneObject* AddCanvas(engine::World& world, std::string name, int sortingOrder) {
+  engine::SceneObject* obj = world.CreateObject(std::move(name));
+  obj->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+  return obj;
+}
+
+engine::RectTransform* AddRect(engine::SceneObject& parent, std::string name, engine::Vec2 anchor,
+                               engine::Vec2 offset, engine::Vec2 size) {
+  engine::SceneObject* obj = parent.AddChild(std::move(name));
+  auto* rect = obj->AddComponent<engine::RectTransform>();
+  rect->anchorMin = rect->anchorMax = anchor;
+  rect->sizeDelta = size;
+  rect->SetAnchoredPosition(offset);
+  return rect;
+}
+
+engine::Image* AddImage(engine::SceneObject& parent, std::string name, std::string_view spritePath,
+                        engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
+  engine::RectTransform* rect = AddRect(parent, std::move(name), anchor, offset, size);
+  auto* image = rect->Object().AddComponent<engine::Image>();
+  if (!spritePath.empty()) image->sprite = parent.GetWorld().GetResources().LoadSprite(spritePath);
+  return image;
+}
+
+engine::Text* AddLabel(engine::SceneObject& parent, std::string name, std::string text, float fontSize,
+                       engine::Color color, engine::TextAnchor alignment) {
+  engine::SceneObject* obj = parent.AddChild(std::move(name));
+  auto* rect = obj->AddComponent<engine::RectTransform>();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0, 0};
+  auto* label = obj->AddComponent<engine::Text>();
+  label->text = std::move(text);
+  label->fontSize = fontSize;
+  label->color = color;
+  label->alignment = alignment;
+  label->raycastTarget = false;
+  return label;
+}
+
+}  // namespace scenes

@@ -1,0 +1,34 @@
+#pragma once
+// Small builders the scene code uses to put sprites, UI images, labels and buttons in place.
+#include <string>
+#include <string_view>
+
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+
+namespace scenes {
+
+// A world sprite from a resource path, at a world position, in the Default layer at an order.
+engine::SpriteRenderer* AddSprite(engine::SceneObject& parent, std::string name, std::string_view spritePath,
+                                  engine::Vec2 position, int sortingOrder);
+
+// A screen-space canvas at a sort order with the 1920 x 1080 reference resolution.
+engine::SceneObject* AddCanvas(engine::World& world, std::string name, int sortingOrder);
+
+// A UI rectangle pinned at an anchor point of its parent, with an offset and a size.
+engine::RectTransform* AddRect(engine::SceneObject& parent, std::string name, engine::Vec2 anchor,
+                               engine::Vec2 offset, engine::Vec2 size);
+
+// A UI image over a new rectangle; the sprite path may be empty for a plain colour.
+engine::Image* AddImage(engine::SceneObject& parent, std::string name, std::string_view spritePath,
+                        engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size);
+
+// A label filling its parent's rectangle.
+engine::Text* AddLabel(engine::SceneObject& parent, std::string name, std::string text, float fontSize,
+                       engine::Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+
+}  // namespace scenes

@@ -1,0 +1,14 @@
+#include "scenes/Scenes.h"
+
+#include "scenes/Showcase.h"
+
+namespace scenes {
+
+void RegisterScenes(engine::World& world, const engine::CommandLine& /*options*/) {
+  world.RegisterScene(kShowcase, 0, BuildShowcase);
+  world.RegisterScene(kShowcaseKitchen, 1, BuildShowcaseKitchen);
+}
+
+std::string FirstScene() { return kShowcase; }
+
+}  // namespace scenes

@@ -1,0 +1,14 @@
+#pragma once
+// The game's scenes, registered with the world by name and build index.
+#include <string>
+
+#include "engine/CommandLine.h"
+#include "engine/World.h"
+
+namespace scenes {
+
+void RegisterScenes(engine::World& world, const engine::CommandLine& options);
+// The scene a run starts in when the command line names none.
+std::string FirstScene();
+
+}  // namespace scenes
