@@ -1,0 +1,110 @@
+#include "engine/RichText.h"
+
+#include <array>
+#include <cctype>
+#include <utility>
+
+namespace engine {
+namespace {
+
+struct NamedColor {
+  std::string_view name;
+  unsigned rgba;
+};
+
+constexpr std::array<NamedColor, 22> kNamedColors{{
+    {"aqua", 0x00FFFFFF},     {"black", 0x000000FF},  {"blue", 0x0000FFFF},      {"brown", 0xA52A2AFF},
+    {"cyan", 0x00FFFFFF},     {"darkblue", 0x0000A0FF}, {"fuchsia", 0xFF00FFFF}, {"green", 0x008000FF},
+    {"grey", 0x808080FF},     {"gray", 0x808080FF},   {"lightblue", 0xADD8E6FF}, {"lime", 0x00FF00FF},
+    {"magenta", 0xFF00FFFF},  {"maroon", 0x800000FF}, {"navy", 0x000080FF},     {"olive", 0x808000FF},
+    {"orange", 0xFFA500FF},   {"purple", 0x800080FF}, {"red", 0xFF0000FF},       {"silver", 0xC0C0C0FF},
+    {"white", 0xFFFFFFFF},    {"yellow", 0xFFFF00FF},
+}};
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::optional<unsigned> ParseHex(std::string_view digits) {
+  unsigned v = 0;
+  for (char c : digits) {
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    v = v * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
+  }
+  return v;
+}
+
+// Collects the spans, merging neighbours of one colour.
+class SpanBuilder {
+ public:
+  void Add(std::string_view text, Color color) {
+    if (text.empty()) return;
+    if (!_spans.empty() && _spans.back().color == color)
+      _spans.back().text += text;
+    else
+      _spans.push_back({std::string(text), color});
+  }
+  std::vector<RichSpan> Take() { return std::move(_spans); }
+
+ private:
+  std::vector<RichSpan> _spans;
+};
+
+}  // namespace
+
+std::optional<Color> ParseColorValue(std::string_view value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  if (!value.empty() && value.front() == '#') {
+    auto digits = value.substr(1);
+    if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
+    auto hex = ParseHex(digits);
+    if (!hex) return std::nullopt;
+    return Color::Hex(*hex, digits.size() == 8);
+  }
+  std::string name = Lower(value);
+  for (auto& named : kNamedColors)
+    if (named.name == name) return Color::Hex(named.rgba, true);
+  return std::nullopt;
+}
+
+std::vector<RichSpan> ParseRichText(std::string_view text, Color baseColor) {
+  SpanBuilder out;
+  std::vector<Color> open;  // colours of the <color> tags not yet closed
+  auto current = [&] { return open.empty() ? baseColor : open.back(); };
+  std::size_t plainStart = 0, i = 0;
+  while (i < text.size()) {
+    std::size_t close = text[i] == '<' ? text.find('>', i) : std::string_view::npos;
+    if (close == std::string_view::npos) {
+      ++i;
+      continue;
+    }
+    std::string_view inside = text.substr(i + 1, close - i - 1);
+    std::string tag = Lower(inside);
+    bool known = true;
+    if (tag == "br" || tag == "br/" || tag == "br /") {
+      out.Add(text.substr(plainStart, i - plainStart), current());
+      out.Add("\n", current());
+    } else if (tag.starts_with("color=") && ParseColorValue(inside.substr(6))) {
+      out.Add(text.substr(plainStart, i - plainStart), current());
+      open.push_back(*ParseColorValue(inside.substr(6)));
+    } else if (tag == "/color" && !open.empty()) {
+      out.Add(text.substr(plainStart, i - plainStart), current());
+      open.pop_back();
+    } else {
+      known = false;
+    }
+    if (known) {
+      i = close + 1;
+      plainStart = i;
+    } else {
+      ++i;  // shown as text; a '<' inside it may still start a real tag
+    }
+  }
+  out.Add(text.substr(plainStart), current());
+  return out.Take();
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// A text label: UTF-8 text in the app's font chain (or a chain of its own), sized in the canvas's
+// reference pixels and rasterised at the canvas's scale so it stays crisp on every screen. It
+// wraps in its rectangle's width, aligns by one of nine anchors, reads the rich-text markup
+// (RichText.h) and can shrink to fit its rectangle. The picture is cached until something that
+// changes it (text, size, colour, rectangle, scale) changes. Without fonts it draws nothing.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Graphic.h"
+#include "engine/TextLayout.h"
+
+namespace engine {
+
+enum class TextAnchor {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+class Text : public Graphic {
+ public:
+  Text() { color = {0.196f, 0.196f, 0.196f, 1}; }
+
+  std::string text;
+  float fontSize = 32;  // reference pixels
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wrap = true;  // false: lines run past the rectangle
+  float lineSpacing = 1;
+  bool richText = true;
+  // Shrinks the size, between these bounds, to the largest that fits the rectangle.
+  bool bestFit = false;
+  float minSize = 10;
+  float maxSize = 40;
+  std::shared_ptr<FontChain> font;  // nullptr: the app's chain from the asset folder
+
+  // Size of the text in reference pixels without wrapping, and its height wrapped in the rectangle.
+  float PreferredWidth();
+  float PreferredHeight();
+  // The size drawn (fontSize, or the best fit).
+  float FontSizeUsed();
+  // The current layout (pixels at the raster scale) and picture; nullptr when nothing is drawn.
+  const TextLayout& CurrentLayout();
+  const Bitmap* RenderedBitmap();
+
+  void Draw(RenderBackend& backend, const Affine2& toScreen, Color multiply) override;
+  void OnDestroy() override;
+
+ private:
+  struct Key {
+    std::string text;
+    float fontSize, lineSpacing, minSize, maxSize, scale;
+    Color color;
+    TextAnchor alignment;
+    bool wrap, richText, bestFit;
+    Vec2 rectSize;
+    const FontChain* fonts;
+    bool operator==(const Key&) const = default;
+  };
+  Key CurrentKey();
+  void Refresh();
+  FontChain& Fonts();
+  float RasterScale() const;
+  std::vector<RichSpan> Spans() const;
+  TextLayout Layout(float size, bool wrapInRect);
+  float FitSize();
+
+  std::optional<Key> _key;
+  TextLayout _layout;
+  float _sizeUsed = 0;
+  std::shared_ptr<Bitmap> _bitmap;
+  std::vector<std::shared_ptr<Bitmap>> _retired;  // replaced pictures the backend may still hold
+};
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include "UiFixture.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "engine/TextLayout.h"
+#include "engine/UIDraw.h"
+
+namespace {
+
+using engine::Color;
+using engine::FontChain;
+using engine::LayoutText;
+using engine::Text;
+using engine::TextAnchor;
+using engine::TextLayout;
+using engine::Vec2;
+
+// Pixels of a bitmap with some coverage.
+int InkedPixels(const engine::Bitmap& b) {
+  int n = 0;
+  for (int i = 0; i < b.Width() * b.Height(); ++i) n += b.Pixels()[i * 4 + 3] > 0;
+  return n;
+}
+
+std::vector<std::string> g_logLines;
+void KeepLog(engine::LogLevel, std::string_view line) { g_logLines.emplace_back(line); }
+
+class TextTest : public ui_test::UiTest {
+ protected:
+  TextTest() { canvas = MakeCanvas("Canvas"); }
+  Text* MakeText(const std::string& content, Vec2 size = {600, 200}) {
+    auto* t = MakeRect(&canvas->Object(), "Label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, {}})
+                  ->Object()
+                  .AddComponent<Text>();
+    t->text = content;
+    t->fontSize = 40;
+    return t;
+  }
+  TextLayout Lay(const std::string& content, float wrapWidth = 0) {
+    return LayoutText({{content, Color::White()}}, *fonts, {40, 1, wrapWidth});
+  }
+  std::shared_ptr<FontChain> fonts = FontChain::Default(ICECREAM_DEFAULT_ASSET_DIR);
+  engine::Canvas* canvas = nullptr;
+};
+
+TEST_F(TextTest, MixedScriptsTakeGlyphsFromBothFonts) {
+  ASSERT_TRUE(fonts->At(0).IsValid()) << "the build's asset folder lacks the Latin font";
+  ASSERT_TRUE(fonts->At(1).IsValid()) << "the build's asset folder lacks the CJK font";
+  TextLayout mixed = Lay("限制时间 1m 30s");
+  ASSERT_EQ(mixed.lines.size(), 1u);
+  std::vector<int> runFonts;
+  for (auto& run : mixed.lines[0].runs) runFonts.push_back(run.font);
+  EXPECT_EQ(runFonts, (std::vector<int>{1, 0}));  // the space after the CJK goes to the Latin face
+  EXPECT_EQ(mixed.lines[0].runs[1].text, " 1m 30s");
+  EXPECT_GT(mixed.Width(), Lay("1m 30s").Width() + 4 * 30);  // four CJK glyphs of about an em each
+
+  Text* label = MakeText("限制时间 1m 30s");
+  const engine::Bitmap* bitmap = label->RenderedBitmap();
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_GT(InkedPixels(*bitmap), 200);
+  EXPECT_GT(bitmap->Width(), Lay("1m 30s").Width());
+  // The CJK half has ink (left of the Latin run) as well as the Latin half.
+  int cjkEnd = static_cast<int>(mixed.lines[0].runs[1].x);
+  int inkLeft = 0;
+  for (int y = 0; y < bitmap->Height(); ++y)
+    for (int x = 0; x < cjkEnd; ++x) inkLeft += bitmap->Pixels()[(y * bitmap->Width() + x) * 4 + 3] > 0;
+  EXPECT_GT(inkLeft, 100);
+}
+
+TEST_F(TextTest, WrapsBetweenWordsAndBetweenCjkCharacters) {
+  float word = Lay("Serve").Width();
+  TextLayout latin = Lay("Serve three happy customers", word * 2.2f);
+  ASSERT_GE(latin.lines.size(), 2u);
+  for (auto& line : latin.lines) {
+    EXPECT_LE(line.width, word * 2.2f);
+    ASSERT_FALSE(line.runs.empty());
+    EXPECT_NE(line.runs.front().text.front(), ' ');  // spaces stay at the end of the previous line
+    EXPECT_NE(line.runs.back().text.back(), ' ');
+  }
+  EXPECT_EQ(latin.lines[0].runs[0].text, "Serve three");
+
+  float glyph = Lay("限").Width();
+  TextLayout cjk = Lay("限制时间限制时间", glyph * 3.5f);
+  ASSERT_EQ(cjk.lines.size(), 3u);  // 3 + 3 + 2 characters
+  EXPECT_EQ(cjk.lines[2].runs[0].text, "时间");
+
+  // A word longer than the line breaks between its letters; '\n' always breaks.
+  TextLayout longWord = Lay("Supercalifragilistic", word);
+  EXPECT_GE(longWord.lines.size(), 3u);
+  for (auto& line : longWord.lines) EXPECT_LE(line.width, word);
+  EXPECT_EQ(Lay("a\n\nb").lines.size(), 3u);
+  EXPECT_GT(Lay("a\nb").Height(), Lay("a").Height());
+}
+
+TEST_F(TextTest, AlignsInItsRectangleAndRastersAtTheCanvasScale) {
+  Text* label = MakeText("OK", {400, 200});
+  struct Case {
+    TextAnchor anchor;
+    Vec2 where;  // expected placement of the picture in the rectangle: 0 start, 0.5 middle, 1 end
+  } cases[] = {{TextAnchor::UpperLeft, {0, 1}}, {TextAnchor::MiddleCenter, {0.5f, 0.5f}},
+               {TextAnchor::LowerRight, {1, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.anchor));
+    label->alignment = c.anchor;
+    backend.BeginFrame(Color::Clear());
+    engine::DrawCanvases(world, backend);
+    ASSERT_EQ(backend.draws.size(), 1u);
+    const auto& quad = backend.draws[0].vertices;  // bottom-left, bottom-right, top-right, top-left
+    Vec2 size = quad[2].position - quad[0].position;
+    Vec2 free = Vec2{400, 200} - size;
+    ui_test::ExpectNear(quad[0].position, Vec2{760, 440} + Vec2::Scale(free, c.where), 1.0f);
+  }
+
+  int heightAt1080 = label->RenderedBitmap()->Height();
+  world.SetScreenSize({3840, 2160});
+  EXPECT_EQ(label->CurrentLayout().pixelSize, 80);
+  EXPECT_NEAR(label->RenderedBitmap()->Height(), 2 * heightAt1080, 2);
+  // Measured in reference pixels, the preferred size does not depend on the screen.
+  float wide = label->PreferredWidth();
+  world.SetScreenSize({1920, 1080});
+  EXPECT_NEAR(label->PreferredWidth(), wide, 2);
+}
+
+TEST_F(TextTest, ThePictureIsRedrawnOnlyWhenItChanges) {
+  Text* label = MakeText("Level 1");
+  const engine::Bitmap* first = label->RenderedBitmap();
+  std::uint64_t firstId = first->Id();
+  label->color.a = 0.5f;  // alpha is applied when drawing
+  EXPECT_EQ(label->RenderedBitmap()->Id(), firstId);
+  label->text = "Level 2";
+  std::uint64_t secondId = label->RenderedBitmap()->Id();
+  EXPECT_NE(secondId, firstId);
+  label->color = Color{1, 0, 0, 1};
+  EXPECT_NE(label->RenderedBitmap()->Id(), secondId);
+  // The backend is told to drop the pictures that were replaced.
+  backend.BeginFrame(Color::Clear());
+  engine::DrawCanvases(world, backend);
+  EXPECT_EQ(backend.released, (std::vector<std::uint64_t>{firstId, secondId}));
+}
+
+TEST_F(TextTest, PreferredSizeAndBestFit) {
+  Text* label = MakeText("Three happy customers", {300, 80});
+  float oneLine = label->PreferredWidth();
+  EXPECT_GT(oneLine, 300);
+  EXPECT_GT(label->PreferredHeight(), 80);  // wrapped in 300 it needs two lines
+  label->fontSize = 80;
+  EXPECT_NEAR(label->PreferredWidth(), 2 * oneLine, oneLine * 0.03f);  // hinting rounds each glyph
+
+  label->bestFit = true;
+  label->minSize = 10;
+  label->maxSize = 80;
+  float fitted = label->FontSizeUsed();
+  EXPECT_LT(fitted, 40);
+  EXPECT_GE(fitted, 10);
+  EXPECT_LE(label->CurrentLayout().Height(), 80.5f);
+}
+
+TEST(TextWithoutFonts, DrawsNothingAndSaysSoOnce) {
+  auto assets = testing_support::FreshTempDir("nofonts");
+  g_logLines.clear();
+  engine::SetLogSink(KeepLog);
+  {
+    engine::World world{engine::WorldOptions{assets, assets / "data", {1280, 720}}};
+    auto* canvas = world.CreateObject("Canvas")->AddComponent<engine::Canvas>();
+    auto* rect = world.CreateObject("Label", &canvas->Object())->AddComponent<engine::RectTransform>();
+    auto* label = rect->Object().AddComponent<Text>();
+    label->text = "限制时间 1m 30s";
+    engine::RecordingBackend backend;
+    for (int frame = 0; frame < 3; ++frame) {
+      label->text += "!";
+      backend.BeginFrame(Color::Clear());
+      engine::DrawCanvases(world, backend);
+      EXPECT_TRUE(backend.draws.empty());
+    }
+    EXPECT_EQ(label->RenderedBitmap(), nullptr);
+    EXPECT_EQ(label->PreferredWidth(), 0);
+  }
+  engine::SetLogSink(nullptr);
+  int fontLines = 0;
+  for (auto& line : g_logLines) fontLines += line.find("font") != std::string::npos;
+  EXPECT_EQ(fontLines, 2);  // one for each file of the chain
+  std::filesystem::remove_all(assets);
+}
+
+}  // namespace
