@@ -1,0 +1,236 @@
+#include "app/KCICSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/FileIO.h"
+#include "engine/Fixture.h"
+
+namespace Kuv::Cook::IceCream {
+namespace {
+namespace fs = std::filesystem;
+
+// Three levels, one machine with two steps, two ingredients ("ice" prices every flavour).
+KuvCookIceCreamGameConfig SmallConfig(int levelCount = 3) {
+  KuvCookIceCreamGameConfig config;
+  config.gameConfig.kitchenwareUpgrades = {{"oven", {{10, 2, 0}, {8, 3, 50}}}};
+  config.gameConfig.ingredUpgrades = {{"cone", {{2, 0}, {3, 40}}}, {"ice", {{3, 0}}}};
+  config.levels.resize(static_cast<std::size_t>(levelCount));
+  return config;
+}
+
+constexpr const char* kNewGame =
+    R"({"a":false,"c":0,"progIceCream":{"kitchenware":[{"id":"oven","lvl":{"idx":1,"isNew":false}}],)"
+    R"("ingredients":[{"id":"cone","lvl":{"idx":1,"isNew":false}},{"id":"ice","lvl":{"idx":1,"isNew":false}}],)"
+    R"("candyCount":3},"levels":[{"isUnlocked":true},{"isUnlocked":false},{"isUnlocked":false}]})";
+
+class KCICSystemTest : public testing_support::WorldTest {
+ protected:
+  // A started system over the data folder, as the engine would make it.
+  KCICSystem& Start(KuvCookIceCreamGameConfig config = SmallConfig()) {
+    auto* system = world.CreateObject("KCICSystem")->AddComponent<KCICSystem>();
+    system->iceCreamConfig = std::move(config);
+    system->InitSystem();
+    return *system;
+  }
+  std::string FileText(const char* name) { return engine::ReadFile(dataDir / name).value_or("<missing>"); }
+  void WriteFile(const char* name, const std::string& text) { ASSERT_TRUE(engine::WriteFileAtomic(dataDir / name, text)); }
+  int UnlockedCount(const KCICSystem& sys) {
+    int n = 0;
+    for (const auto& bundle : sys.BundleLevels()) n += bundle.IsUnlocked();
+    return n;
+  }
+};
+
+TEST_F(KCICSystemTest, FirstStartWritesTheThreeFilesOfANewGame) {
+  Start();
+  EXPECT_EQ(FileText("ktw.json"), kNewGame);
+  EXPECT_EQ(FileText("sts.json"), R"({"isBgmOn":true,"isSfxOn":true})");
+  EXPECT_EQ(FileText("tutor.json"), R"({"hasTrashed":false,"hasCandyJar":false})");
+}
+
+TEST_F(KCICSystemTest, AFileItWroteLoadsUnchanged) {
+  KCICSystem& first = Start();
+  first.SetCurLevelIdx(0);
+  first.SetCompleteCurLevel(25);
+  first.SetCandies(1);
+  first.DisableAds();
+  ASSERT_TRUE(first.UpgradeKitchenware("oven", 20));
+  first.IsSfxOn().Next(false);
+  first.TutorModel().hasCandyJar = true;
+  first.SaveAllProgress();
+  const std::string progress = FileText("ktw.json");
+  const std::string settings = FileText("sts.json");
+  const std::string tutor = FileText("tutor.json");
+
+  KCICSystem& second = Start();
+  EXPECT_EQ(second.Coins(), 5);
+  EXPECT_EQ(second.Candies(), 1);
+  EXPECT_FALSE(second.ShouldShowAds());
+  EXPECT_EQ(second.ProgressModel().GetKitchenwareLevel("oven"), 2);
+  EXPECT_TRUE(second.BundleLevels()[1].IsUnlocked());
+  EXPECT_TRUE(second.IsBgmOn().Value());
+  EXPECT_FALSE(second.IsSfxOn().Value());
+  EXPECT_TRUE(second.TutorModel().hasCandyJar);
+  EXPECT_EQ(FileText("ktw.json"), progress);
+  EXPECT_EQ(FileText("sts.json"), settings);
+  EXPECT_EQ(FileText("tutor.json"), tutor);
+}
+
+TEST_F(KCICSystemTest, HandWrittenFilesIgnoreUnknownKeysAndDefaultMissingOnes) {
+  WriteFile("ktw.json", R"({"c": 12, "bonus": [1], "levels": [{"isUnlocked": true}, {"isUnlocked": true}]})");
+  WriteFile("sts.json", R"({"isSfxOn": false})");
+  KCICSystem& sys = Start();
+  EXPECT_EQ(sys.Coins(), 12);
+  EXPECT_TRUE(sys.ShouldShowAds());
+  EXPECT_EQ(sys.Candies(), 3);
+  EXPECT_EQ(UnlockedCount(sys), 2);
+  EXPECT_TRUE(sys.IsBgmOn().Value());
+  EXPECT_FALSE(sys.IsSfxOn().Value());
+}
+
+TEST_F(KCICSystemTest, AnUnparseableFileIsSetAsideAndTheGameStartsAfresh) {
+  WriteFile("ktw.json", R"({"a":false,"c":900,"progI)");
+  KCICSystem& sys = Start();
+  EXPECT_EQ(sys.Coins(), 0);
+  EXPECT_EQ(FileText("ktw.json"), kNewGame);
+  EXPECT_EQ(FileText("ktw.json.corrupt-1"), R"({"a":false,"c":900,"progI)");
+}
+
+TEST_F(KCICSystemTest, LevelsAddedByDesignersArriveLocked) {
+  WriteFile("ktw.json", R"({"c":0,"levels":[{"isUnlocked":true},{"isUnlocked":true}]})");
+  KCICSystem& sys = Start(SmallConfig(5));
+  ASSERT_EQ(sys.BundleLevels().size(), 5u);
+  EXPECT_EQ(UnlockedCount(sys), 2);
+  EXPECT_EQ(sys.BundleLevels()[4].LevelNumber(), 5);
+  EXPECT_EQ(sys.BundleLevels()[4].Origin, &sys.OriginLevels()[4]);
+}
+
+TEST_F(KCICSystemTest, LevelsDesignersRemovedStayInTheFileWithoutABundle) {
+  WriteFile("ktw.json", R"({"c":0,"levels":[{"isUnlocked":true},{"isUnlocked":true},{"isUnlocked":true}]})");
+  KCICSystem& sys = Start(SmallConfig(2));
+  EXPECT_EQ(sys.BundleLevels().size(), 2u);
+  EXPECT_NE(FileText("ktw.json").find(R"("levels":[{"isUnlocked":true},{"isUnlocked":true},{"isUnlocked":true}])"),
+            std::string::npos);
+}
+
+TEST_F(KCICSystemTest, CompletingALevelPaysUnlocksTheNextAndSaves) {
+  KCICSystem& sys = Start();
+  sys.SetCurLevelIdx(0);
+  EXPECT_TRUE(sys.SetCompleteCurLevel(15));
+  EXPECT_EQ(sys.Coins(), 15);
+  EXPECT_TRUE(sys.BundleLevels()[1].IsUnlocked());
+  EXPECT_NE(FileText("ktw.json").find(R"("c":15)"), std::string::npos);
+
+  ASSERT_TRUE(sys.SetNextLevel());
+  ASSERT_TRUE(sys.SetNextLevel());
+  EXPECT_TRUE(sys.IsLastLevel());
+  EXPECT_FALSE(sys.SetNextLevel());
+  EXPECT_EQ(sys.CurLevelIdx(), 2);
+  EXPECT_FALSE(sys.SetCompleteCurLevel(5)) << "the last level unlocks nothing";
+  EXPECT_EQ(sys.Coins(), 20);
+  EXPECT_EQ(UnlockedCount(sys), 2);
+}
+
+TEST_F(KCICSystemTest, CurrentLevelOutsideTheConfigurationIsNone) {
+  KCICSystem& sys = Start();
+  EXPECT_EQ(sys.CurLevelIdx(), 3) << "until the level selection sets it";
+  EXPECT_EQ(sys.CurOriginLevel(), nullptr);
+  EXPECT_EQ(sys.CurProgressLevel(), nullptr);
+  sys.SetCurLevelIdx(1);
+  EXPECT_EQ(sys.CurOriginLevel(), &sys.OriginLevels()[1]);
+  EXPECT_EQ(sys.CurProgressLevel(), sys.BundleLevels()[1].Progress);
+}
+
+TEST_F(KCICSystemTest, CoinsAreSpentOnlyWhenThereAreEnough) {
+  KCICSystem& sys = Start();
+  std::vector<int> announced;
+  sys.OnCoinsChanged.Add([&](int coins) { announced.push_back(coins); });
+  sys.ChangeCoins(30, false);
+  sys.PurchaseCoins(10);
+  EXPECT_FALSE(sys.ConsumeCoins(41, true));
+  EXPECT_EQ(sys.Coins(), 40);
+  EXPECT_TRUE(sys.ConsumeCoins(40, false));
+  EXPECT_EQ(sys.Coins(), 0);
+  EXPECT_EQ(announced, (std::vector<int>{40, 0}));
+  EXPECT_NE(FileText("ktw.json").find(R"("c":0)"), std::string::npos);
+}
+
+TEST_F(KCICSystemTest, UpgradesTakeCoinsOnlyWhenALevelIsBought) {
+  KCICSystem& sys = Start();
+  sys.SetCoins(100);
+  struct Case {
+    const char* id;
+    bool kitchenware;
+    int cost;
+    bool upgraded;
+    int coinsAfter;
+  } cases[] = {
+      {"cone", false, 150, false, 100},  // too few coins
+      {"cone", false, 40, true, 60},
+      {"cone", false, 40, false, 60},   // maxed
+      {"ice", false, 10, false, 60},    // a single step: nothing to buy
+      {"cherry", false, 10, false, 60}, // no entry, no upgrade
+      {"oven", true, 50, true, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    bool upgraded = c.kitchenware ? sys.UpgradeKitchenware(c.id, c.cost) : sys.UpgradeIngredient(c.id, c.cost);
+    EXPECT_EQ(upgraded, c.upgraded);
+    EXPECT_EQ(sys.Coins(), c.coinsAfter);
+  }
+  EXPECT_EQ(sys.ProgressModel().GetIngredLevel("cone"), 2);
+  EXPECT_TRUE(sys.ProgressModel().GetIngredProgress("cone").lvl.isNew);
+  EXPECT_NE(FileText("ktw.json").find(R"({"id":"oven","lvl":{"idx":2,"isNew":true}})"), std::string::npos);
+}
+
+TEST_F(KCICSystemTest, ResetKeepsCoinsAndSoundSettings) {
+  KCICSystem& sys = Start();
+  sys.SetCurLevelIdx(0);
+  sys.SetCompleteCurLevel(500);
+  sys.UpgradeIngredient("cone", 40);
+  sys.SetCandies(0);
+  sys.DisableAds();
+  sys.TutorModel().hasTrashed = true;
+  sys.IsBgmOn().Next(false);
+  sys.SaveAllProgress();
+
+  sys.ResetGame();
+  EXPECT_EQ(sys.Coins(), 460);
+  EXPECT_EQ(sys.Candies(), 3);
+  EXPECT_TRUE(sys.ShouldShowAds());
+  EXPECT_EQ(sys.ProgressModel().GetIngredLevel("cone"), 1);
+  EXPECT_EQ(UnlockedCount(sys), 1);
+  EXPECT_TRUE(sys.BundleLevels()[0].IsUnlocked());
+  EXPECT_FALSE(sys.TutorModel().hasTrashed);
+  EXPECT_FALSE(sys.IsBgmOn().Value());
+  EXPECT_EQ(FileText("tutor.json"), R"({"hasTrashed":false,"hasCandyJar":false})");
+  EXPECT_EQ(FileText("ktw.json").find(R"("isUnlocked":true},{"isUnlocked":true)"), std::string::npos);
+}
+
+TEST_F(KCICSystemTest, SoundSwitchesReachTheFileAtTheNextSettingsSave) {
+  KCICSystem& sys = Start();
+  sys.IsBgmOn().Next(false);
+  EXPECT_EQ(FileText("sts.json"), R"({"isBgmOn":true,"isSfxOn":true})");
+  sys.SaveSettings();
+  EXPECT_EQ(FileText("sts.json"), R"({"isBgmOn":false,"isSfxOn":true})");
+}
+
+TEST_F(KCICSystemTest, PlaysAreCountedWithoutAdvertOrReviewServices) {
+  KCICSystem& sys = Start();
+  for (int play = 1; play <= 40; ++play) EXPECT_EQ(sys.IncrementPlayCounter(), play);
+  sys.playTimeToShowAds = 0;
+  EXPECT_EQ(sys.IncrementPlayCounter(), 41);
+}
+
+TEST_F(KCICSystemTest, StartsWithoutAConfiguration) {
+  KCICSystem& sys = Start(KuvCookIceCreamGameConfig{});
+  EXPECT_TRUE(sys.BundleLevels().empty());
+  EXPECT_FALSE(sys.SetNextLevel());
+  EXPECT_FALSE(sys.SetCompleteCurLevel(3));
+  EXPECT_EQ(sys.Coins(), 3);
+}
+
+}  // namespace
+}  // namespace Kuv::Cook::IceCream
