@@ -63,8 +63,11 @@ float Text::FitSize() {
 }
 
 Text::Key Text::CurrentKey() {
-  return {text,     fontSize, lineSpacing, minSize, maxSize, RasterScale(), color.WithAlpha(1), alignment,
-          wrap,     richText, bestFit,     GetRect().Size(),  &Fonts()};
+  // The rectangle matters to the picture only through wrapping and fitting.
+  Vec2 rect = GetRect().Size();
+  Vec2 room{wrap || bestFit ? rect.x : 0, bestFit ? rect.y : 0};
+  return {text, fontSize, lineSpacing, minSize, maxSize, RasterScale(), color.WithAlpha(1), alignment,
+          wrap, richText, bestFit,     room,    &Fonts()};
 }
 
 void Text::Refresh() {

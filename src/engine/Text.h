@@ -54,7 +54,7 @@ class Text : public Graphic {
     Color color;
     TextAnchor alignment;
     bool wrap, richText, bestFit;
-    Vec2 rectSize;
+    Vec2 room;  // the rectangle's size where wrapping or fitting reads it
     const FontChain* fonts;
     bool operator==(const Key&) const = default;
   };
