@@ -1,14 +1,21 @@
 // Scene changes behind the loader's cover, through the engine object, real scenes and frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/KuvSceneLoader.h"
 #include "core/ZCoreExt.h"
 #include "core/ZEngine.h"
+#include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Fixture.h"
+#include "engine/Image.h"
+#include "engine/Raycast.h"
+#include "engine/RecordingBackend.h"
+#include "engine/RectTransform.h"
+#include "engine/UIDraw.h"
 
 namespace {
 using Kuv::KuvSceneLoader;
@@ -24,7 +31,15 @@ class KuvSceneLoaderTest : public testing_support::WorldTest {
       world.RegisterScene(name, static_cast<int>(world.SceneCount()), [name](engine::World& w) {
         // Every scene holds an engine object, as the app's first scene does.
         w.Instantiate(ZEngine::MakePrefab({KuvSceneLoader::MakePrefab()}));
-        w.CreateObject(name + "-content");
+        // A full-screen button-like image on a high canvas of the scene.
+        auto* canvas = w.CreateObject(name + "-content")->AddComponent<engine::Canvas>();
+        canvas->sortingOrder = 500;
+        auto* panel = canvas->Object().AddChild(name + "-panel");
+        auto* rect = panel->AddComponent<engine::RectTransform>();
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {1, 1};
+        rect->sizeDelta = {0, 0};
+        panel->AddComponent<engine::Image>()->color = engine::Color::Black();
       });
     }
     world.LoadSceneImmediate("Menu");
@@ -60,6 +75,40 @@ TEST_F(KuvSceneLoaderTest, CoverIsAHiddenCanvasOnTheEngineObjectAboveEveryScene)
   EXPECT_EQ(loader->Object().Parent(), &engineObject->Object());
   EXPECT_FALSE(CoverShown());
   EXPECT_FALSE(loader->IsBusy());
+}
+
+TEST_F(KuvSceneLoaderTest, ShownCoverIsDrawnOverTheWholeScreenAboveTheSceneAndTakesTheTaps) {
+  engine::RecordingBackend backend({1280, 720});
+  auto drawn = [&] {
+    backend.BeginFrame(engine::Color::Clear());
+    engine::DrawCanvases(world, backend);
+    return backend.draws;
+  };
+  const engine::Vec2 centre{640, 360};
+  EXPECT_EQ(drawn().size(), 1u);  // only the scene's panel
+  EXPECT_EQ(engine::RaycastUI(world, centre)->Name(), "Menu-panel");
+
+  ZCoreExt::LoadScene(*loader, "Game");
+  for (int i = 0; i < 2; ++i) Frame();
+  auto draws = drawn();
+  ASSERT_EQ(draws.size(), 2u);
+  const auto& cover = draws.back();  // drawn last: on top
+  engine::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+  for (const auto& v : cover.vertices) {
+    lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+    hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+    EXPECT_FLOAT_EQ(v.color.a, Alpha());
+  }
+  EXPECT_LE(lo.x, 0.0f);
+  EXPECT_LE(lo.y, 0.0f);
+  EXPECT_GE(hi.x, 1280.0f);
+  EXPECT_GE(hi.y, 720.0f);
+  EXPECT_EQ(engine::RaycastUI(world, centre)->Name(), "Cover");
+
+  FramesUntilSceneChange();
+  while (CoverShown()) Frame();
+  EXPECT_EQ(drawn().size(), 1u);
+  EXPECT_EQ(engine::RaycastUI(world, centre)->Name(), "Game-panel");
 }
 
 TEST_F(KuvSceneLoaderTest, FadesInThenChangesTheSceneThenFadesOutOverTheNewScene) {
