@@ -1,0 +1,58 @@
+#include "audio/KuvSceneSfxManager.h"
+
+#include "core/Assert.h"
+#include "core/Print.h"
+#include "core/ZEngine.h"
+#include "engine/AudioSource.h"
+#include "engine/World.h"
+
+namespace Kuv {
+
+void KuvSceneSfxManager::InitSceneController(Zelmo::Core::ISceneStarter& starter) {
+  Zelmo::Assert::Null(audioSource, &Object(), "audioSource cant be null");
+  _settings = starter.Engine() ? starter.Engine()->GetSystem<Cook::IceCream::ISettingsProvider>() : nullptr;
+  _initVolume = _settings && _settings->IsSfxOn().Value() ? 1.0f : 0.0f;
+}
+
+bool KuvSceneSfxManager::Play(const std::string& name) {
+  if (!_settings || !_settings->IsSfxOn().Value() || name.empty() || !audioSource) return false;
+  auto it = _clips.find(name);
+  if (it == _clips.end()) {
+    Zelmo::Audio::ClipPtr clip = Zelmo::Audio::LoadClip(GetWorld(), resourcePath, name);
+    if (!clip) {
+      Zelmo::Print::Warn("cant find audio with name: " + name);
+      return false;
+    }
+    it = _clips.emplace(name, std::move(clip)).first;
+  }
+  audioSource->PlayOneShot(it->second);
+  return true;
+}
+
+void KuvSceneSfxManager::Stop() {
+  if (audioSource) audioSource->Stop();
+}
+
+float KuvSceneSfxManager::Volume() const { return audioSource ? audioSource->Volume() : 0.0f; }
+
+void KuvSceneSfxManager::SetVolume(float volume) {
+  if (audioSource) audioSource->SetVolume(volume);
+}
+
+void KuvSceneSfxManager::ResetVolume() { SetVolume(_initVolume); }
+
+void KuvSceneSfxManager::FadeOut(float duration, std::function<void()> onDone) {
+  _twFade = std::make_unique<Zelmo::Tween::InterpolationFloat>(_initVolume, 0.0f, duration);
+  _twFade->OnLerp = [this](float v) { SetVolume(v); };
+  _twFade->OnDone = [this, onDone = std::move(onDone)] {
+    _twFade.reset();
+    Stop();
+    if (onDone) onDone();
+  };
+}
+
+void KuvSceneSfxManager::Update(float dt) {
+  if (_twFade) _twFade->Run(dt);
+}
+
+}  // namespace Kuv
