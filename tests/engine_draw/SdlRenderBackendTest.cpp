@@ -26,32 +26,41 @@ bool Near(Rgba x, Rgba y) {
   return std::abs(x.r - y.r) <= tolerance && std::abs(x.g - y.g) <= tolerance && std::abs(x.b - y.b) <= tolerance;
 }
 
-// A 320 x 180 world (18 pixels per unit) drawn into a 320 x 180 software renderer.
+// A 320 x 180 world (18 pixels per unit) drawn into a software renderer of the same size.
 class SdlRenderBackendTest : public draw_test::DrawTest {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    _window = SDL_CreateWindow("test", 0, 0, 320, 180, SDL_WINDOW_HIDDEN);
+    OpenWindow({320, 180});
+    camera->backgroundColor = Color::Hex(0x204060);
+  }
+  void TearDown() override {
+    CloseWindow();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  void OpenWindow(engine::Vec2Int size) {
+    CloseWindow();
+    _window = SDL_CreateWindow("test", 0, 0, size.x, size.y, SDL_WINDOW_HIDDEN);
     ASSERT_NE(_window, nullptr) << SDL_GetError();
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     ASSERT_NE(_renderer, nullptr) << SDL_GetError();
     sdl = std::make_unique<engine::SdlRenderBackend>(_renderer);
-    world.SetScreenSize({320, 180});
-    camera->backgroundColor = Color::Hex(0x204060);
+    world.SetScreenSize(size);
   }
-  void TearDown() override {
+  void CloseWindow() {
     sdl.reset();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    _renderer = nullptr;
+    _window = nullptr;
   }
 
   // Draws a frame and reads it back; pixel (x, y) is counted from the bottom-left like the engine.
   void DrawAndRead() {
     engine::DrawFrame(world, *sdl);
     ASSERT_TRUE(sdl->ReadPixels(_pixels, _size));
-    ASSERT_EQ(_size, (engine::Vec2Int{320, 180}));
+    ASSERT_EQ(_size, world.ScreenSize());
     sdl->EndFrame();
   }
   Rgba At(int x, int y) const {
@@ -95,6 +104,37 @@ TEST_F(SdlRenderBackendTest, FilledGaugeShowsOnlyItsFilledPart) {
   DrawAndRead();
   EXPECT_PRED2(Near, At(130, 90), (Rgba{255, 255, 0, 255}));
   EXPECT_PRED2(Near, At(190, 90), background);
+}
+
+// A gradient: red grows to the right, green downwards, so every texel says where it is.
+std::shared_ptr<engine::Sprite> GradientSprite(int side) {
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(side) * side * 4);
+  std::uint8_t* p = rgba.data();
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x, p += 4) {
+      p[0] = static_cast<std::uint8_t>(x * 255 / (side - 1));
+      p[1] = static_cast<std::uint8_t>(y * 255 / (side - 1));
+      p[2] = 128;
+      p[3] = 255;
+    }
+  auto bitmap = std::make_shared<const engine::Bitmap>(side, side, std::move(rgba));
+  return std::make_shared<engine::Sprite>("gradient", bitmap, engine::Vec2{100, 100});
+}
+
+TEST_F(SdlRenderBackendTest, LargeSpritesOfLargeBitmapsKeepTheirPicture) {
+  // A 720 x 720 pixel quad over a 2048 x 2048 texture: triangles that large once scrambled half
+  // of the picture in the software renderer.
+  OpenWindow({1280, 720});
+  AddSprite("big", GradientSprite(2048))->Object().SetLocalScale({10, 10, 1});  // x 280..1000, y 0..720
+  DrawAndRead();
+  int wrong = 0;
+  for (int y = 10; y < 720; y += 50)
+    for (int x = 290; x < 1000; x += 50) {
+      float u = (x + 0.5f - 280) / 720, v = 1 - (y + 0.5f) / 720;
+      Rgba expected{static_cast<int>(u * 255 + 0.5f), static_cast<int>(v * 255 + 0.5f), 128, 255};
+      if (!Near(At(x, y), expected)) ++wrong;
+    }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(SdlRenderBackendTest, TexturesAreUploadedOnceAndDroppedWhenIdle) {

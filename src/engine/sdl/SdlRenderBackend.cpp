@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlRenderBackend.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Log.h"
@@ -9,9 +11,66 @@ namespace {
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255.0f + 0.5f); }
 
+// SDL 2.26's software renderer loses its texture stepping on a triangle that is large against a
+// large texture (twice its area in pixels times the texture's side beyond about 2^30): half of a
+// big quad then shows scrambled texels. Such triangles are split at their edge midpoints until
+// they are well below that; the mapping is affine, so the picture does not change.
+class LargeTriangleSplitter {
+ public:
+  LargeTriangleSplitter(std::vector<SDL_Vertex>& vertices, int textureSide)
+      : _vertices(vertices), _limit(static_cast<float>(1 << 28) / static_cast<float>(std::max(textureSide, 1))) {}
+
+  bool NeedsSplit(std::span<const int> indices) const {
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+      if (DoubleArea(indices[i], indices[i + 1], indices[i + 2]) > _limit) return true;
+    return false;
+  }
+  // The same triangles in the same order (later ones still cover earlier ones), large ones split.
+  std::vector<int> Split(std::span<const int> indices) {
+    std::vector<int> out;
+    out.reserve(indices.size());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) Add(indices[i], indices[i + 1], indices[i + 2], 0, out);
+    return out;
+  }
+
+ private:
+  static constexpr int kMaxDepth = 8;
+
+  float DoubleArea(int a, int b, int c) const {
+    SDL_FPoint p = _vertices[a].position, q = _vertices[b].position, r = _vertices[c].position;
+    return std::fabs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y));
+  }
+  int Midpoint(int a, int b) {
+    SDL_Vertex u = _vertices[a], v = _vertices[b];
+    auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    _vertices.push_back({{(u.position.x + v.position.x) * 0.5f, (u.position.y + v.position.y) * 0.5f},
+                         {mid(u.color.r, v.color.r), mid(u.color.g, v.color.g), mid(u.color.b, v.color.b),
+                          mid(u.color.a, v.color.a)},
+                         {(u.tex_coord.x + v.tex_coord.x) * 0.5f, (u.tex_coord.y + v.tex_coord.y) * 0.5f}});
+    return static_cast<int>(_vertices.size()) - 1;
+  }
+  void Add(int a, int b, int c, int depth, std::vector<int>& out) {
+    if (depth >= kMaxDepth || !(DoubleArea(a, b, c) > _limit)) {
+      out.insert(out.end(), {a, b, c});
+      return;
+    }
+    int ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+    Add(a, ab, ca, depth + 1, out);
+    Add(ab, b, bc, depth + 1, out);
+    Add(ca, bc, c, depth + 1, out);
+    Add(ab, bc, ca, depth + 1, out);
+  }
+
+  std::vector<SDL_Vertex>& _vertices;
+  float _limit;
+};
+
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : _renderer(renderer) {}
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : _renderer(renderer) {
+  SDL_RendererInfo info;
+  _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderBackend::~SdlRenderBackend() {
   for (auto& [id, upload] : _textures) SDL_DestroyTexture(upload.texture);
@@ -64,6 +123,13 @@ void SdlRenderBackend::DrawTriangles(const Bitmap* bitmap, std::span<const Verte
     _vertices[i] = {{v.position.x, height - v.position.y},
                     {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                     {v.uv.x, v.uv.y}};
+  }
+  if (texture && _software) {
+    LargeTriangleSplitter splitter(_vertices, std::max(bitmap->Width(), bitmap->Height()));
+    if (splitter.NeedsSplit(indices)) {
+      _indices = splitter.Split(indices);
+      indices = _indices;
+    }
   }
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   if (SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), indices.data(),

@@ -45,6 +45,8 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Renderer* _renderer;
   std::unordered_map<std::uint64_t, Upload> _textures;
   std::vector<SDL_Vertex> _vertices;  // reused between calls
+  std::vector<int> _indices;          // reused when large triangles are split
+  bool _software = false;
   long _frame = 0;
   int _outputHeight = 0;
 };
