@@ -3,11 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 namespace engine {
 namespace {
+
+constexpr float kMaxRasterSide = 4096;
 
 void InitImageOnce() {
   static const bool initialised = [] {
@@ -59,7 +63,9 @@ DecodedImage DecodeImage(std::string_view bytes, ImageFormat format, float svgSc
   }
   out.designSize = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
   SurfacePtr raster = std::move(natural);
-  if (format == ImageFormat::Svg && svgScale != 1.0f) {
+  // Textures beyond 4096 pixels a side fail on many graphics devices.
+  svgScale = std::min(svgScale, kMaxRasterSide / std::max(out.designSize.x, out.designSize.y));
+  if (format == ImageFormat::Svg && std::fabs(svgScale - 1.0f) > 1e-3f) {
     int w = static_cast<int>(out.designSize.x * svgScale + 0.5f), h = static_cast<int>(out.designSize.y * svgScale + 0.5f);
     if (SurfacePtr scaled = Decode(bytes, format, w, h)) raster = std::move(scaled);
   }

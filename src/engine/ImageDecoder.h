@@ -1,7 +1,7 @@
 #pragma once
 // Turns the bytes of a PNG or SVG file into a Bitmap without a window. An SVG is rasterised at
-// `svgScale` times its design size (finer pixels for large screens); the design size is what
-// drawing and bounds use.
+// `svgScale` times its design size (finer pixels for large screens), but never beyond 4096 pixels a
+// side; the design size is what drawing and bounds use.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,16 @@ TEST_F(SpriteLoaderTest, SvgKeepsItsDesignSizeButIsRasterisedFiner) {
   EXPECT_EQ(green[1], 255);
   EXPECT_NEAR(green[3], 128, 2);
   EXPECT_EQ(Res().LoadSprite("art/badge"), badge) << "decoded once, then cached";
+}
+
+TEST_F(SpriteLoaderTest, VeryWideSvgIsRasterisedNoWiderThanATextureCanBe) {
+  std::ofstream(assets / "art" / "banner.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="3000" height="100"><rect width="3000" height="100"/></svg>)";
+  std::shared_ptr<Sprite> banner = Res().LoadSprite("art/banner");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->PixelSize(), (Vec2{3000, 100}));
+  EXPECT_EQ(banner->GetBitmap()->Width(), 4096);
+  EXPECT_NEAR(banner->GetBitmap()->Height(), 137, 1);
 }
 
 TEST_F(SpriteLoaderTest, PngDecodesToStraightRgbaRows) {
