@@ -1,7 +1,7 @@
 #pragma once
 // The world owns the scene tree and runs frames. One frame (Frame) reads, in this order:
-//   time → input dispatch → frame hooks (the framework's systems) → component Start/Update →
-//   LateUpdate → routines → deferred destroys → deferred scene load.
+//   time (and the audio output's voices) → input dispatch → frame hooks (the framework's systems) →
+//   component Start/Update → LateUpdate → routines → deferred destroys → deferred scene load.
 // Drawing is separate (a Renderer reads the tree after Frame). Everything runs on the main thread.
 #include <filesystem>
 #include <functional>

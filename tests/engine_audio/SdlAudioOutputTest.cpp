@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "engine/AudioClip.h"
@@ -111,6 +112,53 @@ TEST_F(SdlAudioOutputTest, ClipsWithoutSamplesAndBusyVoicesPlayNothing) {
   auto clip = world.GetResources().LoadAudioClip("sfx/long");
   for (int i = 0; i < engine::SdlAudioOutput::kChannels; ++i) ASSERT_NE(device->Play(*clip, 0.1f, true), kNoVoice);
   EXPECT_EQ(device->Play(*clip, 0.1f, true), kNoVoice);
+}
+
+// The disk driver writes what the mixer mixes to a file: a packed sound really reaches the
+// device, at the volume asked for, and the mix never clips.
+TEST(SdlAudioOutputDisk, APackedSoundReachesTheDeviceAtItsVolumeWithoutClipping) {
+  auto dir = testing_support::FreshTempDir("disk-audio");
+  ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+  ScopedEnv file("SDL_DISKAUDIOFILE", (dir / "mix.raw").c_str());
+  engine::World world{engine::WorldOptions{ICECREAM_SOURCE_ASSETS, dir, {1280, 720}}};
+  std::string whyNot;
+  auto device = engine::SdlAudioOutput::Open(&whyNot);
+  ASSERT_NE(device, nullptr) << whyNot;
+  auto clip = world.GetResources().LoadAudioClip("audio/sfx/coins");
+  ASSERT_NE(clip, nullptr);
+  ASSERT_NE(clip->Samples(), nullptr);
+  // Full volume first, then half, each well apart in the stream.
+  for (float volume : {1.0f, 0.5f}) {
+    engine::VoiceId voice = device->Play(*clip, volume, false);
+    ASSERT_TRUE(Eventually([&] { return !device->IsPlaying(voice); }));
+    std::this_thread::sleep_for(100ms);
+  }
+  world.GetResources().ClearCache();
+  device.reset();
+
+  std::ifstream in(dir / "mix.raw", std::ios::binary);
+  std::vector<std::int16_t> mix;
+  for (std::int16_t s; in.read(reinterpret_cast<char*>(&s), 2);) mix.push_back(s);
+  constexpr std::size_t kGap = 2 * 2205;  // 50 ms of stereo silence
+  // The stream holds the two plays apart by silence; find each one's peak.
+  std::vector<int> peaks;
+  std::size_t silentRun = kGap;
+  for (std::int16_t sample : mix) {
+    int a = std::abs(static_cast<int>(sample));
+    if (a == 0) {
+      ++silentRun;
+      continue;
+    }
+    if (silentRun >= kGap) peaks.push_back(0);
+    silentRun = 0;
+    peaks.back() = std::max(peaks.back(), a);
+  }
+  ASSERT_EQ(peaks.size(), 2u);
+  EXPECT_GT(peaks[0], 10000) << "the coins sound is loud enough to hear";
+  EXPECT_LT(peaks[0], 32767) << "no clipping";
+  EXPECT_NEAR(static_cast<float>(peaks[1]) / static_cast<float>(peaks[0]), 0.5f, 0.08f);
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
 }
 
 TEST(OpenAudioOutput, FallsBackToSilenceWhenNoDeviceOpens) {
