@@ -27,4 +27,5 @@ def speak(text, voice):
                         "rate", str(synth.RATE)], check=True, capture_output=True)
         buf, rate = synth.read_wav_mono(out)
     assert rate == synth.RATE
-    return synth.trim_silence(buf)
+    # Trimming cuts into espeak's quiet tail: fade it, so speech mixed over music ends softly.
+    return synth.fade(synth.trim_silence(buf), 0.003, 0.03)
