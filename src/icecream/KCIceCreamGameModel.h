@@ -105,6 +105,9 @@ struct KCIceCreamGameModel {
     return upgrade ? upgrade->id : std::string(ingredientId);
   }
 
+  // The topping's entry in lvlToppings (its unlock level), or nullptr.
+  const KCIceCreamItemLevelModel* FindTopping(std::string_view id) const { return FindById(lvlToppings, id); }
+
   // The first upgrade with the id, or nullptr.
   const KCKitchenwareUpgradeModel* FindKitchenwareUpgrade(std::string_view id) const {
     return FindById(kitchenwareUpgrades, id);

@@ -172,8 +172,10 @@ TEST_F(GameConfigAsset, IdsAreUniqueAndToppingsKnowTheirUnlockLevel) {
   EXPECT_TRUE(unique(Game().ingredUpgrades));
   // Topping boxes find their unlock level by id in lvlToppings; flavour ids must not be mistaken
   // for toppings.
-  for (const auto& topping : Game().lvlToppings)
+  for (const auto& topping : Game().lvlToppings) {
+    EXPECT_EQ(Game().FindTopping(topping.id), &topping);
     for (const auto& flavour : Game().lvlIceCreams) EXPECT_NE(topping.id, flavour.id);
+  }
 }
 
 }  // namespace
