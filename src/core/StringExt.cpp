@@ -6,6 +6,7 @@
 
 #include "core/ListExt.h"
 #include "core/MathExtensions.h"
+#include "engine/Utf8.h"
 
 namespace Zelmo {
 namespace {
@@ -68,11 +69,9 @@ std::string StringExt::Capitalize(std::string_view s, char separator, std::strin
 
 std::vector<std::string> StringExt::Characters(std::string_view s) {
   std::vector<std::string> chars;
-  for (std::size_t i = 0; i < s.size();) {
-    std::size_t len = 1;
-    while (i + len < s.size() && (static_cast<unsigned char>(s[i + len]) & 0xC0) == 0x80) ++len;
-    chars.emplace_back(s.substr(i, len));
-    i += len;
+  for (char32_t c : engine::DecodeUtf8(s)) {
+    chars.emplace_back();
+    engine::AppendUtf8(chars.back(), c);
   }
   return chars;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // String helpers. Texts are UTF-8; operations that speak of characters (Last, Ellipsis, Shuffle)
-// work on whole code points so a Chinese text is never cut inside a character.
+// work on whole code points so a Chinese text is never cut inside a character (malformed bytes
+// read as U+FFFD).
 #include <string>
 #include <string_view>
 #include <vector>

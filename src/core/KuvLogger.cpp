@@ -1,0 +1,47 @@
+#include "core/KuvLogger.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+
+namespace Kuv {
+
+void ResidentMemoryRecorder::Sample() {
+  // statm: total and resident sizes in pages.
+  std::ifstream statm("/proc/self/statm");
+  long long totalPages = 0, residentPages = 0;
+  if (statm >> totalPages >> residentPages)
+    _lastBytes = residentPages * static_cast<long long>(sysconf(_SC_PAGESIZE));
+}
+
+void KuvLogger::StartSystem(Zelmo::Core::ZEngine&) {
+  if (!isEnabled) return;
+  if (m_labelTemplate) {
+    engine::SceneObject* clone = GetWorld().Instantiate(m_labelTemplate, &Object());
+    clone->SetName("");
+    _label = clone->GetComponentInChildren<engine::Text>(true);
+  }
+  if (!_label) engine::LogWarning("KuvLogger: the label template has no text label; the overlay stays hidden");
+  _recording = true;
+  _memory.Sample();
+}
+
+std::string KuvLogger::OverlayText() const {
+  std::string text;
+  if (_memory.Valid()) text += "SysMem:" + std::to_string(_memory.LastValue() / 1048576) + " MB\n";
+  for (const std::string& line : _logs) text += line + "\n";
+  return text;
+}
+
+void KuvLogger::LateUpdate(float) {
+  if (!isEnabled || !_label) return;
+  if (_recording) _memory.Sample();
+  _label->text = OverlayText();
+}
+
+}  // namespace Kuv
