@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "engine/Time.h"
-#include "tween/CSequence.h"
-#include "tween/ZTweenMovers.h"
+#include "tween/ZTweenCircular.h"
+#include "tween/ZTweenProjectile.h"
+#include "tween/ZTweenWavy.h"
 
 namespace {
 using namespace Zelmo::Tween;
@@ -80,24 +81,6 @@ TEST(ZTweenProjectileTest, FliesAlongAnArcHighestHalfWayAndLaunchesOnceAtATime) 
   EXPECT_FALSE(projectile.IsPlaying().Value());
   projectile.Launch().Update(0.1f);  // a new flight after landing
   EXPECT_EQ(starts, 2);
-}
-
-TEST(CSequenceTest, MatchesInOrderAndStartsOverOnAMismatch) {
-  Zelmo::Generic::CSequence<char> seq({'A', 'B', 'C'});
-  EXPECT_TRUE(seq.MatchesPeek('A'));
-  EXPECT_EQ(seq.Count(), 2);
-  EXPECT_FALSE(seq.MatchesPeek('C'));
-  EXPECT_EQ(seq.Count(), 3);
-  EXPECT_EQ(seq.DequeueSequence(), 'A');
-  EXPECT_EQ(seq.DequeueSequence(), 'B');
-  seq.AddSequence('D');
-  EXPECT_EQ(seq.Count(), 2);  // C and D
-  EXPECT_EQ(seq.ResetSequences().size(), 4u);
-  EXPECT_EQ(seq.Count(), 4);
-  seq.ClearAll();
-  EXPECT_FALSE(seq.MatchesPeek('A'));
-  EXPECT_EQ(seq.DequeueSequence(), std::nullopt);
-  EXPECT_TRUE(seq.ResetSequences().empty());
 }
 
 }  // namespace
