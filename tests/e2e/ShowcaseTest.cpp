@@ -98,7 +98,7 @@ TEST_F(Showcase, ATapOnTheButtonPulsesItPlaysItsSoundAndTheFrameShowsArtAndText)
   auto* audio = dynamic_cast<engine::NullAudioOutput*>(&world.GetAudio());
   ASSERT_NE(audio, nullptr) << "headless runs are silent and record what played";
   bool popped = false;
-  for (const auto& played : audio->History()) popped |= played.clip == "audio/sfx/pop";
+  for (const auto& played : audio->History()) popped |= played.clip == "pop";
   EXPECT_TRUE(popped);
 
   Picture shot(dir / "shot.png");
