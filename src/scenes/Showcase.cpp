@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/KCICSystem.h"
+#include "core/KuvSceneLoader.h"
+#include "core/ZCoreExt.h"
 #include "core/ZEngine.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
@@ -68,7 +70,15 @@ class TapBurst : public engine::Component {
 };
 
 void BootEngine(engine::World& world) {
-  world.Instantiate(Zelmo::Core::ZEngine::MakePrefab({Kuv::Cook::IceCream::KCICSystem::MakePrefab()}));
+  world.Instantiate(Zelmo::Core::ZEngine::MakePrefab(
+      {Kuv::Cook::IceCream::KCICSystem::MakePrefab(), Kuv::KuvSceneLoader::MakePrefab()}));
+}
+
+// Changes scene behind the loader's fading cover.
+void GoTo(const char* scene) {
+  auto* engineObject = Zelmo::Core::ZEngine::Instance();
+  if (!engineObject) return;
+  if (auto* loader = engineObject->GetSystem<Kuv::KuvSceneLoader>()) Zelmo::Core::ZCoreExt::LoadScene(*loader, scene);
 }
 
 void AddCamera(engine::World& world, Color background) {
@@ -134,16 +144,19 @@ void BuildShowcase(engine::World& world) {
   engine::SceneObject* canvas = AddCanvas(world, "Canvas", 0);
   AddPanel(*canvas, "Ice Cream Stand", "限制时间 1m 30s");
   AddButton(*canvas, "PlayButton", "Tap me!", {470, 150}, "audio/sfx/pop");
+  AddButton(*canvas, "KitchenButton", "Kitchen", {470, 330}, "audio/sfx/tap")->onClick.AddListener([] {
+    GoTo(kShowcaseKitchen);
+  });
 }
 
 void BuildShowcaseKitchen(engine::World& world) {
   BootEngine(world);
-  AddCamera(world, Color::Hex(0xFFE3EE));
+  AddCamera(world, Color::Hex(0xD6F5E3));
   engine::SceneObject* stand = world.CreateObject("Stand");
   AddIceCream(*stand, {0, -1.2f}, "scoop_mint", "scoop_chocolate", "topping_cherry");
   AddSparkles(world);
   engine::SceneObject* canvas = AddCanvas(world, "Canvas", 0);
-  AddButton(*canvas, "BackButton", "Back", {0, 150}, "audio/sfx/pop");
+  AddButton(*canvas, "BackButton", "Back", {0, 150}, "audio/sfx/tap")->onClick.AddListener([] { GoTo(kShowcase); });
 }
 
 }  // namespace scenes

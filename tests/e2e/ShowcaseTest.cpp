@@ -125,6 +125,28 @@ TEST_F(Showcase, ATapOnTheButtonPulsesItPlaysItsSoundAndTheFrameShowsArtAndText)
   EXPECT_GT(pink, 500) << "the line with Chinese characters is drawn";
 }
 
+TEST_F(Showcase, TheKitchenButtonChangesSceneBehindTheCover) {
+  auto app = Open(150);
+  ASSERT_NE(app, nullptr);
+  engine::World& world = app->GetWorld();
+  engine::SceneObject* button = world.FindObject("KitchenButton");
+  ASSERT_NE(button, nullptr);
+  long changedAt = -1;
+  ASSERT_EQ(app->Run([&](engine::World& w, long frame) {
+    if (frame == 3) w.GetInput().Tap(button->GetComponent<engine::RectTransform>()->ScreenPosition());
+    if (changedAt < 0 && w.ActiveScene().name == "ShowcaseKitchen") changedAt = frame;
+  }), 0);
+  EXPECT_EQ(world.ActiveScene().name, "ShowcaseKitchen");
+  EXPECT_GE(changedAt, 3 + 25) << "the cover fades in before the scene changes";
+  EXPECT_NE(world.FindObject("BackButton"), nullptr);
+  EXPECT_EQ(world.FindObject("KitchenButton"), nullptr);
+
+  // The cover has faded out again: the kitchen's mint background shows at the screen's corner.
+  Picture shot(dir / "shot.png");
+  SDL_Color corner = shot.At(5, shot.Height() - 5);
+  EXPECT_TRUE(Near(corner, {0xD6, 0xF5, 0xE3, 255}, 8)) << "the kitchen shows, not the pink cover";
+}
+
 TEST(ShowcaseProgram, HeadlessRunWritesA1280By720Screenshot) {
   fs::path dir = TempDir("program");
   fs::path shot = dir / "out.png";
