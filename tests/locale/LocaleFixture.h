@@ -1,0 +1,67 @@
+#pragma once
+// A world whose asset folder holds locale tables written by the test, with the engine's log
+// captured, and a locale component on one object.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/Fixture.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "locale/ZLocale.h"
+
+namespace testing_support {
+
+inline std::vector<std::string>& LocaleLog() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+class LocaleTest : public ::testing::Test {
+ protected:
+  LocaleTest() {
+    std::filesystem::create_directories(assetDir / "locale");
+    LocaleLog().clear();
+    engine::SetLogSink([](engine::LogLevel, std::string_view m) { LocaleLog().emplace_back(m); });
+  }
+  ~LocaleTest() override {
+    engine::SetLogSink(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+  }
+
+  // Writes assets/locale/<file>.json holding the table {lang, texts}.
+  void WriteTable(const std::string& file, const std::string& lang,
+                  const std::vector<std::pair<std::string, std::string>>& texts) {
+    std::string json = "{\"lang\":\"" + lang + "\",\"texts\":[";
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      json += (i ? "," : "") + std::string("{\"key\":\"") + texts[i].first + "\",\"value\":\"" + texts[i].second + "\"}";
+    WriteFile(file, json + "]}");
+  }
+  void WriteFile(const std::string& file, const std::string& content) {
+    std::ofstream(assetDir / "locale" / (file + ".json")) << content;
+  }
+
+  // A locale component loaded from the tables written so far.
+  Zelmo::ZLocale& Load(const std::string& defaultLang = "en") {
+    locale = world.CreateObject("Locale")->AddComponent<Zelmo::ZLocale>();
+    locale->InitLocaleManager(defaultLang);
+    return *locale;
+  }
+
+  bool Logged(const std::string& text) const {
+    for (auto& line : LocaleLog())
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  std::filesystem::path root = FreshTempDir("locale");
+  std::filesystem::path assetDir = root / "assets";
+  engine::World world{engine::WorldOptions{assetDir, root / "data", {1280, 720}}};
+  Zelmo::ZLocale* locale = nullptr;
+};
+
+}  // namespace testing_support
