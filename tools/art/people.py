@@ -115,18 +115,18 @@ def eyes_mood(svg, mood):
             svg.path(f"M{fmt(ex - 12)},{fmt(ey + 4)} Q{fmt(ex)},{fmt(ey - 12)} {fmt(ex + 12)},{fmt(ey + 4)}",
                      fill="none", stroke=INK, stroke_width=5, stroke_linecap="round")
         elif mood == "worry":
-            svg.circle(ex, ey + 2, 9, fill=INK)
-            svg.circle(ex + 3, ey - 1, 3, fill=WHITE)
-            svg.line(ex - 13 * side, ey - 20, ex + 10 * side, ey - 14, stroke=INK, stroke_width=4,
+            svg.circle(ex, ey + 1, 9, fill=INK)
+            svg.circle(ex + 3, ey - 3, 3.5, fill=WHITE)
+            svg.path(f"M{fmt(ex - 12)},{fmt(ey - 13 - 4 * side)} Q{fmt(ex)},{fmt(ey - 18)} "
+                     f"{fmt(ex + 12)},{fmt(ey - 13 + 4 * side)}", fill="none", stroke=INK, stroke_width=3,
                      stroke_linecap="round")
         elif mood == "angry":
-            svg.path(f"M{fmt(ex - 11)},{fmt(ey - 2 - 5 * side)} L{fmt(ex + 11)},{fmt(ey - 2 + 5 * side)} "
+            # Lids slanting down towards the nose.
+            svg.path(f"M{fmt(ex - 11)},{fmt(ey - 2 + 5 * side)} L{fmt(ex + 11)},{fmt(ey - 2 - 5 * side)} "
                      f"Q{fmt(ex + 11)},{fmt(ey + 12)} {fmt(ex)},{fmt(ey + 12)} "
-                     f"Q{fmt(ex - 11)},{fmt(ey + 12)} {fmt(ex - 11)},{fmt(ey - 2 - 5 * side)} Z", fill=INK)
-            svg.line(ex - 14, ey - 16 - 6 * side, ex + 14, ey - 16 + 6 * side, stroke=INK,
-                     stroke_width=5, stroke_linecap="round")
+                     f"Q{fmt(ex - 11)},{fmt(ey + 12)} {fmt(ex - 11)},{fmt(ey - 2 + 5 * side)} Z", fill=INK)
             if side > 0:
-                _anger_mark(svg, CX + 70, CY - 60)
+                _anger_mark(svg, CX + 64, CY - 22)
     if mood == "worry":
         svg.path(f"M{fmt(CX + 62)},{fmt(CY - 40)} Q{fmt(CX + 70)},{fmt(CY - 26)} {fmt(CX + 62)},"
                  f"{fmt(CY - 22)} Q{fmt(CX + 54)},{fmt(CY - 26)} {fmt(CX + 62)},{fmt(CY - 40)} Z",
