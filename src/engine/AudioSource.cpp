@@ -32,6 +32,7 @@ void AudioSource::Play() {
   }
   if (_voice != kNoVoice) Output().Stop(_voice);
   _paused = false;
+  _voiceClip = clip;
   _voice = Output().Play(*clip, Effective(), loop);
 }
 
@@ -41,7 +42,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
   VoiceId voice = Output().Play(*oneShot, Effective(volumeScale), false);
   if (voice == kNoVoice) return;
   if (_paused) Output().SetPaused(voice, true);
-  _oneShots.push_back({voice, volumeScale});
+  _oneShots.push_back({voice, volumeScale, oneShot});
 }
 
 void AudioSource::ForgetEndedOneShots() {
@@ -51,6 +52,7 @@ void AudioSource::ForgetEndedOneShots() {
 void AudioSource::Stop() {
   EachVoice([&](VoiceId voice, float) { Output().Stop(voice); });
   _voice = kNoVoice;
+  _voiceClip.reset();
   _oneShots.clear();
   _paused = false;
 }

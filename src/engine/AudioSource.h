@@ -41,9 +41,11 @@ class AudioSource : public Component {
   void OnDestroy() override;
 
  private:
+  // Each voice keeps its clip alive: a clip dropped from the resource cache mid-play would stop.
   struct OneShot {
     VoiceId voice;
     float scale;
+    std::shared_ptr<AudioClip> clip;
   };
   AudioOutput& Output() const;
   float Effective(float scale = 1) const { return _mute ? 0.0f : _volume * scale; }
@@ -61,6 +63,7 @@ class AudioSource : public Component {
   bool _mute = false;
   bool _paused = false;
   VoiceId _voice = kNoVoice;
+  std::shared_ptr<AudioClip> _voiceClip;
   std::vector<OneShot> _oneShots;
 };
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
 #include "engine/Resources.h"
 #include "engine/sdl/SdlAudioOutput.h"
 #include "engine_audio/AudioFixture.h"
@@ -112,6 +113,17 @@ TEST_F(SdlAudioOutputTest, ClipsWithoutSamplesAndBusyVoicesPlayNothing) {
   auto clip = world.GetResources().LoadAudioClip("sfx/long");
   for (int i = 0; i < engine::SdlAudioOutput::kChannels; ++i) ASSERT_NE(device->Play(*clip, 0.1f, true), kNoVoice);
   EXPECT_EQ(device->Play(*clip, 0.1f, true), kNoVoice);
+}
+
+TEST_F(SdlAudioOutputTest, APlayingSourceKeepsItsClipAliveWhenEveryoneElseDropsIt) {
+  auto* speaker = world.CreateObject("Speaker")->AddComponent<engine::AudioSource>();
+  world.SetAudio(std::move(device));
+  speaker->clip = world.GetResources().LoadAudioClip("sfx/long");
+  speaker->Play();
+  speaker->clip = nullptr;
+  world.GetResources().ClearCache();  // a freed mixer chunk would halt its channel
+  std::this_thread::sleep_for(100ms);
+  EXPECT_TRUE(speaker->IsPlaying());
 }
 
 // The disk driver writes what the mixer mixes to a file: a packed sound really reaches the
