@@ -190,14 +190,15 @@ def wow_under():
     return mix((arpeggio(["C5", "E5", "G5", "C6", "E6", "G6"], 0.06, 0.6, 0.3), 0, 1.0), (sparkle(9, 0.8), 0.2, 1.0))
 
 
-# name -> (recipe, peak dBFS). The effects sit a little below the voices; taps are the quietest.
+# name -> (recipe, peak dBFS), chosen so the effects sound about equally loud (sustained tones get
+# lower peaks than short chimes) and a little below the voices.
 EFFECTS = {
-    "tap": (tap, -6), "Tap": (tap_menu, -6), "pop": (pop, -4), "press": (press, -8),
+    "tap": (tap, -6), "Tap": (tap_menu, -6), "pop": (pop, -4), "press": (press, -11),
     "notif_show": (notif_show, -5),
-    "coins": (coins, -4), "coin_add": (coin_add, -6), "candy_add": (candy_add, -6), "correct": (correct, -3),
+    "coins": (coins, -6), "coin_add": (coin_add, -6), "candy_add": (candy_add, -6), "correct": (correct, -3),
     "levelup": (levelup, -3), "ding_ding": (ding_ding, -4), "served": (served, -4),
-    "bomb": (bomb, -3), "violated": (violated, -4), "lose": (lose, -3), "trash": (trash, -4),
-    "sigh": (sigh, -4), "angry": (angry, -4),
+    "bomb": (bomb, -3), "violated": (violated, -10), "lose": (lose, -10), "trash": (trash, -4),
+    "sigh": (sigh, -4), "angry": (angry, -10),
     "shake_done": (shake_done, -4), "oven_start": (oven_start, -5), "oven_done": (oven_done, -4),
     "ready": (voiced("Ready?", voices.GIRL, ready_under, 0.05), -1),
     "go": (voiced("Go!", voices.GIRL, go_under), -1),
