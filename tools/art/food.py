@@ -165,6 +165,8 @@ def game_topping(svg, tid, level):
         sub = {"cherry": _cherry, "straw": _strawberry, "heart": _heart_topping,
                "star": _star_topping}[kind]
         sub(svg, 0, 0, w, h * 0.7)
+    elif kind == "wafer":
+        wafer_stick(svg, w * 0.56, h / 2 + SCOOP_TOP_BELOW_PIVOT + 14, h * 0.62, w * 0.2, 14)
     else:
         _dome_cap(svg, kind, w, h)
     for i in range(max(0, level - 1)):
@@ -213,6 +215,25 @@ def draw_heart(svg, x, y, w, h, colour):
          f"{fmt(cx)},{fmt(y + h * 0.95)} Z")
     svg.path(d, fill=glossy_fill(svg, colour), **soft_style(colour, 3))
     highlight(svg, x + w * 0.3, y + h * 0.3, w * 0.12, h * 0.07, angle=-40)
+
+
+WAFER = "#f2c27e"
+
+
+def wafer_stick(svg, cx, bottom, length, width, angle):
+    """A pressed wafer standing on its end at (cx, bottom), leaning by angle degrees."""
+    x, y = cx - width / 2, bottom - length
+    with svg.group(transform=f"rotate({fmt(angle)} {fmt(cx)} {fmt(bottom)})"):
+        svg.rect(x, y, width, length, rx=width * 0.22, fill=soft_fill(svg, WAFER, 0.08),
+                 **soft_style(WAFER, 3))
+        for i in range(1, 4):
+            ly = y + length * i / 4
+            svg.line(x + 4, ly, x + width - 4, ly, stroke=shade(WAFER, -0.14), stroke_width=2.5,
+                     stroke_linecap="round")
+        svg.line(cx, y + 5, cx, bottom - 5, stroke=shade(WAFER, -0.14), stroke_width=2.5,
+                 stroke_linecap="round")
+        svg.rect(x + width * 0.18, y + 6, width * 0.16, length * 0.5, rx=width * 0.08, fill=WHITE,
+                 fill_opacity=0.45)
 
 
 def _dome_cap(svg, kind, w, h):
@@ -343,6 +364,9 @@ def topping_box(svg, tid, level):
         for sx, sy in spots:
             px, py = cx + sx * rx - 24, rim_y + sy * h - 42
             sub(svg, px, py, 48, 56)
+    elif kind == "wafer":
+        for fx, angle in ((-0.55, -22), (-0.2, -8), (0.15, 6), (0.5, 20)):
+            wafer_stick(svg, cx + fx * rx, rim_y + h * 0.1, h * 0.5, w * 0.14, angle)
     else:
         heap = (f"M{fmt(cx - rx * 0.95)},{fmt(rim_y)} Q{fmt(cx)},{fmt(rim_y - h * 0.42)} "
                 f"{fmt(cx + rx * 0.95)},{fmt(rim_y)} Z")
