@@ -15,6 +15,10 @@ void KuvLocaleText::InitLocaleText(Zelmo::ZLocale& localeSystem) {
   Refresh();
 }
 
+void KuvLocaleText::InitLocaleTexts(engine::SceneObject& root, Zelmo::ZLocale& localeSystem) {
+  for (KuvLocaleText* text : root.GetComponentsInChildren<KuvLocaleText>(true)) text->InitLocaleText(localeSystem);
+}
+
 void KuvLocaleText::Refresh() {
   // The subscription lapses when the locale goes away: then there is nothing safe to read.
   if (!_text || !_locale || !_onLanguage.IsValid()) return;

@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 
 namespace engine {
+class SceneObject;
 class Text;
 }
 
@@ -25,6 +26,9 @@ class KuvLocaleText : public engine::Component {
   // Called by the owner that sets its children up (the locale must outlive the binding or be
   // disposed first; systems outlive scenes).
   void InitLocaleText(Zelmo::ZLocale& localeSystem);
+  // InitLocaleText on every KuvLocaleText in root and below, inactive ones included: what an
+  // owner does when it sets up its children.
+  static void InitLocaleTexts(engine::SceneObject& root, Zelmo::ZLocale& localeSystem);
   // Shows the key's text again.
   void Refresh();
   // Stops following language changes.

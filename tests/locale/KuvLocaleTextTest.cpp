@@ -46,6 +46,20 @@ TEST_F(KuvLocaleTextTest, ShowsItsKeyAndFollowsTheLanguage) {
   EXPECT_EQ(Shown(unknown), "");
 }
 
+TEST_F(KuvLocaleTextTest, AnOwnerSetsUpEveryLabelBelowItInactiveOnesToo) {
+  engine::SceneObject* panel = world.CreateObject("Panel");
+  KuvLocaleText* play = Label("play");
+  KuvLocaleText* hidden = Label("shop");
+  KuvLocaleText* elsewhere = Label("shop");
+  play->Object().SetParent(panel);
+  hidden->Object().SetParent(&play->Object());
+  hidden->Object().SetActive(false);
+  KuvLocaleText::InitLocaleTexts(*panel, *locale);
+  EXPECT_EQ(Shown(play), "Play");
+  EXPECT_EQ(Shown(hidden), "Shop");
+  EXPECT_EQ(Shown(elsewhere), "");
+}
+
 TEST_F(KuvLocaleTextTest, SelectingTheSameLanguageStillRefreshes) {
   KuvLocaleText* play = Label("play");
   play->InitLocaleText(*locale);
