@@ -23,8 +23,12 @@ class ColorExt {
   // The component-wise mean; white for no colours.
   static engine::Color CombineColors(const std::vector<engine::Color>& colors);
   // Towards opaque black (Darken) or white (Lighten) by clamp(f, 0, 1), alpha included.
-  static engine::Color Darken(engine::Color c, float f) { return engine::Color::Lerp(c, {0, 0, 0, 1}, engine::Clamp01(f)); }
-  static engine::Color Lighten(engine::Color c, float f) { return engine::Color::Lerp(c, {1, 1, 1, 1}, engine::Clamp01(f)); }
+  static engine::Color Darken(engine::Color c, float f) {
+    return engine::Color::Lerp(c, {0, 0, 0, 1}, engine::Clamp01(f));
+  }
+  static engine::Color Lighten(engine::Color c, float f) {
+    return engine::Color::Lerp(c, {1, 1, 1, 1}, engine::Clamp01(f));
+  }
   // A channel as a byte (0-255).
   static int ToByte(float channel);
 };

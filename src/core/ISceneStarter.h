@@ -41,9 +41,8 @@ class ISceneStarter {
     for (ISceneController* c : Controllers())
       if (auto* t = dynamic_cast<T*>(c)) return t;
     if (assertIfNull)
-      Assert::Null(static_cast<T*>(nullptr),
-                   "GetController: no scene controller is a " + Utils::TypeName<T>() +
-                       "; list its object in the scene starter's controller objects");
+      Assert::Null(static_cast<T*>(nullptr), "GetController: no scene controller is a " + Utils::TypeName<T>() +
+                                                 "; list its object in the scene starter's controller objects");
     return nullptr;
   }
 };

@@ -5,7 +5,7 @@
 namespace Kuv {
 
 KuvBoundsChecker::Status KuvBoundsChecker::CheckBounds(engine::Rect bounds, engine::Vec2 offset,
-                                                        const engine::Camera& camera) {
+                                                       const engine::Camera& camera) {
   engine::Rect view = Zelmo::CameraExtensions::OrthoBounds(camera);
   Status status;
   if (view.Max().x < bounds.Max().x + offset.x)

@@ -15,8 +15,7 @@ void ResidentMemoryRecorder::Sample() {
   // statm: total and resident sizes in pages.
   std::ifstream statm("/proc/self/statm");
   long long totalPages = 0, residentPages = 0;
-  if (statm >> totalPages >> residentPages)
-    _lastBytes = residentPages * static_cast<long long>(sysconf(_SC_PAGESIZE));
+  if (statm >> totalPages >> residentPages) _lastBytes = residentPages * static_cast<long long>(sysconf(_SC_PAGESIZE));
 }
 
 void KuvLogger::StartSystem(Zelmo::Core::ZEngine&) {

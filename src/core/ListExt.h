@@ -51,7 +51,9 @@ class ListExt {
     for (int m = static_cast<int>(list.size()); m >= 2; --m) Swap(list, m - 1, MathExtensions::GetRandom().Next(0, m));
   }
   template <class T>
-  static bool IsEqual(const std::vector<T>& a, const std::vector<T>& b) { return a == b; }
+  static bool IsEqual(const std::vector<T>& a, const std::vector<T>& b) {
+    return a == b;
+  }
   // Every item of list2 is in list1 (and, when asked, the counts are equal).
   template <class T>
   static bool IsContain(const std::vector<T>& list1, const std::vector<T>& list2, bool shouldSameSize) {
@@ -67,15 +69,25 @@ class ListExt {
     return T{};
   }
   template <class T>
-  static T Last(const std::vector<T>& list) { return list.empty() ? T{} : list.back(); }
+  static T Last(const std::vector<T>& list) {
+    return list.empty() ? T{} : list.back();
+  }
   template <class T>
-  static T First(const std::vector<T>* list) { return list && !list->empty() ? list->front() : T{}; }
+  static T First(const std::vector<T>* list) {
+    return list && !list->empty() ? list->front() : T{};
+  }
   template <class T>
-  static T First(const std::vector<T>& list) { return First(&list); }
+  static T First(const std::vector<T>& list) {
+    return First(&list);
+  }
   template <class T>
-  static bool IsEmpty(const std::vector<T>* list) { return !list || list->empty(); }
+  static bool IsEmpty(const std::vector<T>* list) {
+    return !list || list->empty();
+  }
   template <class T>
-  static bool IsEmpty(const std::vector<T>& list) { return list.empty(); }
+  static bool IsEmpty(const std::vector<T>& list) {
+    return list.empty();
+  }
   // Removes every matching item and returns them, in order.
   template <class T, class P>
   static std::vector<T> RemoveWhere(std::vector<T>& list, P&& predicate) {
@@ -119,9 +131,13 @@ class ListExt {
     return (*list)[static_cast<std::size_t>(index)];
   }
   template <class T>
-  static T TryGet(const std::vector<T>& list, int index) { return TryGet(&list, index); }
+  static T TryGet(const std::vector<T>& list, int index) {
+    return TryGet(&list, index);
+  }
   template <class T, std::size_t N>
-  static std::vector<T> ToList(const T (&array)[N]) { return std::vector<T>(array, array + N); }
+  static std::vector<T> ToList(const T (&array)[N]) {
+    return std::vector<T>(array, array + N);
+  }
   // The items' string forms joined by separator.
   template <class T>
   static std::string Flatten(const std::vector<T>& items, char separator) {

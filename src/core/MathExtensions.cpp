@@ -70,7 +70,8 @@ std::vector<int> MathExtensions::GetUniqueRandomValue(int min, int max, int coun
   return values;
 }
 
-std::vector<int> MathExtensions::GetUniqueRandomValueArr(int min, int max, int count, const std::vector<int>& exceptions) {
+std::vector<int> MathExtensions::GetUniqueRandomValueArr(int min, int max, int count,
+                                                         const std::vector<int>& exceptions) {
   std::vector<int> values = GetUniqueRandomValue(min, max, count, exceptions);
   values.resize(static_cast<std::size_t>(std::max(count, 0)), 0);
   return values;

@@ -6,10 +6,16 @@ namespace Zelmo {
 
 void Print::Write(Level level, const std::string& line) {
   switch (level) {
-    case Level::Warn: engine::LogWarning(line); break;
-    case Level::Error: engine::LogError(line); break;
+    case Level::Warn:
+      engine::LogWarning(line);
+      break;
+    case Level::Error:
+      engine::LogError(line);
+      break;
     case Level::Plain:
-    case Level::Info: engine::LogInfo(line); break;
+    case Level::Info:
+      engine::LogInfo(line);
+      break;
   }
 }
 

@@ -11,8 +11,8 @@ namespace {
 // Equal within a millionth of the larger magnitude; near zero, within 8 of the smallest positive
 // float (denormals included), so tiny but distinct ranges still count as ranges.
 bool NearlyEqual(float a, float b) {
-  float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                             8.0f * std::numeric_limits<float>::denorm_min());
+  float tolerance =
+      std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 8.0f * std::numeric_limits<float>::denorm_min());
   return std::fabs(b - a) < tolerance;
 }
 }  // namespace

@@ -13,7 +13,9 @@ namespace {
 bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // ASCII letters and any byte of a multi-byte UTF-8 character (letters of other scripts).
-bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || (static_cast<unsigned char>(c) & 0x80); }
+bool IsLetter(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) != 0 || (static_cast<unsigned char>(c) & 0x80);
+}
 }  // namespace
 
 bool StringExt::IsEqual(std::string_view a, std::string_view b) {

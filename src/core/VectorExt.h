@@ -49,7 +49,8 @@ class Vector2Ext {
   // A screen point in the local space of a UI rectangle (zero when it cannot be mapped).
   static engine::Vec2 ScreenToLocalPos(engine::Vec2 screen, const engine::RectTransform& rect);
   // A world point, seen by camera, in the local space of a UI rectangle.
-  static engine::Vec2 WorldToLocalPos(engine::Vec2 world, const engine::RectTransform& rect, const engine::Camera& camera);
+  static engine::Vec2 WorldToLocalPos(engine::Vec2 world, const engine::RectTransform& rect,
+                                      const engine::Camera& camera);
   // Each component times its own engine random in [-range, range].
   static engine::Vec2 Randomize(engine::Vec2 v, float range) {
     return {v.x * FloatExt::Random(-range, range), v.y * FloatExt::Random(-range, range)};

@@ -31,9 +31,10 @@ class ZEngine : public engine::Component {
  public:
   // Raised on every scene load.
   struct ChangeSceneEv {
-    engine::Scene Scene;     // the scene just loaded
-    std::string PrevScene;   // the name of the scene current before it
-    ChangeSceneEv(engine::Scene scene, std::string prevScene) : Scene(std::move(scene)), PrevScene(std::move(prevScene)) {}
+    engine::Scene Scene;    // the scene just loaded
+    std::string PrevScene;  // the name of the scene current before it
+    ChangeSceneEv(engine::Scene scene, std::string prevScene)
+        : Scene(std::move(scene)), PrevScene(std::move(prevScene)) {}
     const std::string& SceneName() const { return Scene.name; }
     bool IsInitial() const { return PrevScene.empty(); }
   };

@@ -21,10 +21,14 @@ class ZObservable {
 
   ZSubscription Subscribe(Observer observer) { return _subscribers.Add(std::move(observer)); }
   template <class O, class M>
-  ZSubscription Subscribe(O* owner, M method) { return _subscribers.Add(owner, method); }
+  ZSubscription Subscribe(O* owner, M method) {
+    return _subscribers.Add(owner, method);
+  }
   // Removes the last occurrence of owner->method; nothing when there is none.
   template <class O, class M>
-  void Unsubscribe(O* owner, M method) { _subscribers.Remove(owner, method); }
+  void Unsubscribe(O* owner, M method) {
+    _subscribers.Remove(owner, method);
+  }
   void Unsubscribe(ZSubscription& subscription) { subscription.Unsubscribe(); }
 
   void Next(T value) {

@@ -120,9 +120,8 @@ TEST(IntExt, ClockTexts) {
     int sec;
     std::string clock, readable;
   };
-  const Case cases[] = {{125, "2:05", "2m 5s"}, {3725, "2:05", "2m 5s"}, {59, "0:59", "59s"},
-                        {60, "1:00", "1m "},    {120, "2:00", "2m "},    {45, "0:45", "45s"},
-                        {0, "0:00", ""}};
+  const Case cases[] = {{125, "2:05", "2m 5s"}, {3725, "2:05", "2m 5s"}, {59, "0:59", "59s"}, {60, "1:00", "1m "},
+                        {120, "2:00", "2m "},   {45, "0:45", "45s"},     {0, "0:00", ""}};
   for (const Case& c : cases) {
     EXPECT_EQ(IntExt::SecToClockDigit(c.sec), c.clock) << c.sec;
     EXPECT_EQ(IntExt::SecToReadableTime(c.sec), c.readable) << c.sec;

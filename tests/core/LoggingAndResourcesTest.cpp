@@ -53,10 +53,10 @@ TEST(Print, WritesColouredLinesOnlyInDevelopment) {
   Zelmo::Assert::If(false, "must hold");
   Zelmo::Assert::If(true, "holds");
   if (Zelmo::kDevelopment) {
-    EXPECT_EQ(log.lines, (std::vector<std::string>{
-                             "<color=cyan>coins 5</color>", "<color=yellow>low</color>", "<color=red>bad true</color>",
-                             "plain", "<color=green>a</color><color=white>1</color>",
-                             "<color=red>Assertion failed: must hold</color>"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{
+                  "<color=cyan>coins 5</color>", "<color=yellow>low</color>", "<color=red>bad true</color>", "plain",
+                  "<color=green>a</color><color=white>1</color>", "<color=red>Assertion failed: must hold</color>"}));
   } else {
     EXPECT_TRUE(log.lines.empty());
     EXPECT_EQ(Zelmo::Assert::FailureCount(), failedBefore);  // the program simply goes on
@@ -121,7 +121,8 @@ TEST_F(ResourcesTest, CacheKeepsFoundResourcesAndRetriesMissingOnes) {
   EXPECT_FALSE(cache.Load("config/none"));
   EXPECT_FALSE(cache.Load("config/none"));
   EXPECT_EQ(cache.Count(), 1u);
-  auto warnings = std::count(log.lines.begin(), log.lines.end(), "<color=yellow>cant load resource from config/none</color>");
+  auto warnings =
+      std::count(log.lines.begin(), log.lines.end(), "<color=yellow>cant load resource from config/none</color>");
   EXPECT_EQ(warnings, Zelmo::kDevelopment ? 2 : 0);
 }
 
@@ -186,11 +187,10 @@ TEST_F(BoundsTest, ReportsTheSideAnObjectLeavesBy) {
     int x, y;
   };
   const Case cases[] = {
-      {{-1, -1, 2, 2}, {0, 0}, 0, 0},
-      {{8, 0, 2, 1}, {0, 0}, 1, 0},      // past the right edge (8.89)
-      {{-10, 0, 2, 1}, {0, 0}, -1, 0},   // past the left edge
-      {{0, 4.5f, 1, 1}, {0, 0}, 0, 1},   // past the top
-      {{0, 0, 1, 1}, {0, -5.5f}, 0, -1}, // shifted below the bottom
+      {{-1, -1, 2, 2}, {0, 0}, 0, 0},     {{8, 0, 2, 1}, {0, 0}, 1, 0},  // past the right edge (8.89)
+      {{-10, 0, 2, 1}, {0, 0}, -1, 0},                                   // past the left edge
+      {{0, 4.5f, 1, 1}, {0, 0}, 0, 1},                                   // past the top
+      {{0, 0, 1, 1}, {0, -5.5f}, 0, -1},                                 // shifted below the bottom
       {{-20, -20, 40, 40}, {0, 0}, 1, 1},  // wider than the view on both sides: right and top first
   };
   for (const Case& c : cases) {

@@ -15,9 +15,9 @@ namespace {
 
 TEST(Timer, RunsWhileAtOrBelowMaxAndKeepsCountingAfter) {
   Timer timer(TimerData(1.0f, 2.0f));
-  EXPECT_TRUE(timer.UpdateTimer(0.25f));  // 0.5
-  EXPECT_TRUE(timer.UpdateTimer(0.25f));  // exactly 1
-  EXPECT_FALSE(timer.UpdateTimer(0.25f)); // 1.5, not capped
+  EXPECT_TRUE(timer.UpdateTimer(0.25f));   // 0.5
+  EXPECT_TRUE(timer.UpdateTimer(0.25f));   // exactly 1
+  EXPECT_FALSE(timer.UpdateTimer(0.25f));  // 1.5, not capped
   EXPECT_FLOAT_EQ(timer.GetCurrentTime(), 1.5f);
   EXPECT_FLOAT_EQ(timer.GetDeltaTime(), -0.5f);
   EXPECT_FLOAT_EQ(timer.GetPercentage(), 1.5f);

@@ -7,10 +7,10 @@
 #include "core/CSwapper.h"
 #include "core/CapacityData.h"
 #include "core/RangeData.h"
+#include "core/ScriptedRandom.h"
 #include "core/ToggleState.h"
 #include "core/Vec2Int.h"
 #include "core/ZPickableList.h"
-#include "core/ScriptedRandom.h"
 #include "engine/Json.h"
 
 using testing_support::ScriptedRandom;
@@ -25,11 +25,9 @@ TEST(RangeData, PicksClampTheEndsOnceAndNeverReturnMax) {
     float min, max, fraction, expected, minAfter, maxAfter;
   };
   const Case cases[] = {
-      {5, 2, 0.5, 5, 5, 5},            // min above max collapses to min
-      {-3, 2, 0.0, 0, 0, 2},           // negative ends become 0
-      {-3, 2, 0.5, 1, 0, 2},
-      {0.5f, 0.5f, 0.9, 0.5f, 0.5f, 0.5f},
-      {2000, 3000, 0.3, 1000, 1000, 1000},
+      {5, 2, 0.5, 5, 5, 5},   // min above max collapses to min
+      {-3, 2, 0.0, 0, 0, 2},  // negative ends become 0
+      {-3, 2, 0.5, 1, 0, 2},    {0.5f, 0.5f, 0.9, 0.5f, 0.5f, 0.5f}, {2000, 3000, 0.3, 1000, 1000, 1000},
       {1, 3, 0.25, 1.5f, 1, 3},
   };
   for (const Case& c : cases) {

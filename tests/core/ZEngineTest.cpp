@@ -58,9 +58,8 @@ class RecordingController : public engine::Component, public ISceneController {
 class SceneListener : public engine::Component {
  public:
   void Awake() override {
-    _sub = ZEngine::Instance()->OnChangeScene.Add([](const ZEngine::ChangeSceneEv& ev) {
-      Note("listener saw " + ev.SceneName());
-    });
+    _sub = ZEngine::Instance()->OnChangeScene.Add(
+        [](const ZEngine::ChangeSceneEv& ev) { Note("listener saw " + ev.SceneName()); });
   }
 
  private:
@@ -137,7 +136,8 @@ TEST_F(EngineTest, UpdatesSystemsInOrderWithTheScaledFrameTime) {
   std::vector<std::string> updates;
   for (auto& line : log)
     if (line.rfind("update", 0) == 0) updates.push_back(line);
-  EXPECT_EQ(updates, (std::vector<std::string>{"update A " + std::to_string(0.05f), "update B " + std::to_string(0.05f)}));
+  EXPECT_EQ(updates,
+            (std::vector<std::string>{"update A " + std::to_string(0.05f), "update B " + std::to_string(0.05f)}));
 }
 
 TEST_F(EngineTest, SceneControllersStartAfterSystemsOnceEachInListOrder) {
@@ -147,9 +147,9 @@ TEST_F(EngineTest, SceneControllersStartAfterSystemsOnceEachInListOrder) {
   std::vector<std::string> sceneStart;
   for (auto& line : log)
     if (line.rfind("update", 0) != 0) sceneStart.push_back(line);
-  EXPECT_EQ(sceneStart, (std::vector<std::string>{"init A", "init B", "start A", "start B", "controller Menu-second",
-                                                  "controller Menu-first", "started Menu-second",
-                                                  "started Menu-first"}));
+  EXPECT_EQ(sceneStart,
+            (std::vector<std::string>{"init A", "init B", "start A", "start B", "controller Menu-second",
+                                      "controller Menu-first", "started Menu-second", "started Menu-first"}));
   EXPECT_EQ(errors, (std::vector<std::string>{"scene controller objects Menu-plain is not a scene controller"}));
   EXPECT_EQ(starter->Engine(), ZEngine::Instance());
   EXPECT_EQ(starter->Controllers().size(), 2u);
