@@ -96,7 +96,7 @@ void AddSparkles(engine::World& world) {
   fx->lifetime = {0.6f, 1.0f};
   fx->startSpeed = {2.5f, 5.0f};
   fx->gravity = {0, -6};
-  fx->startSize = {0.25f, 0.45f};
+  fx->startSize = {0.35f, 0.6f};
   fx->endSizeScale = 0.4f;
   fx->rotationSpeed = {-360, 360};
   fx->sortingOrder = 100;

@@ -193,7 +193,6 @@ int SdlApp::Run(const std::function<void(World&, long frame)>& beforeFrame) {
     }
     if (beforeFrame) beforeFrame(*_world, frame);
     _world->Frame(dt);
-    _world->GetAudio().Update(dt);
     DrawFrame();
     _impl->backend->EndFrame();
   }
