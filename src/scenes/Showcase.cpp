@@ -2,17 +2,20 @@
 
 #include <memory>
 
-#include "app/KCICSystem.h"
+#include "app/ISettingsProvider.h"
+#include "audio/IGlobalAudioManager.h"
 #include "core/KuvSceneLoader.h"
 #include "core/ZCoreExt.h"
 #include "core/ZEngine.h"
-#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Input.h"
 #include "engine/ParticleEffect.h"
 #include "engine/Resources.h"
+#include "locale/KuvLocaleText.h"
+#include "locale/ZLocaleSystem.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SystemTemplates.h"
 #include "tween/KuvPulser.h"
 
 namespace scenes {
@@ -24,30 +27,38 @@ using engine::Vec2;
 constexpr Color kInk = Color::Hex(0x5B3A29);
 constexpr Color kWhite = Color::White();
 
-// Pulses its button and plays a sound on every click.
+template <class T>
+T* FindSystem() {
+  auto* engineObject = Zelmo::Core::ZEngine::Instance();
+  return engineObject ? engineObject->GetSystem<T>(false) : nullptr;
+}
+
+// Pulses its button and plays a sound through the global audio on every click, so the sound
+// switch silences it.
 class PulseOnClick : public engine::Component {
  public:
-  explicit PulseOnClick(std::string soundPath) : _soundPath(std::move(soundPath)) {}
+  explicit PulseOnClick(std::string sound) : _sound(std::move(sound)) {}
   void Awake() override {
     _pulser = std::make_unique<Kuv::KuvPulser>(&Object());
-    _audio = Object().AddComponent<engine::AudioSource>();
-    _sound = GetWorld().GetResources().LoadAudioClip(_soundPath);
     Object().GetComponent<engine::Button>()->onClick.AddListener([this] { OnClick(); });
   }
   void Update(float dt) override { _pulser->Update(dt); }
-  int Clicks() const { return _clicks; }
 
  private:
   void OnClick() {
-    ++_clicks;
     _pulser->Pulse(0.12f, 0.12f, {});
-    if (_sound) _audio->PlayOneShot(_sound);
+    if (auto* audio = FindSystem<Kuv::IGlobalAudioManager>()) audio->Play(_sound);
   }
-  std::string _soundPath;
+  std::string _sound;
   std::unique_ptr<Kuv::KuvPulser> _pulser;
-  engine::AudioSource* _audio = nullptr;
-  std::shared_ptr<engine::AudioClip> _sound;
-  int _clicks = 0;
+};
+
+// Labels bound to locale keys follow the selected language from the scene's first frame.
+class LocaleLabels : public engine::Component {
+ public:
+  void Start() override {
+    if (auto* locale = FindSystem<Zelmo::ZLocaleSystem>()) Kuv::KuvLocaleText::InitLocaleTexts(Object(), *locale);
+  }
 };
 
 // A burst of sparkles wherever a pointer goes down, over the UI or not.
@@ -69,16 +80,28 @@ class TapBurst : public engine::Component {
   engine::ParticleEffect* _effect = nullptr;
 };
 
-void BootEngine(engine::World& world) {
-  world.Instantiate(Zelmo::Core::ZEngine::MakePrefab(
-      {Kuv::Cook::IceCream::KCICSystem::MakePrefab(), Kuv::KuvSceneLoader::MakePrefab()}));
-}
-
 // Changes scene behind the loader's fading cover.
 void GoTo(const char* scene) {
-  auto* engineObject = Zelmo::Core::ZEngine::Instance();
-  if (!engineObject) return;
-  if (auto* loader = engineObject->GetSystem<Kuv::KuvSceneLoader>()) Zelmo::Core::ZCoreExt::LoadScene(*loader, scene);
+  if (auto* loader = FindSystem<Kuv::KuvSceneLoader>()) Zelmo::Core::ZCoreExt::LoadScene(*loader, scene);
+}
+
+// Music and effects on or off together, at once.
+void ToggleSound() {
+  auto* settings = FindSystem<Kuv::Cook::IceCream::ISettingsProvider>();
+  if (!settings) return;
+  bool on = !settings->IsSfxOn().Value();
+  settings->IsSfxOn().Next(on);
+  settings->IsBgmOn().Next(on);
+}
+
+// The next language the game offers.
+void NextLanguage() {
+  auto* locale = FindSystem<Zelmo::ZLocaleSystem>();
+  if (!locale || locale->languages.empty()) return;
+  const auto& langs = locale->languages;
+  std::size_t i = 0;
+  while (i < langs.size() && langs[i].id != locale->SelectedLang().Value()) ++i;
+  locale->SelectedLang().Next(langs[(i + 1) % langs.size()].id);
 }
 
 void AddCamera(engine::World& world, Color background) {
@@ -113,13 +136,21 @@ void AddIceCream(engine::SceneObject& parent, Vec2 at, const char* lower, const 
   AddSprite(*cone, "Topping", std::string("sprites/showcase/") + topping, {0, 1.85f}, 13);
 }
 
-engine::Button* AddButton(engine::SceneObject& canvas, std::string name, std::string label, Vec2 offset,
-                          const char* sound) {
-  engine::Image* image = AddImage(canvas, std::move(name), "sprites/showcase/button", {0.5f, 0}, offset, {420, 140});
+// A pill button whose label shows a locale key's text.
+engine::Button* AddButton(engine::SceneObject& canvas, std::string name, std::string localeKey, Vec2 anchor,
+                          Vec2 offset, Vec2 size, const char* sound) {
+  engine::Image* image = AddImage(canvas, std::move(name), "sprites/showcase/button", anchor, offset, size);
   auto* button = image->Object().AddComponent<engine::Button>();
-  AddLabel(image->Object(), "Label", std::move(label), 56, kWhite);
+  engine::Text* label = AddLabel(image->Object(), "Label", "", size.y * 0.4f, kWhite);
+  label->Object().AddComponent<Kuv::KuvLocaleText>()->id = std::move(localeKey);
   image->Object().AddComponent<PulseOnClick>(sound);
   return button;
+}
+
+engine::SceneObject* AddLocalisedCanvas(engine::World& world) {
+  engine::SceneObject* canvas = AddCanvas(world, "Canvas", 0);
+  canvas->AddComponent<LocaleLabels>();
+  return canvas;
 }
 
 void AddPanel(engine::SceneObject& canvas, std::string title, std::string line) {
@@ -141,12 +172,16 @@ void BuildShowcase(engine::World& world) {
   AddIceCream(*stand, {-1.8f, -1.2f}, "scoop_vanilla", "scoop_mint", "topping_sprinkles");
   AddSparkles(world);
 
-  engine::SceneObject* canvas = AddCanvas(world, "Canvas", 0);
+  engine::SceneObject* canvas = AddLocalisedCanvas(world);
   AddPanel(*canvas, "Ice Cream Stand", "限制时间 1m 30s");
-  AddButton(*canvas, "PlayButton", "Tap me!", {470, 150}, "audio/sfx/pop");
-  AddButton(*canvas, "KitchenButton", "Kitchen", {470, 330}, "audio/sfx/tap")->onClick.AddListener([] {
+  const Vec2 bottom{0.5f, 0}, topLeft{0, 1}, big{420, 140}, small{340, 110};
+  AddButton(*canvas, "PlayButton", "menu_play", bottom, {470, 150}, big, "pop");
+  AddButton(*canvas, "KitchenButton", "menu_tab_kitchen", bottom, {470, 330}, big, "tap")->onClick.AddListener([] {
     GoTo(kShowcaseKitchen);
   });
+  AddButton(*canvas, "SoundButton", "settings_sound", topLeft, {230, -300}, small, "Tap")->onClick.AddListener(ToggleSound);
+  AddButton(*canvas, "LanguageButton", "settings_language", topLeft, {600, -300}, small, "Tap")
+      ->onClick.AddListener(NextLanguage);
 }
 
 void BuildShowcaseKitchen(engine::World& world) {
@@ -155,8 +190,10 @@ void BuildShowcaseKitchen(engine::World& world) {
   engine::SceneObject* stand = world.CreateObject("Stand");
   AddIceCream(*stand, {0, -1.2f}, "scoop_mint", "scoop_chocolate", "topping_cherry");
   AddSparkles(world);
-  engine::SceneObject* canvas = AddCanvas(world, "Canvas", 0);
-  AddButton(*canvas, "BackButton", "Back", {0, 150}, "audio/sfx/tap")->onClick.AddListener([] { GoTo(kShowcase); });
+  engine::SceneObject* canvas = AddLocalisedCanvas(world);
+  AddButton(*canvas, "BackButton", "pause_home", {0.5f, 0}, {0, 150}, {420, 140}, "tap")->onClick.AddListener([] {
+    GoTo(kShowcase);
+  });
 }
 
 }  // namespace scenes

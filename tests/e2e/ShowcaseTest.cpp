@@ -10,9 +10,11 @@
 #include <string>
 
 #include "engine/AudioOutput.h"
+#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
+#include "engine/Text.h"
 #include "engine/sdl/SdlApp.h"
 #include "scenes/Scenes.h"
 
@@ -145,6 +147,32 @@ TEST_F(Showcase, TheKitchenButtonChangesSceneBehindTheCover) {
   Picture shot(dir / "shot.png");
   SDL_Color corner = shot.At(5, shot.Height() - 5);
   EXPECT_TRUE(Near(corner, {0xD6, 0xF5, 0xE3, 255}, 8)) << "the kitchen shows, not the pink cover";
+}
+
+TEST_F(Showcase, TheSoundSwitchSilencesAtOnceAndLabelsFollowTheLanguage) {
+  auto app = Open(90);
+  ASSERT_NE(app, nullptr);
+  engine::World& world = app->GetWorld();
+  auto centre = [&](const char* name) {
+    return world.FindObject(name)->GetComponent<engine::RectTransform>()->ScreenPosition();
+  };
+  engine::AudioSource* music = world.FindObject("Music")->GetComponent<engine::AudioSource>();
+  bool musicWasPlaying = false;
+  ASSERT_EQ(app->Run([&](engine::World& w, long frame) {
+    musicWasPlaying |= music->IsPlaying() && music->Volume() > 0.5f;
+    if (frame == 30) w.GetInput().Tap(centre("SoundButton"));
+    if (frame == 60) w.GetInput().Tap(centre("PlayButton"));
+    if (frame == 70) w.GetInput().Tap(centre("LanguageButton"));
+  }), 0);
+
+  EXPECT_TRUE(musicWasPlaying) << "the menu music plays from the start";
+  EXPECT_FLOAT_EQ(music->Volume(), 0) << "the switch fades the music out";
+  auto* audio = dynamic_cast<engine::NullAudioOutput*>(&world.GetAudio());
+  ASSERT_NE(audio, nullptr);
+  for (const auto& played : audio->History()) EXPECT_NE(played.clip, "pop") << "effects are off";
+
+  engine::Text* label = world.FindObject("PlayButton")->Find("Label")->GetComponent<engine::Text>();
+  EXPECT_EQ(label->text, "Jugar") << "the next language after English is Spanish";
 }
 
 TEST(ShowcaseProgram, HeadlessRunWritesA1280By720Screenshot) {

@@ -1,0 +1,39 @@
+#include "scenes/SystemTemplates.h"
+
+#include "app/KCICSystem.h"
+#include "audio/KTWAudioManager.h"
+#include "core/KuvSceneLoader.h"
+#include "core/ZEngine.h"
+#include "engine/AudioSource.h"
+#include "engine/World.h"
+#include "locale/ZLocaleSystem.h"
+
+namespace scenes {
+namespace {
+
+// The global audio: one source for the music and one for the effects of every scene.
+engine::Prefab AudioManagerTemplate() {
+  return {"KTWAudioManager", [](engine::SceneObject& o) {
+            auto* manager = o.AddComponent<Kuv::Cook::IceCream::KTWAudioManager>();
+            manager->bgmPath = "audio/bgm";
+            manager->defaultBgm = "menu";
+            manager->sfxPath = "audio/sfx";
+            manager->bgmAudioSource = o.AddChild("Music")->AddComponent<engine::AudioSource>();
+            manager->sfxAudioSource = o.AddChild("Effects")->AddComponent<engine::AudioSource>();
+          }};
+}
+
+}  // namespace
+
+std::vector<engine::Prefab> SystemTemplates() {
+  return {
+      Kuv::Cook::IceCream::KCICSystem::MakePrefab(),
+      Zelmo::ZLocaleSystem::MakePrefab(),
+      AudioManagerTemplate(),
+      Kuv::KuvSceneLoader::MakePrefab(),
+  };
+}
+
+void BootEngine(engine::World& world) { world.Instantiate(Zelmo::Core::ZEngine::MakePrefab(SystemTemplates())); }
+
+}  // namespace scenes
