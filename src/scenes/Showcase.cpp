@@ -188,6 +188,7 @@ void BuildShowcaseKitchen(engine::World& world) {
   BootEngine(world);
   AddCamera(world, Color::Hex(0xD6F5E3));
   engine::SceneObject* stand = world.CreateObject("Stand");
+  AddSprite(*stand, "Background", "sprites/bg/game", {0, 0}, -10);
   AddIceCream(*stand, {0, -1.2f}, "scoop_mint", "scoop_chocolate", "topping_cherry");
   AddSparkles(world);
   engine::SceneObject* canvas = AddLocalisedCanvas(world);

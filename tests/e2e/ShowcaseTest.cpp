@@ -143,10 +143,11 @@ TEST_F(Showcase, TheKitchenButtonChangesSceneBehindTheCover) {
   EXPECT_NE(world.FindObject("BackButton"), nullptr);
   EXPECT_EQ(world.FindObject("KitchenButton"), nullptr);
 
-  // The cover has faded out again: the kitchen's mint background shows at the screen's corner.
+  // The cover has faded out again: the kitchen's sky shows above the ice cream, not the cover.
   Picture shot(dir / "shot.png");
-  SDL_Color corner = shot.At(5, shot.Height() - 5);
-  EXPECT_TRUE(Near(corner, {0xD6, 0xF5, 0xE3, 255}, 8)) << "the kitchen shows, not the pink cover";
+  SDL_Color sky = shot.At(560, 470);
+  EXPECT_FALSE(Near(sky, {0xFF, 0xE3, 0xEE, 255}, 12)) << "the pink cover is gone";
+  EXPECT_GT(sky.b, sky.r) << "the kitchen's blue sky";
 }
 
 TEST_F(Showcase, TheSoundSwitchSilencesAtOnceAndLabelsFollowTheLanguage) {
