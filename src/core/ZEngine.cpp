@@ -15,8 +15,7 @@ engine::Prefab ZEngine::MakePrefab(std::vector<engine::Prefab> systemTemplates, 
 void ZEngine::Awake() {
   engine::SceneObject& self = Object();
   if (s_instance && s_instance != this) {
-    // Inactive first, so no other component of this object wakes, starts or updates.
-    self.SetActive(false);
+    // A destroyed object is no longer active, so no other component of it wakes or updates.
     self.Destroy();
     self.SetDontDestroyOnLoad();
     return;

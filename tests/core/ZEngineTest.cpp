@@ -66,6 +66,13 @@ class SceneListener : public engine::Component {
   Zelmo::Generic::ZScopedSubscription _sub;
 };
 
+// Notes when it wakes, to show whether anything of its object ran.
+class Witness : public engine::Component {
+ public:
+  void Awake() override { Note("witness awake"); }
+  void Update(float) override { Note("witness update"); }
+};
+
 class EngineTest : public testing_support::WorldTest {
  protected:
   EngineTest() {
@@ -85,7 +92,10 @@ class EngineTest : public testing_support::WorldTest {
 
   // Every scene holds an engine object (as the app's scenes may), a starter and its controllers.
   void BuildScene(engine::World& w, const std::string& name) {
-    w.Instantiate(ZEngine::MakePrefab(systems));
+    w.Instantiate({"ZEngine", [this](engine::SceneObject& o) {
+                     o.AddComponent<ZEngine>()->m_systemTemplates = systems;
+                     o.AddComponent<Witness>();
+                   }});
     auto* first = w.CreateObject(name + "-first");
     first->AddComponent<RecordingController>();
     auto* second = w.CreateObject(name + "-second");
@@ -146,7 +156,7 @@ TEST_F(EngineTest, SceneControllersStartAfterSystemsOnceEachInListOrder) {
 
   std::vector<std::string> sceneStart;
   for (auto& line : log)
-    if (line.rfind("update", 0) != 0) sceneStart.push_back(line);
+    if (line.rfind("update", 0) != 0 && line.rfind("witness", 0) != 0) sceneStart.push_back(line);
   EXPECT_EQ(sceneStart,
             (std::vector<std::string>{"init A", "init B", "start A", "start B", "controller Menu-second",
                                       "controller Menu-first", "started Menu-second", "started Menu-first"}));
@@ -165,7 +175,21 @@ TEST_F(EngineTest, ASecondEngineObjectDestroysItselfAndTheFirstKeepsItsSystems) 
   EXPECT_EQ(first->Systems().size(), 2u);
   EXPECT_EQ(std::count(log.begin(), log.end(), "init A"), 1);
   EXPECT_EQ(std::count(log.begin(), log.end(), "start A"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "witness awake"), 1);  // nothing of the copy woke
   EXPECT_EQ(world.FindComponents<ZEngine>().size(), 1u);
+  log.clear();
+  world.Frame(0.016f);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "witness update"), 1);
+}
+
+TEST_F(EngineTest, AListenerAliveWhenTheWorldEndsLetsGoSafely) {
+  world.RegisterScene("Listening", 3, [this](engine::World& w) {
+    BuildScene(w, "Listening");
+    w.CreateObject("Listener")->AddComponent<SceneListener>();
+  });
+  world.LoadSceneImmediate("Listening");
+  EXPECT_EQ(ZEngine::Instance()->OnChangeScene.Count(), 1u);
+  // The fixture's world now ends with the engine object freed before the listener.
 }
 
 TEST_F(EngineTest, SceneChangeEventsCarryThePreviousName) {
