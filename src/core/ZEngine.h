@@ -9,8 +9,7 @@
 //
 // When the engine object wakes it copies each template under itself and calls InitSystem on the
 // copy at once, then StartSystem on every system in order, then raises OnStarted. A second engine
-// object (a scene holding one loaded again) destroys itself before anything of it
-// runs.
+// object (a scene holding one loaded again) destroys itself before anything of it runs.
 #include <memory>
 #include <string>
 #include <vector>
