@@ -4,7 +4,10 @@
 
 #include <fstream>
 
+#include "core/KuvSceneLoader.h"
+#include "engine/Canvas.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -16,6 +19,34 @@ void ResidentMemoryRecorder::Sample() {
   std::ifstream statm("/proc/self/statm");
   long long totalPages = 0, residentPages = 0;
   if (statm >> totalPages >> residentPages) _lastBytes = residentPages * static_cast<long long>(sysconf(_SC_PAGESIZE));
+}
+
+namespace {
+// Above the scene loader's cover, so the numbers stay readable while scenes change.
+constexpr int kOverlaySortingOrder = KuvSceneLoader::kCoverSortingOrder + 1;
+}  // namespace
+
+engine::Prefab KuvLogger::MakeLabelTemplate() {
+  return {"Overlay", [](engine::SceneObject& object) {
+            object.AddComponent<engine::Canvas>()->sortingOrder = kOverlaySortingOrder;
+            engine::SceneObject* labelObject = object.AddChild("Label");
+            auto* rect = labelObject->AddComponent<engine::RectTransform>();
+            rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
+            rect->sizeDelta = {900, 400};
+            labelObject->SetLocalPosition({16, -16, 0});
+            auto* label = labelObject->AddComponent<engine::Text>();
+            label->fontSize = 28;
+            label->color = {1, 1, 1, 0.9f};
+            label->raycastTarget = false;
+          }};
+}
+
+engine::Prefab KuvLogger::MakePrefab(bool isEnabled, std::string name) {
+  return {std::move(name), [isEnabled](engine::SceneObject& object) {
+            auto* logger = object.AddComponent<KuvLogger>();
+            logger->m_labelTemplate = MakeLabelTemplate();
+            logger->isEnabled = isEnabled;
+          }};
 }
 
 void KuvLogger::StartSystem(Zelmo::Core::ZEngine&) {

@@ -30,7 +30,13 @@ class ResidentMemoryRecorder {
 
 class KuvLogger : public engine::Component, public Zelmo::Core::ISystem {
  public:
-  engine::Prefab m_labelTemplate;  // designer-set: an object with a text label
+  // A logger system for the engine's list, with the standard overlay: small text in the top-left
+  // corner above every scene.
+  static engine::Prefab MakePrefab(bool isEnabled, std::string name = "KuvLogger");
+  // The standard overlay: a canvas above every scene holding a text label in its top-left corner.
+  static engine::Prefab MakeLabelTemplate();
+
+  engine::Prefab m_labelTemplate;  // designer-set: a canvas object with a text label
   bool isEnabled = false;          // designer-set: the overlay runs only when true
 
   void StartSystem(Zelmo::Core::ZEngine& engine) override;

@@ -134,24 +134,16 @@ TEST_F(ResourcesTest, LoadResourceFindsRegisteredTemplates) {
 
 class KuvLoggerTest : public testing_support::WorldTest {
  protected:
-  Kuv::KuvLogger* Boot(bool enabled) {
-    engine::Prefab label{"Overlay", [](engine::SceneObject& o) {
-                           o.AddComponent<engine::Canvas>();
-                           o.AddChild("Label")->AddComponent<engine::Text>();
-                         }};
-    engine::Prefab logger{"Logger", [=](engine::SceneObject& o) {
-                            auto* l = o.AddComponent<Kuv::KuvLogger>();
-                            l->m_labelTemplate = label;
-                            l->isEnabled = enabled;
-                          }};
-    auto* engineObject = world.Instantiate(Zelmo::Core::ZEngine::MakePrefab({logger}));
+  Kuv::KuvLogger* Boot(engine::Prefab logger) {
+    auto* engineObject = world.Instantiate(Zelmo::Core::ZEngine::MakePrefab({std::move(logger)}));
     return engineObject->GetComponent<Zelmo::Core::ZEngine>()->GetSystem<Kuv::KuvLogger>();
   }
 };
 
 TEST_F(KuvLoggerTest, ShowsResidentMemoryAndTheAddedLines) {
-  Kuv::KuvLogger* logger = Boot(true);
+  Kuv::KuvLogger* logger = Boot(Kuv::KuvLogger::MakePrefab(true));
   ASSERT_NE(logger->Label(), nullptr);
+  EXPECT_NE(engine::Canvas::RootOf(logger->Label()->Object()), nullptr);
   EXPECT_EQ(logger->Object().Child(0)->Name(), "");
   logger->AddLog("first");
   logger->AddLog("second");
@@ -167,7 +159,7 @@ TEST_F(KuvLoggerTest, ShowsResidentMemoryAndTheAddedLines) {
 }
 
 TEST_F(KuvLoggerTest, DisabledItClonesNothing) {
-  Kuv::KuvLogger* logger = Boot(false);
+  Kuv::KuvLogger* logger = Boot(Kuv::KuvLogger::MakePrefab(false));
   logger->AddLog("line");
   world.Frame(0.016f);
   EXPECT_EQ(logger->Object().ChildCount(), 0u);
