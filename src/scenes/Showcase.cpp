@@ -15,6 +15,7 @@
 #include "locale/KuvLocaleText.h"
 #include "locale/ZLocaleSystem.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ShowcaseInputDemo.h"
 #include "scenes/SystemTemplates.h"
 #include "tween/KuvPulser.h"
 
@@ -182,6 +183,7 @@ void BuildShowcase(engine::World& world) {
   AddButton(*canvas, "SoundButton", "settings_sound", topLeft, {230, -300}, small, "Tap")->onClick.AddListener(ToggleSound);
   AddButton(*canvas, "LanguageButton", "settings_language", topLeft, {600, -300}, small, "Tap")
       ->onClick.AddListener(NextLanguage);
+  AddInputDemo(world, *canvas);
 }
 
 void BuildShowcaseKitchen(engine::World& world) {

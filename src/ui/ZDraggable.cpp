@@ -1,0 +1,56 @@
+#include "ui/ZDraggable.h"
+
+#include "engine/Camera.h"
+#include "engine/World.h"
+
+namespace Zelmo::TwoDee {
+
+ZDraggable* ZDraggable::InitDraggable(engine::Camera* camera) {
+  _camera = camera;
+  return this;
+}
+
+void ZDraggable::OnPointerDown(engine::PointerEventData&) {
+  if (Disabled || _isFocus.Value()) return;
+  _isFocus.Next(true);
+}
+
+// The engine releases before it ends a drag: a dragged object is unfocused by the end of the drag.
+void ZDraggable::OnPointerUp(engine::PointerEventData&) {
+  if (Disabled || _isDragged) return;
+  Unfocus(false);
+}
+
+void ZDraggable::OnBeginDrag(engine::PointerEventData& e) {
+  if (!CanDrag()) return;
+  OnDragStart.Invoke(e);
+  _isDragged = true;
+  ReportPosition(e);
+}
+
+void ZDraggable::OnDrag(engine::PointerEventData& e) {
+  if (!CanDrag()) return;
+  ReportPosition(e);
+}
+
+void ZDraggable::OnEndDrag(engine::PointerEventData& e) {
+  if (CanDrag()) OnDragEnd.Invoke(e);
+  Unfocus(true);
+  _isDragged = false;
+}
+
+void ZDraggable::ReportPosition(const engine::PointerEventData& e) {
+  if (!_isFocus.Value() || !_isDragged) return;
+  engine::Camera* camera = _camera ? _camera : engine::Camera::Main(GetWorld());
+  if (!camera) return;
+  engine::Vec3 world = camera->ScreenToWorldPoint({e.position, 0});
+  OnDragging.Invoke({world.x + offset.x, world.y + offset.y});
+}
+
+void ZDraggable::Unfocus(bool dragged) {
+  if (!_isFocus.Value()) return;
+  _isFocus.Next(false);
+  OnUnfocus.Invoke(dragged);
+}
+
+}  // namespace Zelmo::TwoDee
