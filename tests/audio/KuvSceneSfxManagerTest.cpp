@@ -1,6 +1,7 @@
 // KuvSceneSfxManager: a scene's effects follow the effects switch, name by name, and fade out.
 #include "audio/KuvSceneSfxManager.h"
 #include "audio/AudioTestFixture.h"
+#include "core/Print.h"
 #include "core/SceneStarter.h"
 #include "engine/AudioSource.h"
 
@@ -47,7 +48,8 @@ TEST_F(SceneSfxTest, AMissingSoundWarnsAtEveryPlay) {
   BuildScene(true);
   EXPECT_FALSE(sfx->Play("nope"));
   EXPECT_FALSE(sfx->Play("nope"));
-  EXPECT_EQ(CountLogged("cant find audio with name: nope"), 2);
+  // The warning is development logging, compiled out of release builds.
+  EXPECT_EQ(CountLogged("cant find audio with name: nope"), Zelmo::kDevelopment ? 2 : 0);
   EXPECT_TRUE(output->History().empty());
 }
 

@@ -2,6 +2,7 @@
 #include "audio/ZAudioSystem.h"
 #include "audio/ZSfxManager.h"
 #include "audio/AudioTestFixture.h"
+#include "core/Print.h"
 
 namespace {
 
@@ -109,7 +110,8 @@ TEST_F(SfxManagerTest, AMissingClipWarnsAndIsRememberedAsMissing) {
   sfx->PlaySound("nope");
   sfx->PlaySound("nope");
   sfx->PlaySound("");
-  EXPECT_EQ(CountLogged("sfx: nope not found"), 2);
+  // The warning is development logging, compiled out of release builds.
+  EXPECT_EQ(CountLogged("sfx: nope not found"), Zelmo::kDevelopment ? 2 : 0);
   EXPECT_EQ(CountLogged("audio/sfx/nope"), 1);
   EXPECT_EQ(PlayingCount(), 0u);
 }
