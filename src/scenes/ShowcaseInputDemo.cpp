@@ -156,15 +156,9 @@ void InputDemo::OnSwipeEnd(const Zelmo::UI::SwipeEventData& end) {
   swipeLabel->text = _lastSwipe;
 }
 
-// A star burst over a world object, or over a UI element at its place on the screen.
+// A star burst over a world object or a UI element.
 void InputDemo::Burst(engine::SceneObject& at) {
-  if (!_pool) return;
-  if (auto* rect = at.GetComponent<engine::RectTransform>()) {
-    engine::Camera* camera = engine::Camera::Main(GetWorld());
-    if (camera) _pool->Activate(kBurstId, camera->ScreenToWorldPoint({rect->ScreenPosition(), 0}));
-    return;
-  }
-  _pool->Activate(kBurstId, at);
+  if (_pool) _pool->Activate(kBurstId, at);
 }
 
 }  // namespace scenes

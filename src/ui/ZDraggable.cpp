@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/World.h"
+#include "ui/PointerWorldPoint.h"
 
 namespace Zelmo::TwoDee {
 
@@ -41,9 +42,7 @@ void ZDraggable::OnEndDrag(engine::PointerEventData& e) {
 
 void ZDraggable::ReportPosition(const engine::PointerEventData& e) {
   if (!_isFocus.Value() || !_isDragged) return;
-  engine::Camera* camera = _camera ? _camera : engine::Camera::Main(GetWorld());
-  if (!camera) return;
-  engine::Vec3 world = camera->ScreenToWorldPoint({e.position, 0});
+  engine::Vec2 world = UI::PointerWorldPoint(e, _camera, GetWorld());
   OnDragging.Invoke({world.x + offset.x, world.y + offset.y});
 }
 

@@ -1,7 +1,9 @@
 #include "ui/ZParticlePool.h"
 
 #include "core/Print.h"
+#include "engine/Camera.h"
 #include "engine/ParticleEffect.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 
@@ -111,8 +113,12 @@ ZParticleObject* ZParticlePool::Activate(const std::string& id, engine::Vec3 wor
   return object;
 }
 
+// A UI element's place in the world is where the main camera sees its spot on the screen.
 ZParticleObject* ZParticlePool::Activate(const std::string& id, const engine::SceneObject& transform) {
-  return Activate(id, transform.Position());
+  auto* rect = transform.GetComponent<engine::RectTransform>();
+  engine::Camera* camera = rect ? engine::Camera::Main(GetWorld()) : nullptr;
+  if (!camera) return Activate(id, transform.Position());
+  return Activate(id, camera->ScreenToWorldPoint({rect->ScreenPosition(), 0}));
 }
 
 bool ZParticlePool::Stop(const std::string& id) { return _pool.TryRelease(id); }

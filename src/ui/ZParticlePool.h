@@ -79,6 +79,7 @@ class ZParticlePool : public engine::Component, public Core::ISceneController {
   // Hands out and plays a copy of the effect at x and y of worldPos (the copy keeps its z); none
   // when the id is unknown or exhausted.
   ZParticleObject* Activate(const std::string& id, engine::Vec3 worldPos);
+  // At the transform's world position; for a UI element, the world point under its screen place.
   ZParticleObject* Activate(const std::string& id, const engine::SceneObject& transform);
   // Returns the first playing copy of id (standard comparison) to the pool now; false when none.
   bool Stop(const std::string& id);

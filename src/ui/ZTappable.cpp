@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "ui/PointerWorldPoint.h"
 
 namespace Zelmo::TwoDee {
 
@@ -40,9 +41,7 @@ void ZTappable::RaiseEnd(bool inside, const engine::PointerEventData& ed) {
 }
 
 engine::Vec2 ZTappable::WorldPoint(const engine::PointerEventData& ed) const {
-  engine::Camera* camera = _camera ? _camera : engine::Camera::Main(GetWorld());
-  if (!camera) return ed.position;
-  return camera->ScreenToWorldPoint({ed.position, 0}).XY();
+  return UI::PointerWorldPoint(ed, _camera, GetWorld());
 }
 
 void ZTappableUI::InitTappable(engine::Camera* cam) {
