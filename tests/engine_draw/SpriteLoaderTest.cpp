@@ -52,6 +52,7 @@ class SpriteLoaderTest : public ::testing::Test {
 };
 
 TEST_F(SpriteLoaderTest, SvgKeepsItsDesignSizeButIsRasterisedFiner) {
+  world.SetScreenSize({3840, 2160});
   std::shared_ptr<Sprite> badge = Res().LoadSprite("art/badge");
   ASSERT_NE(badge, nullptr);
   EXPECT_EQ(badge->PixelSize(), (Vec2{200, 100}));
@@ -66,7 +67,28 @@ TEST_F(SpriteLoaderTest, SvgKeepsItsDesignSizeButIsRasterisedFiner) {
   EXPECT_EQ(Res().LoadSprite("art/badge"), badge) << "decoded once, then cached";
 }
 
+TEST_F(SpriteLoaderTest, SvgRasterFollowsTheScreensShortSide) {
+  struct Case {
+    engine::Vec2Int screen;
+    int rasterWidth;  // of the 200-pixel-wide design
+  };
+  const Case cases[] = {
+      {{1280, 720}, 200}, {{1920, 1080}, 200}, {{1080, 1920}, 200}, {{2560, 1440}, 300}, {{3840, 2160}, 400},
+      {{7680, 4320}, 400}, {{0, 0}, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y));
+    Res().ClearCache();
+    world.SetScreenSize(c.screen);
+    std::shared_ptr<Sprite> badge = Res().LoadSprite("art/badge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->GetBitmap()->Width(), c.rasterWidth);
+    EXPECT_EQ(badge->PixelSize(), (Vec2{200, 100})) << "the design size never changes";
+  }
+}
+
 TEST_F(SpriteLoaderTest, VeryWideSvgIsRasterisedNoWiderThanATextureCanBe) {
+  world.SetScreenSize({3840, 2160});
   std::ofstream(assets / "art" / "banner.svg")
       << R"(<svg xmlns="http://www.w3.org/2000/svg" width="3000" height="100"><rect width="3000" height="100"/></svg>)";
   std::shared_ptr<Sprite> banner = Res().LoadSprite("art/banner");
