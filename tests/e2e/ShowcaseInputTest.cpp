@@ -2,6 +2,7 @@
 // double taps, swipes with their pooled sparkle trail, and the sliding panel.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -132,6 +133,70 @@ TEST_F(ShowcaseInput, ThePanelButtonSlidesThePanelInAndOut) {
   EXPECT_TRUE(shownAt40);
   EXPECT_FALSE(demo->PanelShowing());
   EXPECT_FALSE(demo->slidingPanel->ActiveSelf());
+}
+
+// --- the same gestures from the device's own event queue -----------------------------------------
+
+// SDL events in window pixels (top-left origin) for a screen point (bottom-left origin).
+struct DeviceEvents {
+  engine::Vec2Int window;
+
+  void Finger(Uint32 type, Vec2 p) const {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = 3;
+    e.tfinger.x = p.x / static_cast<float>(window.x);
+    e.tfinger.y = 1 - p.y / static_cast<float>(window.y);
+    e.tfinger.pressure = 1;
+    SDL_PushEvent(&e);
+  }
+  void Mouse(Uint32 type, Vec2 p) const {
+    SDL_Event e{};
+    e.type = type;
+    int x = static_cast<int>(p.x), y = window.y - static_cast<int>(p.y);
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+      e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+  }
+};
+
+TEST_F(ShowcaseInput, FingersAndTheMouseDoubleTapAndSwipeAlike) {
+  DeviceEvents device{World().ScreenSize()};
+  Vec2 scoop = ScreenOf(demo->scoop->Object());
+  Vec2 pad = CentreOf("SwipePad");
+  std::string afterFinger;
+  ASSERT_EQ(app->Run([&](engine::World&, long frame) {
+    // A finger double tap (100 ms apart), then a mouse double tap.
+    if (frame == 5 || frame == 11) {
+      device.Finger(SDL_FINGERDOWN, scoop);
+      device.Finger(SDL_FINGERUP, scoop);
+    }
+    if (frame == 30 || frame == 36) {
+      device.Mouse(SDL_MOUSEBUTTONDOWN, scoop);
+      device.Mouse(SDL_MOUSEBUTTONUP, scoop);
+    }
+    // A finger swipe to the right, then a mouse swipe downwards.
+    if (frame == 45) device.Finger(SDL_FINGERDOWN, pad);
+    if (frame > 45 && frame <= 50) device.Finger(SDL_FINGERMOTION, pad + Vec2{16.0f * (frame - 45), 0});
+    if (frame == 51) device.Finger(SDL_FINGERUP, pad + Vec2{80, 0});
+    if (frame == 55) afterFinger = demo->LastSwipe();
+    if (frame == 60) device.Mouse(SDL_MOUSEBUTTONDOWN, pad);
+    if (frame > 60 && frame <= 65) device.Mouse(SDL_MOUSEMOTION, pad - Vec2{0, 14.0f * (frame - 60)});
+    if (frame == 66) device.Mouse(SDL_MOUSEBUTTONUP, pad - Vec2{0, 70});
+  }), 0);
+  EXPECT_EQ(demo->DoubleTaps(), 2);
+  EXPECT_EQ(afterFinger, "right");
+  EXPECT_EQ(demo->LastSwipe(), "down");
 }
 
 }  // namespace
