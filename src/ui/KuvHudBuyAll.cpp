@@ -10,7 +10,7 @@
 namespace Kuv {
 
 KuvHudBuyAll* KuvHudBuyAll::Init(Zelmo::Core::ISceneStarter& starter, engine::Camera* camera, std::function<void()> onTap) {
-  _rt = Object().GetComponent<engine::RectTransform>();
+  _rt = btn ? btn : Object().GetComponent<engine::RectTransform>();
   _camera = camera;
   _onTap = std::move(onTap);
   _particlePool = starter.GetController<Zelmo::TwoDee::ZParticlePool>();

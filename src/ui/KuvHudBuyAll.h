@@ -29,7 +29,7 @@ class KuvLocaleText;
 
 class KuvHudBuyAll : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
  public:
-  engine::RectTransform* btn = nullptr;  // designer-set
+  engine::RectTransform* btn = nullptr;  // designer-set: the area that takes the release (its own when unset)
   std::string particle;                  // designer-set pooled effect id
 
   // Keeps the camera (the scene's) and the action, finds the pool and the locale, and binds every
