@@ -10,6 +10,8 @@
 #include "ui/KuvBtnBase.h"
 #include "ui/KuvDoubleTapChecker.h"
 #include "ui/KuvTweenPanel.h"
+#include "tween/Interpolations.h"
+#include "ui/ZDraggable.h"
 #include "ui/ZParticlePlayer.h"
 #include "ui/ZParticlePool.h"
 #include "ui/ZTappable.h"
@@ -91,6 +93,13 @@ void AddInputDemo(engine::World& world, engine::SceneObject& canvas) {
   player->touchSurface = surface;
   player->swipeParticleId = InputDemo::kTrailId;
 
+  // The last tile, right of the big buttons: a coin to drag about.
+  engine::RectTransform* coinCaption = AddRect(canvas, "DragCaption", {0, 0}, {1761, 200}, {230, 50});
+  AddLabel(coinCaption->Object(), "Text", "Drag me", 34, kInk);
+  engine::SpriteRenderer* coin = AddSprite(*root, "DragCoin", "sprites/showcase/coin", {8.0f, -4.3f}, 30);
+  coin->Object().SetLocalScale({1.4f, 1.4f, 1});
+  demo->dragCoin = coin->Object().AddComponent<Zelmo::TwoDee::ZDraggable>();
+
   demo->panelButton =
       AddTile(canvas, "PanelTile", "sprites/ui/button_square_orange", 1085, "Panel", nullptr)->Object().AddComponent<Kuv::KuvBtnBase>();
   // The panel rises from below the screen over the first three tiles.
@@ -123,6 +132,17 @@ void InputDemo::InitSceneController(Zelmo::Core::ISceneStarter& starter) {
   _swipe->OnStartSwipeListeners.Add([this](const Zelmo::UI::SwipeEventData& s) { _swipeStart = s.Pos - s.Delta; });
   _swipe->OnEndSwipeListeners.Add([this](const Zelmo::UI::SwipeEventData& s) { OnSwipeEnd(s); });
 
+  _coinHome = dragCoin->Object().Position();
+  dragCoin->InitDraggable(camera);
+  // The coin keeps where it was taken hold of, rather than jumping its centre under the finger.
+  dragCoin->OnDragStart.Add([this, camera](const engine::PointerEventData& e) {
+    _coinReturn.reset();
+    Vec2 grabbed = camera->ScreenToWorldPoint({e.pressPosition, 0}).XY();
+    dragCoin->offset = dragCoin->Object().Position().XY() - grabbed;
+  });
+  dragCoin->OnDragging.Add([this](Vec2 p) { dragCoin->Object().SetPosition({p, _coinHome.z}); });
+  dragCoin->OnUnfocus.Add([this](bool dragged) { OnCoinLetGo(dragged); });
+
   slidingPanel->SetActive(false);
   _panel = std::make_unique<Kuv::KuvTweenPanel>(*slidingPanel->GetComponent<engine::CanvasGroup>(),
                                                 *slidingPanel->Find("Content")->GetComponent<engine::RectTransform>());
@@ -132,6 +152,7 @@ void InputDemo::InitSceneController(Zelmo::Core::ISceneStarter& starter) {
 void InputDemo::Update(float dt) {
   if (_swipe) _swipe->UpdateHandler(dt);
   if (_panel) _panel->Update(dt);
+  if (_coinReturn) _coinReturn->Run(dt);
 }
 
 bool InputDemo::PanelShowing() const { return _panel && _panel->IsShowing(); }
@@ -147,6 +168,16 @@ void InputDemo::OnScoopTap() {
   ++_doubleTaps;
   doubleTapLabel->text = "Double! x" + std::to_string(_doubleTaps);
   Burst(scoop->Object());
+}
+
+// A coin let go after a drag flies home, slowing as it lands.
+void InputDemo::OnCoinLetGo(bool dragged) {
+  if (!dragged) return;
+  ++_drags;
+  auto timing = std::make_shared<Zelmo::Tween::Timing>(0.4f, Zelmo::Tween::Easing::OutCubic);
+  _coinReturn = std::make_unique<Zelmo::Tween::InterpolationVec2>(timing, dragCoin->Object().Position().XY(), _coinHome.XY());
+  _coinReturn->OnLerp = [this](Vec2 p) { dragCoin->Object().SetPosition({p, _coinHome.z}); };
+  _coinReturn->OnDone = [this] { _coinReturn.reset(); };
 }
 
 // The whole swipe, from where the finger went down to where it was lifted.

@@ -1,7 +1,7 @@
 #pragma once
 // The touch corner of the showcase: a tile that presses in, a scoop that answers double taps, a
-// pad that reads swipes and trails sparkles under the finger, and a button that slides a panel
-// in and out. Effects come from the scene's particle pool.
+// pad that reads swipes and trails sparkles under the finger, a coin to drag that flies home when
+// let go, and a button that slides a panel in and out. Effects come from the scene's particle pool.
 #include <memory>
 #include <string>
 
@@ -19,7 +19,12 @@ class CGestureHandler;
 struct SwipeEventData;
 }  // namespace Zelmo::UI
 
+namespace Zelmo::Tween {
+class InterpolationVec2;
+}
+
 namespace Zelmo::TwoDee {
+class ZDraggable;
 class ZParticlePool;
 class ZTappableSpriteRenderer;
 }  // namespace Zelmo::TwoDee
@@ -47,6 +52,7 @@ class InputDemo : public engine::Component, public Zelmo::Core::ISceneController
   engine::Text* doubleTapLabel = nullptr;
   engine::SceneObject* swipePad = nullptr;
   engine::Text* swipeLabel = nullptr;
+  Zelmo::TwoDee::ZDraggable* dragCoin = nullptr;
   Kuv::KuvBtnBase* panelButton = nullptr;
   engine::SceneObject* slidingPanel = nullptr;
 
@@ -59,18 +65,23 @@ class InputDemo : public engine::Component, public Zelmo::Core::ISceneController
   int Presses() const { return _presses; }
   int DoubleTaps() const { return _doubleTaps; }
   const std::string& LastSwipe() const { return _lastSwipe; }
+  int Drags() const { return _drags; }
   bool PanelShowing() const;
 
  private:
   void OnPress();
   void OnScoopTap();
   void OnSwipeEnd(const Zelmo::UI::SwipeEventData& end);
+  void OnCoinLetGo(bool dragged);
   void Burst(engine::SceneObject& at);
 
   Zelmo::TwoDee::ZParticlePool* _pool = nullptr;
   std::unique_ptr<Kuv::KuvDoubleTapChecker> _doubleTap;
   std::unique_ptr<Zelmo::UI::CGestureHandler> _swipe;
   std::unique_ptr<Kuv::KuvTweenPanel> _panel;
+  std::unique_ptr<Zelmo::Tween::InterpolationVec2> _coinReturn;
+  engine::Vec3 _coinHome;
+  int _drags = 0;
   engine::Vec2 _swipeStart;
   int _presses = 0;
   int _doubleTaps = 0;

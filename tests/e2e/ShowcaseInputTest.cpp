@@ -16,6 +16,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/ShowcaseInputDemo.h"
 #include "ui/KuvBtnBase.h"
+#include "ui/ZDraggable.h"
 #include "ui/ZParticlePool.h"
 #include "ui/ZTappable.h"
 
@@ -121,6 +122,28 @@ TEST_F(ShowcaseInput, ASwipeOnThePadReadsItsDirectionAndTrailsPooledSparklesWith
   EXPECT_GE(mostTrails, 5) << "each move on the pad plays a trail copy";
   EXPECT_EQ(mostObjects, objectsAtStart) << "playing effects makes no new objects";
   for (auto& copy : pool->Objects()) EXPECT_FALSE(copy->IsHandedOut()) << "every copy went back by itself";
+}
+
+TEST_F(ShowcaseInput, TheCoinFollowsTheFingerAndFliesHomeWhenLetGo) {
+  engine::SceneObject& coin = demo->dragCoin->Object();
+  engine::Vec3 home = coin.Position();
+  Vec2 from = ScreenOf(coin) + Vec2{12, -9};  // taken hold of off its centre
+  std::multimap<long, std::function<void(engine::Input&)>> script;
+  script.emplace(5, [=](engine::Input& in) { in.Down(from); });
+  for (int i = 1; i <= 10; ++i) script.emplace(5 + i, [=](engine::Input& in) { in.Move(from + Vec2{-30.0f * i, 20.0f * i}); });
+  script.emplace(16, [=](engine::Input& in) { in.Up(from + Vec2{-300, 200}); });
+  engine::Vec3 heldAt;
+  Run(script, [&](long frame) {
+    if (frame == 16) heldAt = coin.Position();
+  });
+  engine::Camera* camera = engine::Camera::Main(World());
+  engine::Vec3 grip = home - camera->ScreenToWorldPoint({from, 0});
+  engine::Vec3 under = camera->ScreenToWorldPoint({from + Vec2{-300, 200}, 0});
+  EXPECT_NEAR(heldAt.x, under.x + grip.x, 1e-3f) << "held where it was taken while dragged";
+  EXPECT_NEAR(heldAt.y, under.y + grip.y, 1e-3f);
+  EXPECT_EQ(demo->Drags(), 1);
+  EXPECT_NEAR(coin.Position().x, home.x, 1e-4f) << "home again";
+  EXPECT_NEAR(coin.Position().y, home.y, 1e-4f);
 }
 
 TEST_F(ShowcaseInput, ThePanelButtonSlidesThePanelInAndOut) {
