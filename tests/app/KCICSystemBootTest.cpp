@@ -8,7 +8,7 @@
 #include "app/KCICSystem.h"
 #include "core/ZEngine.h"
 #include "engine/FileIO.h"
-#include "engine/Fixture.h"
+#include "support/TempDir.h"
 
 namespace Kuv::Cook::IceCream {
 namespace {
@@ -16,8 +16,6 @@ namespace fs = std::filesystem;
 
 class KCICSystemBoot : public ::testing::Test {
  protected:
-  ~KCICSystemBoot() override { fs::remove_all(dataDir); }
-
   // One run of the app: a world, the engine with the game data system, a few frames.
   template <class F>
   void Run(F&& during) {
@@ -36,7 +34,7 @@ class KCICSystemBoot : public ::testing::Test {
     return engine::Json::parse(engine::ReadFile(dataDir / name).value_or("null"), nullptr, false);
   }
 
-  fs::path dataDir = testing_support::FreshTempDir("boot");
+  testing_support::TempDir dataDir{"boot"};
 };
 
 TEST_F(KCICSystemBoot, FirstRunWritesANewGameAndTheSecondReadsItBack) {
@@ -81,7 +79,7 @@ TEST_F(KCICSystemBoot, FirstRunWritesANewGameAndTheSecondReadsItBack) {
 
 TEST_F(KCICSystemBoot, TheProgramWritesTheFilesOnceAndKeepsThem) {
   const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + ICECREAM_BINARY +
-                              "' --headless --frames 2 --data-dir '" + dataDir.string() + "' > /dev/null 2>&1";
+                              "' --headless --frames 2 --data-dir '" + dataDir.Path().string() + "' > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
   const engine::Json progress = File("ktw.json");
   ASSERT_TRUE(progress.is_object());

@@ -8,6 +8,7 @@
 #include "engine/FileIO.h"
 #include "engine/Fixture.h"
 #include "engine/Preferences.h"
+#include "support/TempDir.h"
 
 namespace Zelmo::Serialization {
 namespace {
@@ -85,17 +86,16 @@ TEST_F(PersistentSerializerTest, CrossPlatformFormWritesIntoThePersistentDataFol
 }
 
 TEST(JsonSerializerTest, PathsAreFullFilePaths) {
-  fs::path dir = testing_support::FreshTempDir("json");
+  testing_support::TempDir dir{"json"};
   JsonSerializer serializer;
   std::string path = (dir / "nested" / "r.json").string();
   ASSERT_TRUE(serializer.Save(Record{true, 2, {}}, path));
   EXPECT_TRUE(serializer.Exists(path));
   EXPECT_EQ(serializer.Load<Record>(path)->count, 2);
-  fs::remove_all(dir);
 }
 
 TEST(PlayerPrefsSerializerTest, StoresCompactTextUnderTheKey) {
-  fs::path dir = testing_support::FreshTempDir("prefs");
+  testing_support::TempDir dir{"prefs"};
   engine::Preferences prefs(dir / "prefs.json");
   PlayerPrefsSerializer serializer(prefs);
   EXPECT_FALSE(serializer.Load<Record>("ktw.json"));
@@ -114,7 +114,6 @@ TEST(PlayerPrefsSerializerTest, StoresCompactTextUnderTheKey) {
   serializer.Save(Record{}, "sts.json");
   serializer.Delete("sts.json");
   EXPECT_FALSE(serializer.Exists("sts.json"));
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -58,16 +58,6 @@ class AudioSystemsTest : public AudioWorldTest {
   }
   // Voices of the recording output are numbered by play order from 1.
   static engine::VoiceId VoiceOf(std::size_t playIndex) { return static_cast<engine::VoiceId>(playIndex + 1); }
-  bool Logged(const std::string& text) const {
-    for (auto& line : CapturedLog())
-      if (line.find(text) != std::string::npos) return true;
-    return false;
-  }
-  int CountLogged(const std::string& text) const {
-    int n = 0;
-    for (auto& line : CapturedLog()) n += line.find(text) != std::string::npos;
-    return n;
-  }
 
   engine::NullAudioOutput* output = nullptr;
   Zelmo::Core::ZEngine* gameEngine = nullptr;

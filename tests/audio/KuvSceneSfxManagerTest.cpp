@@ -49,7 +49,7 @@ TEST_F(SceneSfxTest, AMissingSoundWarnsAtEveryPlay) {
   EXPECT_FALSE(sfx->Play("nope"));
   EXPECT_FALSE(sfx->Play("nope"));
   // The warning is development logging, compiled out of release builds.
-  EXPECT_EQ(CountLogged("cant find audio with name: nope"), Zelmo::kDevelopment ? 2 : 0);
+  EXPECT_EQ(log.Count("cant find audio with name: nope"), Zelmo::kDevelopment ? 2 : 0);
   EXPECT_TRUE(output->History().empty());
 }
 

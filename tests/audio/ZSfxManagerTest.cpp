@@ -111,8 +111,8 @@ TEST_F(SfxManagerTest, AMissingClipWarnsAndIsRememberedAsMissing) {
   sfx->PlaySound("nope");
   sfx->PlaySound("");
   // The warning is development logging, compiled out of release builds.
-  EXPECT_EQ(CountLogged("sfx: nope not found"), Zelmo::kDevelopment ? 2 : 0);
-  EXPECT_EQ(CountLogged("audio/sfx/nope"), 1);
+  EXPECT_EQ(log.Count("sfx: nope not found"), Zelmo::kDevelopment ? 2 : 0);
+  EXPECT_EQ(log.Count("audio/sfx/nope"), 1);
   EXPECT_EQ(PlayingCount(), 0u);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/Fixture.h"
 #include "engine/ImageDecoder.h"
 #include "engine/RectTransform.h"
+#include "support/TempDir.h"
 
 using namespace Zelmo;
 
@@ -169,12 +170,11 @@ TEST(ZDeviceTypeChecker, TabletsAreWideAndLarge) {
                         {{2400, 1080}, 400, ZDeviceTypeChecker::DeviceType::Phone},  // too long
                         {{1280, 800}, 320, ZDeviceTypeChecker::DeviceType::Phone},   // too small
                         {{2048, 1536}, 264, ZDeviceTypeChecker::DeviceType::Tablet}};
-  auto dir = testing_support::FreshTempDir("device");
+  testing_support::TempDir dir{"device"};
   for (const Case& c : cases) {
     engine::World world{engine::WorldOptions{ICECREAM_SOURCE_ASSETS, dir, c.screen}};
     EXPECT_EQ(ZDeviceTypeChecker::GetDeviceType(world, c.dpi), c.expected) << c.screen.x << "x" << c.screen.y;
   }
-  std::filesystem::remove_all(dir);
 }
 
 struct ClickCounter {
@@ -216,7 +216,7 @@ TEST_F(ShortHandsTest, TextureNamesCannotLeaveTheDataFolder) {
     std::shared_ptr<const engine::Bitmap> loaded;
     EXPECT_FALSE(TextureExt::TextureExists(world, name, loaded)) << name;
   }
-  EXPECT_FALSE(std::filesystem::exists(dataDir.parent_path() / "escape.png"));
+  EXPECT_FALSE(std::filesystem::exists(dataDir.Path().parent_path() / "escape.png"));
 }
 
 }  // namespace

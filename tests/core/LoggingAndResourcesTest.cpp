@@ -16,26 +16,14 @@
 #include "engine/Canvas.h"
 #include "engine/Fixture.h"
 #include "engine/Text.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using Zelmo::Print;
 
 namespace {
 
-std::vector<std::string>* g_lines = nullptr;
-
-// Collects what the log receives for the test's lifetime.
-class CapturedLog {
- public:
-  CapturedLog() {
-    g_lines = &lines;
-    engine::SetLogSink([](engine::LogLevel, std::string_view m) { g_lines->emplace_back(m); });
-  }
-  ~CapturedLog() {
-    engine::SetLogSink(nullptr);
-    g_lines = nullptr;
-  }
-  std::vector<std::string> lines;
-};
+using testing_support::LogCapture;
 
 TEST(PrintTxt, WrapsItsTextInColourMarkup) {
   EXPECT_EQ(Print::Txt(5).GetText(), "<color=white>5</color>");
@@ -43,7 +31,7 @@ TEST(PrintTxt, WrapsItsTextInColourMarkup) {
 }
 
 TEST(Print, WritesColouredLinesOnlyInDevelopment) {
-  CapturedLog log;
+  LogCapture log;
   Print::Info("coins", 5);
   Print::Warn("low");
   Print::Error("bad", true);
@@ -53,23 +41,23 @@ TEST(Print, WritesColouredLinesOnlyInDevelopment) {
   Zelmo::Assert::If(false, "must hold");
   Zelmo::Assert::If(true, "holds");
   if (Zelmo::kDevelopment) {
-    EXPECT_EQ(log.lines,
+    EXPECT_EQ(log.Messages(),
               (std::vector<std::string>{
                   "<color=cyan>coins 5</color>", "<color=yellow>low</color>", "<color=red>bad true</color>", "plain",
                   "<color=green>a</color><color=white>1</color>", "<color=red>Assertion failed: must hold</color>"}));
   } else {
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(Zelmo::Assert::FailureCount(), failedBefore);  // the program simply goes on
   }
 }
 
 TEST(Assert, NullChecksPresenceAndNamesTheObject) {
-  CapturedLog log;
+  LogCapture log;
   int* none = nullptr;
   int value = 1;
   Zelmo::Assert::Null(&value, "present");
   Zelmo::Assert::Null(none, "no value");
-  EXPECT_EQ(log.lines.size(), Zelmo::kDevelopment ? 1u : 0u);
+  EXPECT_EQ(log.Lines().size(), Zelmo::kDevelopment ? 1u : 0u);
 }
 
 struct Flavour {
@@ -90,12 +78,11 @@ class ResourcesTest : public ::testing::Test {
     std::ofstream(assets / "config" / "mint.json") << R"({"id":"mint","price":4})";
     std::ofstream(assets / "config" / "broken.json") << "{not json";
   }
-  ~ResourcesTest() override { std::filesystem::remove_all(root); }
 
-  std::filesystem::path root = testing_support::FreshTempDir("core-resources");
+  testing_support::TempDir root{"core-resources"};
   std::filesystem::path assets = root / "assets";
   engine::World world{engine::WorldOptions{assets, root / "data", {1280, 720}}};
-  CapturedLog log;
+  LogCapture log;
 };
 
 TEST_F(ResourcesTest, LoadJsonReadsARecordOrGivesNone) {
@@ -105,9 +92,10 @@ TEST_F(ResourcesTest, LoadJsonReadsARecordOrGivesNone) {
   EXPECT_FALSE(Zelmo::ResourcesExt::LoadJSON<Flavour>(world, "config/broken"));
   EXPECT_FALSE(Zelmo::ResourcesExt::LoadJSON<Flavour>(world, "config/missing"));
   if (Zelmo::kDevelopment) {
-    EXPECT_NE(std::find(log.lines.begin(), log.lines.end(),
+    std::vector<std::string> lines = log.Messages();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "<color=red>Assertion failed: Can't load JSON from path = config/missing</color>"),
-              log.lines.end());
+              lines.end());
   }
 }
 
@@ -117,12 +105,12 @@ TEST_F(ResourcesTest, CacheKeepsFoundResourcesAndRetriesMissingOnes) {
   auto second = cache.CombinePathAndLoad("config", "mint");
   ASSERT_TRUE(first);
   EXPECT_EQ(first, second);
-  log.lines.clear();
+  log.Clear();
   EXPECT_FALSE(cache.Load("config/none"));
   EXPECT_FALSE(cache.Load("config/none"));
   EXPECT_EQ(cache.Count(), 1u);
-  auto warnings =
-      std::count(log.lines.begin(), log.lines.end(), "<color=yellow>cant load resource from config/none</color>");
+  std::vector<std::string> lines = log.Messages();
+  auto warnings = std::count(lines.begin(), lines.end(), "<color=yellow>cant load resource from config/none</color>");
   EXPECT_EQ(warnings, Zelmo::kDevelopment ? 2 : 0);
 }
 

@@ -7,6 +7,7 @@
 #include "core/ZEngine.h"
 #include "engine/Fixture.h"
 #include "engine/Log.h"
+#include "support/LogCapture.h"
 
 using Zelmo::Core::ISceneController;
 using Zelmo::Core::ISceneStarter;
@@ -17,7 +18,6 @@ using Zelmo::Core::ZEngine;
 namespace {
 
 std::vector<std::string>* g_log = nullptr;
-std::vector<std::string>* g_errors = nullptr;
 void Note(std::string line) {
   if (g_log) g_log->push_back(std::move(line));
 }
@@ -77,18 +77,10 @@ class EngineTest : public testing_support::WorldTest {
  protected:
   EngineTest() {
     g_log = &log;
-    g_errors = &errors;
-    engine::SetLogSink([](engine::LogLevel level, std::string_view m) {
-      if (level == engine::LogLevel::Error) g_errors->emplace_back(m);
-    });
     world.RegisterScene("Menu", 1, [this](engine::World& w) { BuildScene(w, "Menu"); });
     world.RegisterScene("Game", 2, [this](engine::World& w) { BuildScene(w, "Game"); });
   }
-  ~EngineTest() override {
-    engine::SetLogSink(nullptr);
-    g_log = nullptr;
-    g_errors = nullptr;
-  }
+  ~EngineTest() override { g_log = nullptr; }
 
   // Every scene holds an engine object (as the app's scenes may), a starter and its controllers.
   void BuildScene(engine::World& w, const std::string& name) {
@@ -107,7 +99,7 @@ class EngineTest : public testing_support::WorldTest {
   }
 
   std::vector<std::string> log;
-  std::vector<std::string> errors;
+  testing_support::LogCapture captured;
   std::vector<engine::Prefab> systems{SystemTemplate("A"), SystemTemplate("B")};
   SceneStarter* starter = nullptr;
 };
@@ -160,7 +152,8 @@ TEST_F(EngineTest, SceneControllersStartAfterSystemsOnceEachInListOrder) {
   EXPECT_EQ(sceneStart,
             (std::vector<std::string>{"init A", "init B", "start A", "start B", "controller Menu-second",
                                       "controller Menu-first", "started Menu-second", "started Menu-first"}));
-  EXPECT_EQ(errors, (std::vector<std::string>{"scene controller objects Menu-plain is not a scene controller"}));
+  EXPECT_EQ(captured.Messages(engine::LogLevel::Error),
+            (std::vector<std::string>{"scene controller objects Menu-plain is not a scene controller"}));
   EXPECT_EQ(starter->Engine(), ZEngine::Instance());
   EXPECT_EQ(starter->Controllers().size(), 2u);
 }

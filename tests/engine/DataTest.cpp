@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -31,17 +32,14 @@ struct Record {
   void Fields(V& v) { v("coins", coins); v("items", items); v("levels", levels); v("speed", speed); }
 };
 
-std::vector<std::string> g_log;
-void Capture(engine::LogLevel, std::string_view m) { g_log.emplace_back(m); }
-
 class Data : public WorldTest {
  protected:
-  Data() { g_log.clear(); engine::SetLogSink(Capture); }
-  ~Data() override { engine::SetLogSink(nullptr); }
   void Write(const std::string& rel, const std::string& text) {
     std::filesystem::create_directories((dataDir / rel).parent_path());
     std::ofstream(dataDir / rel) << text;
   }
+
+  testing_support::LogCapture log;
 };
 
 TEST_F(Data, RecordsWriteKeysInDeclarationOrderCompactUnlessPretty) {
@@ -123,10 +121,10 @@ TEST_F(Data, ResourcesResolveWithoutExtensionCacheAndReportMissingOnce) {
   Write("config/levels.json", R"({"n":2})");
   EXPECT_EQ(res.LoadText("config/levels"), text) << "loaded once and cached";
 
-  g_log.clear();
+  log.Clear();
   EXPECT_EQ(res.LoadText("config/absent"), nullptr);
   EXPECT_EQ(res.LoadText("config/absent"), nullptr);
-  EXPECT_EQ(g_log.size(), 1u) << "a missing resource is reported once";
+  EXPECT_EQ(log.Lines().size(), 1u) << "a missing resource is reported once";
   EXPECT_EQ(res.LoadText("../outside"), nullptr) << "paths may not climb out of the asset folder";
   EXPECT_EQ(res.LoadText("/etc/hostname"), nullptr);
 }

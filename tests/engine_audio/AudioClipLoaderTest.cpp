@@ -7,7 +7,6 @@
 
 namespace {
 
-using testing_support::CapturedLog;
 using testing_support::WriteWav;
 
 class AudioClipLoaderTest : public testing_support::AudioWorldTest {
@@ -42,18 +41,18 @@ TEST_F(AudioClipLoaderTest, CachesByPath) {
 TEST_F(AudioClipLoaderTest, MissingClipIsNullAndLoggedOnce) {
   EXPECT_EQ(resources.LoadAudioClip("sfx/nothing"), nullptr);
   EXPECT_EQ(resources.LoadAudioClip("sfx/nothing"), nullptr);
-  ASSERT_EQ(CapturedLog().size(), 1u);
-  EXPECT_NE(CapturedLog()[0].find("sfx/nothing"), std::string::npos);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].message.find("sfx/nothing"), std::string::npos);
 }
 
 TEST_F(AudioClipLoaderTest, UnreadableFilesAreNullAndLoggedOnce) {
   std::ofstream(assetDir / "sfx/broken.wav") << "RIFF but not really a wave";
   std::ofstream(assetDir / "sfx/broken2.ogg") << "not an ogg stream";
   for (const char* path : {"sfx/broken", "sfx/broken2"}) {
-    CapturedLog().clear();
+    log.Clear();
     EXPECT_EQ(resources.LoadAudioClip(path), nullptr) << path;
     EXPECT_EQ(resources.LoadAudioClip(path), nullptr) << path;
-    EXPECT_EQ(CapturedLog().size(), 1u) << path;
+    EXPECT_EQ(log.Lines().size(), 1u) << path;
   }
 }
 

@@ -1,16 +1,16 @@
 #pragma once
-// A world whose asset folder is a fresh temporary directory, with helpers that write sound files.
+// A world whose asset folder is a fresh temporary directory, with helpers that write sound files,
+// and the log captured.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <string>
-#include <vector>
 
-#include "engine/Log.h"
 #include "engine/World.h"
-#include "engine/Fixture.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace testing_support {
 
@@ -38,27 +38,14 @@ inline void WriteWav(const std::filesystem::path& file, float seconds, int rate 
         3000 * std::sin(2 * 3.14159265 * 440 * i / rate))));
 }
 
-// Log lines captured while a test runs.
-inline std::vector<std::string>& CapturedLog() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-
 class AudioWorldTest : public ::testing::Test {
  protected:
-  AudioWorldTest() {
-    std::filesystem::create_directories(assetDir / "sfx");
-    CapturedLog().clear();
-    engine::SetLogSink([](engine::LogLevel, std::string_view m) { CapturedLog().emplace_back(m); });
-  }
-  ~AudioWorldTest() override {
-    engine::SetLogSink(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
-  std::filesystem::path root = FreshTempDir("audio");
+  AudioWorldTest() { std::filesystem::create_directories(assetDir / "sfx"); }
+
+  TempDir root{"audio"};
   std::filesystem::path assetDir = root / "assets";
   engine::World world{engine::WorldOptions{assetDir, root / "data", {1280, 720}}};
+  LogCapture log;  // after the world: what the world says while it is made is not captured
 };
 
 }  // namespace testing_support

@@ -129,7 +129,7 @@ TEST_F(SdlAudioOutputTest, APlayingSourceKeepsItsClipAliveWhenEveryoneElseDropsI
 // The disk driver writes what the mixer mixes to a file: a packed sound really reaches the
 // device, at the volume asked for, and the mix never clips.
 TEST(SdlAudioOutputDisk, APackedSoundReachesTheDeviceAtItsVolumeWithoutClipping) {
-  auto dir = testing_support::FreshTempDir("disk-audio");
+  testing_support::TempDir dir{"disk-audio"};
   ScopedEnv driver("SDL_AUDIODRIVER", "disk");
   ScopedEnv file("SDL_DISKAUDIOFILE", (dir / "mix.raw").c_str());
   engine::World world{engine::WorldOptions{ICECREAM_SOURCE_ASSETS, dir, {1280, 720}}};
@@ -169,8 +169,6 @@ TEST(SdlAudioOutputDisk, APackedSoundReachesTheDeviceAtItsVolumeWithoutClipping)
   EXPECT_GT(peaks[0], 10000) << "the coins sound is loud enough to hear";
   EXPECT_LT(peaks[0], 32767) << "no clipping";
   EXPECT_NEAR(static_cast<float>(peaks[1]) / static_cast<float>(peaks[0]), 0.5f, 0.08f);
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 
 TEST(OpenAudioOutput, FallsBackToSilenceWhenNoDeviceOpens) {

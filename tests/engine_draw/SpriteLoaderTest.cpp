@@ -5,21 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/Fixture.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::Sprite;
 using engine::Vec2;
-
-std::vector<std::string> g_errors;
-void CaptureErrors(engine::LogLevel level, std::string_view message) {
-  if (level == engine::LogLevel::Error) g_errors.emplace_back(message);
-}
 
 // A world whose asset folder holds the fixtures (as "art/<name>"), plus a sprite present both as
 // SVG and PNG.
@@ -31,13 +28,6 @@ class SpriteLoaderTest : public ::testing::Test {
     for (auto& f : fs::directory_iterator(fixtures)) fs::copy_file(f.path(), assets / "art" / f.path().filename());
     fs::copy_file(fixtures / "badge.svg", assets / "art" / "both.svg");
     fs::copy_file(fixtures / "tiles.png", assets / "art" / "both.png");
-    g_errors.clear();
-    engine::SetLogSink(CaptureErrors);
-  }
-  ~SpriteLoaderTest() override {
-    engine::SetLogSink(nullptr);
-    std::error_code ec;
-    fs::remove_all(assets, ec);
   }
 
   engine::Resources& Res() { return world.GetResources(); }
@@ -47,8 +37,9 @@ class SpriteLoaderTest : public ::testing::Test {
     return {p[0], p[1], p[2], p[3]};
   }
 
-  fs::path assets = testing_support::FreshTempDir("sprites");
+  testing_support::TempDir assets{"sprites"};
   engine::World world{engine::WorldOptions{assets, assets / "data", {1280, 720}}};
+  testing_support::LogCapture log;
 };
 
 TEST_F(SpriteLoaderTest, SvgKeepsItsDesignSizeButIsRasterisedFiner) {
@@ -133,12 +124,13 @@ TEST_F(SpriteLoaderTest, BoundsOfALoadedSpriteFollowTheTransformWithoutAWindow) 
 TEST_F(SpriteLoaderTest, MissingOrBrokenSpritesComeBackEmptyAndAreReportedOnce) {
   for (const char* path : {"art/nothing", "art/broken", "../outside"}) {
     SCOPED_TRACE(path);
-    g_errors.clear();
+    log.Clear();
     EXPECT_EQ(Res().LoadSprite(path), nullptr);
     EXPECT_EQ(Res().LoadSprite(path), nullptr);
-    ASSERT_EQ(g_errors.size(), 1u);
-    EXPECT_NE(g_errors[0].find(std::string(path).substr(std::string(path).find('/') + 1)), std::string::npos)
-        << g_errors[0];
+    std::vector<std::string> errors = log.Messages(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(std::string(path).substr(std::string(path).find('/') + 1)), std::string::npos)
+        << errors[0];
   }
 }
 

@@ -3,10 +3,11 @@
 #include <mutex>
 
 #include "UiFixture.h"
-#include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/TextLayout.h"
 #include "engine/UIDraw.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -24,9 +25,6 @@ int InkedPixels(const engine::Bitmap& b) {
   for (int i = 0; i < b.Width() * b.Height(); ++i) n += b.Pixels()[i * 4 + 3] > 0;
   return n;
 }
-
-std::vector<std::string> g_logLines;
-void KeepLog(engine::LogLevel, std::string_view line) { g_logLines.emplace_back(line); }
 
 class TextTest : public ui_test::UiTest {
  protected:
@@ -159,9 +157,8 @@ TEST_F(TextTest, PreferredSizeAndBestFit) {
 }
 
 TEST(TextWithoutFonts, DrawsNothingAndSaysSoOnce) {
-  auto assets = testing_support::FreshTempDir("nofonts");
-  g_logLines.clear();
-  engine::SetLogSink(KeepLog);
+  testing_support::TempDir assets{"nofonts"};
+  testing_support::LogCapture log;
   {
     engine::World world{engine::WorldOptions{assets, assets / "data", {1280, 720}}};
     auto* canvas = world.CreateObject("Canvas")->AddComponent<engine::Canvas>();
@@ -178,11 +175,7 @@ TEST(TextWithoutFonts, DrawsNothingAndSaysSoOnce) {
     EXPECT_EQ(label->RenderedBitmap(), nullptr);
     EXPECT_EQ(label->PreferredWidth(), 0);
   }
-  engine::SetLogSink(nullptr);
-  int fontLines = 0;
-  for (auto& line : g_logLines) fontLines += line.find("font") != std::string::npos;
-  EXPECT_EQ(fontLines, 2);  // one for each file of the chain
-  std::filesystem::remove_all(assets);
+  EXPECT_EQ(log.Count("font"), 2);  // one for each file of the chain
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/Canvas.h"
-#include "engine/Fixture.h"
 #include "engine/Image.h"
 #include "engine/RecordingBackend.h"
 #include "engine/RectTransform.h"
 #include "engine/World.h"
+#include "support/TempDir.h"
 
 namespace ui_test {
 
@@ -29,11 +29,6 @@ inline void ExpectNear(engine::Vec2 actual, engine::Vec2 expected, float toleran
 
 class UiTest : public ::testing::Test {
  protected:
-  ~UiTest() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
-  }
-
   engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0, engine::SceneObject* parent = nullptr) {
     auto* canvas = world.CreateObject(name, parent)->AddComponent<engine::Canvas>();
     canvas->sortingOrder = sortingOrder;
@@ -55,7 +50,7 @@ class UiTest : public ::testing::Test {
   }
   static RectSpec FullScreen() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {}}; }
 
-  std::filesystem::path dataDir = testing_support::FreshTempDir("ui");
+  testing_support::TempDir dataDir{"ui"};
   engine::World world{engine::WorldOptions{ICECREAM_DEFAULT_ASSET_DIR, dataDir, {1920, 1080}}};
   engine::RecordingBackend backend{{1920, 1080}};
 };

@@ -8,30 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/Fixture.h"
-#include "engine/Log.h"
 #include "engine/World.h"
 #include "locale/ZLocale.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace testing_support {
 
-inline std::vector<std::string>& LocaleLog() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-
 class LocaleTest : public ::testing::Test {
  protected:
-  LocaleTest() {
-    std::filesystem::create_directories(assetDir / "locale");
-    LocaleLog().clear();
-    engine::SetLogSink([](engine::LogLevel, std::string_view m) { LocaleLog().emplace_back(m); });
-  }
-  ~LocaleTest() override {
-    engine::SetLogSink(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
+  LocaleTest() { std::filesystem::create_directories(assetDir / "locale"); }
 
   // Writes assets/locale/<file>.json holding the table {lang, texts}.
   void WriteTable(const std::string& file, const std::string& lang,
@@ -52,15 +38,10 @@ class LocaleTest : public ::testing::Test {
     return *locale;
   }
 
-  bool Logged(const std::string& text) const {
-    for (auto& line : LocaleLog())
-      if (line.find(text) != std::string::npos) return true;
-    return false;
-  }
-
-  std::filesystem::path root = FreshTempDir("locale");
+  TempDir root{"locale"};
   std::filesystem::path assetDir = root / "assets";
   engine::World world{engine::WorldOptions{assetDir, root / "data", {1280, 720}}};
+  LogCapture log;  // after the world: what the world says while it is made is not captured
   Zelmo::ZLocale* locale = nullptr;
 };
 

@@ -62,9 +62,9 @@ TEST_F(LocaleTest, BadTablesAreReportedAndSkipped) {
   EXPECT_EQ(loc.GetTable(""), nullptr);
   ASSERT_NE(loc.GetTable("es"), nullptr);  // a table whose texts cannot be read is empty
   EXPECT_TRUE(loc.GetTable("es")->texts.empty());
-  EXPECT_TRUE(Logged("locale/broken"));
-  EXPECT_TRUE(Logged("locale/not_a_table"));
-  EXPECT_TRUE(Logged("locale/nameless"));
+  EXPECT_TRUE(log.Contains("locale/broken"));
+  EXPECT_TRUE(log.Contains("locale/not_a_table"));
+  EXPECT_TRUE(log.Contains("locale/nameless"));
 }
 
 TEST_F(LocaleTest, AMissingDefaultTableIsCheckedAndEveryKeyAnswersNothing) {

@@ -113,7 +113,7 @@ TEST_F(ScreenManagerTest, NothingSwitchesWhileAScreenIsTransitioning) {
 // --- alerts ------------------------------------------------------------------------------------
 
 TEST(ZAlertSystemTest, RequestsReachTheSceneViewAndTheNextSceneDropsItsListeners) {
-  auto dir = testing_support::FreshTempDir("alerts");
+  testing_support::TempDir dir{"alerts"};
   engine::World world(engine::WorldOptions{ICECREAM_SOURCE_ASSETS, dir, {1280, 720}});
   auto boot = [](engine::World& w) { w.Instantiate(Zelmo::Core::ZEngine::MakePrefab({Zelmo::UI::ZAlertSystem::MakePrefab()})); };
   world.RegisterScene("One", 0, boot);
@@ -136,7 +136,6 @@ TEST(ZAlertSystemTest, RequestsReachTheSceneViewAndTheNextSceneDropsItsListeners
   alerts->Hide();
   EXPECT_EQ(shown, "Quit?/Yes");
   EXPECT_EQ(hides, 1);
-  std::filesystem::remove_all(dir);
 }
 
 class TweenPanelTest : public ui_test::UiWorld {
