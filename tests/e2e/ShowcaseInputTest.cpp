@@ -2,19 +2,16 @@
 // double taps, swipes with their pooled sparkle trail, and the sliding panel.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <unistd.h>
-
-#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
+#include "HeadlessShowcase.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
-#include "engine/sdl/SdlApp.h"
-#include "scenes/Scenes.h"
 #include "scenes/ShowcaseInputDemo.h"
+#include "support/TempDir.h"
 #include "ui/KuvBtnBase.h"
 #include "ui/ZDraggable.h"
 #include "ui/ZParticlePool.h"
@@ -22,32 +19,23 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Vec2;
+using testing_support::DeviceEvents;
 
 class ShowcaseInput : public ::testing::Test {
  protected:
   static constexpr float kDt = 1.0f / 60.0f;  // the headless frame step
 
-  fs::path dir = fs::temp_directory_path() / ("icecream-e2e-input-" + std::to_string(::getpid()));
+  testing_support::TempDir dir{"e2e-input"};
   std::unique_ptr<engine::SdlApp> app;
   scenes::InputDemo* demo = nullptr;
 
   void SetUp() override {
-    fs::remove_all(dir);
-    engine::AppSettings settings;
-    settings.assetDir = ICECREAM_DEFAULT_ASSET_DIR;
-    settings.options.headless = true;
-    settings.options.frames = 90;
-    settings.options.dataDir = dir / "data";
-    app = engine::SdlApp::Open(settings);
+    app = testing_support::OpenHeadlessShowcase(dir, 90);
     ASSERT_NE(app, nullptr);
-    scenes::RegisterScenes(app->GetWorld(), settings.options);
-    app->GetWorld().LoadSceneImmediate(scenes::FirstScene());
     demo = app->GetWorld().FindComponent<scenes::InputDemo>();
     ASSERT_NE(demo, nullptr);
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   engine::World& World() { return app->GetWorld(); }
   Vec2 CentreOf(const char* name) {
@@ -159,39 +147,6 @@ TEST_F(ShowcaseInput, ThePanelButtonSlidesThePanelInAndOut) {
 }
 
 // --- the same gestures from the device's own event queue -----------------------------------------
-
-// SDL events in window pixels (top-left origin) for a screen point (bottom-left origin).
-struct DeviceEvents {
-  engine::Vec2Int window;
-
-  void Finger(Uint32 type, Vec2 p) const {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.touchId = 1;
-    e.tfinger.fingerId = 3;
-    e.tfinger.x = p.x / static_cast<float>(window.x);
-    e.tfinger.y = 1 - p.y / static_cast<float>(window.y);
-    e.tfinger.pressure = 1;
-    SDL_PushEvent(&e);
-  }
-  void Mouse(Uint32 type, Vec2 p) const {
-    SDL_Event e{};
-    e.type = type;
-    int x = static_cast<int>(p.x), y = window.y - static_cast<int>(p.y);
-    if (type == SDL_MOUSEMOTION) {
-      e.motion.x = x;
-      e.motion.y = y;
-      e.motion.state = SDL_BUTTON_LMASK;
-    } else {
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.button.clicks = 1;
-      e.button.x = x;
-      e.button.y = y;
-    }
-    SDL_PushEvent(&e);
-  }
-};
 
 TEST_F(ShowcaseInput, FingersAndTheMouseDoubleTapAndSwipeAlike) {
   DeviceEvents device{World().ScreenSize()};

@@ -9,25 +9,19 @@
 #include <functional>
 #include <string>
 
+#include "HeadlessShowcase.h"
 #include "engine/AudioOutput.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
-#include "engine/sdl/SdlApp.h"
-#include "scenes/Scenes.h"
+#include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path TempDir(const std::string& tag) {
-  fs::path dir = fs::temp_directory_path() / ("icecream-e2e-" + tag + "-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+using testing_support::TempDir;
 
 // RGBA pixels of a PNG, addressed with the origin at the bottom-left like the engine's screen.
 struct Picture {
@@ -62,22 +56,10 @@ bool Near(SDL_Color c, SDL_Color want, int tolerance) {
 
 class Showcase : public ::testing::Test {
  protected:
-  fs::path dir = TempDir("showcase");
-  ~Showcase() override { fs::remove_all(dir); }
+  TempDir dir{"e2e-showcase"};
 
   std::unique_ptr<engine::SdlApp> Open(long frames) {
-    engine::AppSettings settings;
-    settings.assetDir = ICECREAM_DEFAULT_ASSET_DIR;
-    settings.options.headless = true;
-    settings.options.frames = frames;
-    settings.options.dataDir = dir / "data";
-    settings.options.screenshot = dir / "shot.png";
-    auto app = engine::SdlApp::Open(settings);
-    if (app) {
-      scenes::RegisterScenes(app->GetWorld(), settings.options);
-      app->GetWorld().LoadSceneImmediate(scenes::FirstScene());
-    }
-    return app;
+    return testing_support::OpenHeadlessShowcase(dir, frames, dir / "shot.png");
   }
 };
 
@@ -177,7 +159,7 @@ TEST_F(Showcase, TheSoundSwitchSilencesAtOnceAndLabelsFollowTheLanguage) {
 }
 
 TEST(ShowcaseProgram, HeadlessRunWritesA1280By720Screenshot) {
-  fs::path dir = TempDir("program");
+  TempDir dir{"e2e-program"};
   fs::path shot = dir / "out.png";
   std::string command = std::string("env -u DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER '") + ICECREAM_BINARY +
                         "' --headless --frames 10 --data-dir '" + (dir / "data").string() + "' --screenshot '" +
@@ -186,7 +168,6 @@ TEST(ShowcaseProgram, HeadlessRunWritesA1280By720Screenshot) {
   Picture picture(shot);
   EXPECT_EQ(picture.Width(), 1280);
   EXPECT_EQ(picture.Height(), 720);
-  fs::remove_all(dir);
 }
 
 }  // namespace

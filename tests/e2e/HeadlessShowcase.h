@@ -1,0 +1,70 @@
+#pragma once
+// The showcase program opened headless over SDL's dummy drivers, and device events pushed onto
+// SDL's queue the way a mouse or a finger would send them.
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/Math.h"
+#include "engine/sdl/SdlApp.h"
+#include "scenes/Scenes.h"
+
+namespace testing_support {
+
+// Opens the showcase headless for `frames` frames, its data under `dir`/data and, when a file is
+// given, the last frame saved there as a PNG. Null when the program cannot open or its first scene
+// does not load.
+inline std::unique_ptr<engine::SdlApp> OpenHeadlessShowcase(const std::filesystem::path& dir, long frames,
+                                                            const std::filesystem::path& screenshot = {}) {
+  engine::AppSettings settings;
+  settings.assetDir = ICECREAM_DEFAULT_ASSET_DIR;
+  settings.options.headless = true;
+  settings.options.frames = frames;
+  settings.options.dataDir = dir / "data";
+  settings.options.screenshot = screenshot;
+  auto app = engine::SdlApp::Open(settings);
+  if (!app) return nullptr;
+  scenes::RegisterScenes(app->GetWorld(), settings.options);
+  if (!app->GetWorld().LoadSceneImmediate(scenes::FirstScene())) return nullptr;
+  return app;
+}
+
+// SDL events for screen points (bottom-left origin, the engine's pixels), pushed in the window's
+// terms: top-left origin, mouse in pixels, fingers as fractions of the window.
+struct DeviceEvents {
+  engine::Vec2Int window;
+
+  void Finger(Uint32 type, engine::Vec2 p) const {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = 3;
+    e.tfinger.x = p.x / static_cast<float>(window.x);
+    e.tfinger.y = 1 - p.y / static_cast<float>(window.y);
+    e.tfinger.pressure = 1;
+    SDL_PushEvent(&e);
+  }
+  // `which` is SDL_TOUCH_MOUSEID for the mouse events SDL makes up from a touch.
+  void Mouse(Uint32 type, engine::Vec2 p, Uint32 which = 0) const {
+    SDL_Event e{};
+    e.type = type;
+    int x = static_cast<int>(p.x), y = window.y - static_cast<int>(p.y);
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.which = which;
+      e.motion.x = x;
+      e.motion.y = y;
+      e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+      e.button.which = which;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+  }
+};
+
+}  // namespace testing_support
