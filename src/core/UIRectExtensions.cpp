@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/FloatExt.h"
+#include "core/TransformExt.h"
 #include "core/VectorExt.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -65,10 +66,7 @@ RT& UIRectExtensions::SetWorldPos(RT& rect, engine::Vec2 screen) {
 
 engine::Vec3 UIRectExtensions::Scale(const RT& rect) { return rect.Object().LocalScale(); }
 
-RT& UIRectExtensions::SetScale(RT& rect, engine::Vec2 s) {
-  rect.Object().SetLocalScale({s, rect.Object().LocalScale().z});
-  return rect;
-}
+RT& UIRectExtensions::SetScale(RT& rect, engine::Vec2 s) { return TransformExt::SetScale(rect, s); }
 
 RT& UIRectExtensions::SetDefaultScale(RT& rect) {
   rect.Object().SetLocalScale({1, 1, 1});

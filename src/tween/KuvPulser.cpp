@@ -1,5 +1,6 @@
 #include "tween/KuvPulser.h"
 
+#include "core/TransformExt.h"
 #include "engine/SceneObject.h"
 #include "tween/Raise.h"
 
@@ -13,10 +14,7 @@ void KuvPulser::Pulse(std::function<void()> onDone) { Pulse(0.05f, 0.1f, std::mo
 void KuvPulser::Pulse(float addScale, float duration, std::function<void()> onDone) {
   _pingPong = std::make_unique<Zelmo::Tween::ZPingPong>(0.0f, 1.0f, duration, 2);
   _pingPong->Current = [this, addScale](float t) {
-    if (!_target) return;
-    engine::Vec3 scale = _target->LocalScale();
-    float s = _restScale + addScale * t;
-    _target->SetLocalScale({s, s, scale.z});
+    if (_target) Zelmo::TransformExt::SetScale(*_target, _restScale + addScale * t);
   };
   // Dropped inside its own OnDone; the ping-pong touches nothing of itself afterwards, and
   // onDone may start the next pulse.

@@ -1,6 +1,7 @@
 #include "ui/KuvHudBuyAll.h"
 
 #include "core/ISceneStarter.h"
+#include "core/TransformExt.h"
 #include "core/ZEngine.h"
 #include "engine/RectTransform.h"
 #include "locale/KuvLocaleText.h"
@@ -34,14 +35,12 @@ KuvHudBuyAll* KuvHudBuyAll::Show(bool flag) {
   return this;
 }
 
-void KuvHudBuyAll::SetUniformScale(float s) { Object().SetLocalScale({s, s, Object().LocalScale().z}); }
-
-void KuvHudBuyAll::OnPointerDown(engine::PointerEventData&) { SetUniformScale(0.95f); }
+void KuvHudBuyAll::OnPointerDown(engine::PointerEventData&) { Zelmo::TransformExt::SetScale(*this, 0.95f); }
 
 // Overlay canvases map straight to the screen, so the rectangle is tested in screen pixels.
 void KuvHudBuyAll::OnPointerUp(engine::PointerEventData& e) {
   if (_rt && engine::RectTransform::RectangleContainsScreenPoint(*_rt, e.position) && _onTap) _onTap();
-  SetUniformScale(1);
+  Zelmo::TransformExt::SetScale(*this, 1);
 }
 
 }  // namespace Kuv

@@ -42,8 +42,6 @@ class KuvHudBuyAll : public engine::Component, public engine::IPointerDownHandle
   void OnPointerUp(engine::PointerEventData& e) override;
 
  private:
-  void SetUniformScale(float s);
-
   engine::RectTransform* _rt = nullptr;
   Zelmo::TwoDee::ZParticlePool* _particlePool = nullptr;
   engine::Camera* _camera = nullptr;

@@ -3,6 +3,7 @@
 #include "audio/ZAudioSystem.h"
 #include "audio/ZSfxManager.h"
 #include "core/ISceneStarter.h"
+#include "core/TransformExt.h"
 #include "core/ZEngine.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
@@ -17,13 +18,9 @@ void KuvHudPressToTap::InitPress(Zelmo::Core::ISceneStarter& starter) {
   _sfx = audio ? audio->GetManager<Zelmo::Audio::ZSfxManager>() : nullptr;
 }
 
-void KuvHudPressToTap::SetUniformScale(float s) {
-  Object().SetLocalScale({s, s, Object().LocalScale().z});
-}
-
 void KuvHudPressToTap::OnPointerDown(engine::PointerEventData& e) {
   _pointerId = e.pointerId;
-  SetUniformScale(scaleStart);
+  Zelmo::TransformExt::SetScale(*this, scaleStart);
   if (_sfx && !sfxPress.empty()) _sfx->PlaySound(sfxPress);
   _timer = std::make_unique<Zelmo::Chrono::ObservableTimer>(durationPress);
   _timer->Progress = [this](float t) { Progress.Invoke(t); };
@@ -38,7 +35,7 @@ void KuvHudPressToTap::OnPointerUp(engine::PointerEventData&) { Reset(); }
 void KuvHudPressToTap::Reset() {
   _timer.reset();
   OnReset.Invoke();
-  SetUniformScale(scaleEnd);
+  Zelmo::TransformExt::SetScale(*this, scaleEnd);
   if (_sfx && !sfxPress.empty()) _sfx->StopAudioByName(sfxPress);
 }
 

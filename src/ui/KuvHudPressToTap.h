@@ -50,7 +50,6 @@ class KuvHudPressToTap : public engine::Component, public engine::IPointerDownHa
  private:
   // The engine reports no pointer leaving an object: the hold watches its pointer instead.
   bool PointerLeft() const;
-  void SetUniformScale(float s);
 
   std::unique_ptr<Zelmo::Chrono::ObservableTimer> _timer;  // none unless held
   int _pointerId = 0;

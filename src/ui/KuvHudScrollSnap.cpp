@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/FloatExt.h"
+#include "core/TransformExt.h"
 #include "engine/Camera.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
@@ -25,22 +26,17 @@ Vec2 KuvHudScrollItemBase::BoundSize() const {
   return renderer ? renderer->Bounds().Size() : Vec2{};
 }
 
-void KuvHudScrollItemBase::SetUniformScale(float s) {
-  Vec3 scale = Object().LocalScale();
-  Object().SetLocalScale({s, s, scale.z});
-}
-
 void KuvHudScrollItemBase::InitItem(KuvHudScrollSnap&) { _initScale = Object().LocalScale().x; }
 
 bool KuvHudScrollItemBase::OnPointerDown(Vec2 worldPos) {
   engine::SpriteRenderer* renderer = BoundRenderer();
   _isFocus = renderer && renderer->Bounds().Contains(worldPos);
-  if (_isFocus) SetUniformScale(scalePointerDown);
+  if (_isFocus) Zelmo::TransformExt::SetScale(*this, scalePointerDown);
   return _isFocus;
 }
 
 void KuvHudScrollItemBase::OnUnfocus(bool isDragged) {
-  SetUniformScale(_initScale);
+  Zelmo::TransformExt::SetScale(*this, _initScale);
   if (!isDragged && _isFocus) OnTap();
   _isFocus = false;
 }

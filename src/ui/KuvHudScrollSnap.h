@@ -48,9 +48,6 @@ class KuvHudScrollItemBase : public engine::Component {
  protected:
   bool _isFocus = false;
   float _initScale = 1;
-
- private:
-  void SetUniformScale(float s);
 };
 
 // One page of the scroller.

@@ -4,18 +4,13 @@
 
 #include "core/CameraExtensions.h"
 #include "core/SpriteRendererExtensions.h"
+#include "core/TransformExt.h"
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 
 namespace Kuv {
-namespace {
-
-void SetUniformScale(engine::SceneObject& o, float s) { o.SetLocalScale({s, s, o.LocalScale().z}); }
-
-}  // namespace
-
 void KuvFitToParent::Start() {
   auto* own = Object().GetComponent<engine::RectTransform>();
   engine::SceneObject* parentObject = Object().Parent();
@@ -23,13 +18,13 @@ void KuvFitToParent::Start() {
   if (!own || !parent) return;
   engine::Vec2 size = own->Size(), room = parent->Size();
   if (size.x <= 0 || size.y <= 0) return;
-  SetUniformScale(Object(), std::min((room.x - offset) / size.x, (room.y - offset) / size.y));
+  Zelmo::TransformExt::SetScale(*this, std::min((room.x - offset) / size.x, (room.y - offset) / size.y));
 }
 
 void KuvAspectScaler::Start() {
   auto* own = Object().GetComponent<engine::RectTransform>();
   if (!own || referenceWidth <= 0) return;
-  SetUniformScale(Object(), own->Size().x / referenceWidth);
+  Zelmo::TransformExt::SetScale(*this, own->Size().x / referenceWidth);
 }
 
 void KuvSRAnchorToCamera::Start() {
@@ -44,11 +39,11 @@ void KuvSRAnchorToCamera::Start() {
 void KuvSRFitToCamera::Start() {
   _renderer = Object().GetComponent<engine::SpriteRenderer>();
   if (!renderCamera || !_renderer) return;
-  SetUniformScale(Object(), 1);
+  Zelmo::TransformExt::SetScale(*this, 1);
   engine::Vec2 sprite = _renderer->Bounds().Size();
   if (sprite.x <= 0 || sprite.y <= 0) return;
   engine::Vec2 view = Zelmo::CameraExtensions::OrthoSize(*renderCamera);
-  SetUniformScale(Object(), std::max(view.x / sprite.x, view.y / sprite.y));
+  Zelmo::TransformExt::SetScale(*this, std::max(view.x / sprite.x, view.y / sprite.y));
 }
 
 }  // namespace Kuv

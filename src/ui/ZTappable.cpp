@@ -1,5 +1,6 @@
 #include "ui/ZTappable.h"
 
+#include "core/TransformExt.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
 #include "engine/RectTransform.h"
@@ -16,13 +17,10 @@ void ZTappable::InitTappable(engine::Camera* cam) {
 }
 
 void ZTappable::AddScaleListener(float startTapScale, float endTapScale) {
-  OnStartTap.Add([this, startTapScale](const engine::PointerEventData&) { SetScale(startTapScale); });
-  OnEndTap.Add([this, endTapScale](const engine::PointerEventData&) { SetScale(endTapScale); });
-}
-
-void ZTappable::SetScale(float s) {
-  engine::Vec3 scale = Object().LocalScale();
-  Object().SetLocalScale({s, s, scale.z});
+  OnStartTap.Add([this, startTapScale](const engine::PointerEventData&) {
+    TransformExt::SetScale(*this, startTapScale);
+  });
+  OnEndTap.Add([this, endTapScale](const engine::PointerEventData&) { TransformExt::SetScale(*this, endTapScale); });
 }
 
 void ZTappable::OnPointerDown(engine::PointerEventData& e) {

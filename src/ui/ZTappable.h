@@ -45,9 +45,6 @@ class ZTappable : public engine::Component, public engine::IPointerDownHandler, 
   void RaiseEnd(bool inside, const engine::PointerEventData& ed);
 
   engine::Camera* _camera = nullptr;
-
- private:
-  void SetScale(float s);
 };
 
 // A UI rectangle: inside when the rectangle contains the release point on the screen.
