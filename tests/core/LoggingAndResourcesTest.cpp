@@ -17,7 +17,7 @@
 #include "engine/Fixture.h"
 #include "engine/Text.h"
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "support/ScratchWorld.h"
 
 using Zelmo::Print;
 
@@ -70,19 +70,14 @@ struct Flavour {
   }
 };
 
-// A world over a fresh asset folder of its own.
-class ResourcesTest : public ::testing::Test {
+// A world over a fresh asset folder holding two configuration files.
+class ResourcesTest : public testing_support::ScratchWorldTest {
  protected:
-  ResourcesTest() {
-    std::filesystem::create_directories(assets / "config");
-    std::ofstream(assets / "config" / "mint.json") << R"({"id":"mint","price":4})";
-    std::ofstream(assets / "config" / "broken.json") << "{not json";
+  ResourcesTest() : ScratchWorldTest("core-resources") {
+    std::filesystem::create_directories(assetDir / "config");
+    std::ofstream(assetDir / "config" / "mint.json") << R"({"id":"mint","price":4})";
+    std::ofstream(assetDir / "config" / "broken.json") << "{not json";
   }
-
-  testing_support::TempDir root{"core-resources"};
-  std::filesystem::path assets = root / "assets";
-  engine::World world{engine::WorldOptions{assets, root / "data", {1280, 720}}};
-  LogCapture log;
 };
 
 TEST_F(ResourcesTest, LoadJsonReadsARecordOrGivesNone) {

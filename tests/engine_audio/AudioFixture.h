@@ -8,9 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/World.h"
-#include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "support/ScratchWorld.h"
 
 namespace testing_support {
 
@@ -38,14 +36,9 @@ inline void WriteWav(const std::filesystem::path& file, float seconds, int rate 
         3000 * std::sin(2 * 3.14159265 * 440 * i / rate))));
 }
 
-class AudioWorldTest : public ::testing::Test {
+class AudioWorldTest : public ScratchWorldTest {
  protected:
-  AudioWorldTest() { std::filesystem::create_directories(assetDir / "sfx"); }
-
-  TempDir root{"audio"};
-  std::filesystem::path assetDir = root / "assets";
-  engine::World world{engine::WorldOptions{assetDir, root / "data", {1280, 720}}};
-  LogCapture log;  // after the world: what the world says while it is made is not captured
+  AudioWorldTest() : ScratchWorldTest("audio") { std::filesystem::create_directories(assetDir / "sfx"); }
 };
 
 }  // namespace testing_support

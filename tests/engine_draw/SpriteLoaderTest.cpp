@@ -9,8 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
-#include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "support/ScratchWorld.h"
 
 namespace {
 
@@ -20,14 +19,14 @@ using engine::Vec2;
 
 // A world whose asset folder holds the fixtures (as "art/<name>"), plus a sprite present both as
 // SVG and PNG.
-class SpriteLoaderTest : public ::testing::Test {
+class SpriteLoaderTest : public testing_support::ScratchWorldTest {
  protected:
-  SpriteLoaderTest() {
+  SpriteLoaderTest() : ScratchWorldTest("sprites") {
     fs::path fixtures = fs::path(__FILE__).parent_path() / "fixtures";
-    fs::create_directories(assets / "art");
-    for (auto& f : fs::directory_iterator(fixtures)) fs::copy_file(f.path(), assets / "art" / f.path().filename());
-    fs::copy_file(fixtures / "badge.svg", assets / "art" / "both.svg");
-    fs::copy_file(fixtures / "tiles.png", assets / "art" / "both.png");
+    fs::create_directories(assetDir / "art");
+    for (auto& f : fs::directory_iterator(fixtures)) fs::copy_file(f.path(), assetDir / "art" / f.path().filename());
+    fs::copy_file(fixtures / "badge.svg", assetDir / "art" / "both.svg");
+    fs::copy_file(fixtures / "tiles.png", assetDir / "art" / "both.png");
   }
 
   engine::Resources& Res() { return world.GetResources(); }
@@ -36,10 +35,6 @@ class SpriteLoaderTest : public ::testing::Test {
     const std::uint8_t* p = b.Pixels() + (static_cast<std::size_t>(y) * b.Width() + x) * 4;
     return {p[0], p[1], p[2], p[3]};
   }
-
-  testing_support::TempDir assets{"sprites"};
-  engine::World world{engine::WorldOptions{assets, assets / "data", {1280, 720}}};
-  testing_support::LogCapture log;
 };
 
 TEST_F(SpriteLoaderTest, SvgKeepsItsDesignSizeButIsRasterisedFiner) {
@@ -80,7 +75,7 @@ TEST_F(SpriteLoaderTest, SvgRasterFollowsTheScreensShortSide) {
 
 TEST_F(SpriteLoaderTest, VeryWideSvgIsRasterisedNoWiderThanATextureCanBe) {
   world.SetScreenSize({3840, 2160});
-  std::ofstream(assets / "art" / "banner.svg")
+  std::ofstream(assetDir / "art" / "banner.svg")
       << R"(<svg xmlns="http://www.w3.org/2000/svg" width="3000" height="100"><rect width="3000" height="100"/></svg>)";
   std::shared_ptr<Sprite> banner = Res().LoadSprite("art/banner");
   ASSERT_NE(banner, nullptr);

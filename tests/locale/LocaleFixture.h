@@ -8,16 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/World.h"
 #include "locale/ZLocale.h"
-#include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "support/ScratchWorld.h"
 
 namespace testing_support {
 
-class LocaleTest : public ::testing::Test {
+class LocaleTest : public ScratchWorldTest {
  protected:
-  LocaleTest() { std::filesystem::create_directories(assetDir / "locale"); }
+  LocaleTest() : ScratchWorldTest("locale") { std::filesystem::create_directories(assetDir / "locale"); }
 
   // Writes assets/locale/<file>.json holding the table {lang, texts}.
   void WriteTable(const std::string& file, const std::string& lang,
@@ -38,10 +36,6 @@ class LocaleTest : public ::testing::Test {
     return *locale;
   }
 
-  TempDir root{"locale"};
-  std::filesystem::path assetDir = root / "assets";
-  engine::World world{engine::WorldOptions{assetDir, root / "data", {1280, 720}}};
-  LogCapture log;  // after the world: what the world says while it is made is not captured
   Zelmo::ZLocale* locale = nullptr;
 };
 
