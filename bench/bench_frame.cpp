@@ -2,8 +2,6 @@
 // submission of N sprites to a backend that keeps the geometry and rasterises nothing.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/RecordingBackend.h"
@@ -11,6 +9,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "engine/WorldDraw.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ struct Bob : engine::Component {
 
 void BM_SceneFrame(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  auto data = std::filesystem::temp_directory_path() / "icecream-bench-frame";
+  testing_support::TempDir data("bench-frame");
   engine::World world({ICECREAM_SOURCE_ASSETS, data, {1280, 720}});
   world.CreateObject("Camera")->AddComponent<engine::Camera>();
   auto sprite = world.GetResources().LoadSprite("sprites/showcase/scoop_strawberry");

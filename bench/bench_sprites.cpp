@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "engine/World.h"
 #include "engine/WorldDraw.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ class SoftwareWindow {
 class SpriteScene {
  public:
   explicit SpriteScene(int count)
-      : _dataDir(std::filesystem::temp_directory_path() / "icecream-bench-sprites"),
+      : _dataDir("bench-sprites"),
         _world(engine::WorldOptions{ICECREAM_SOURCE_ASSETS, _dataDir, {kWidth, kHeight}}) {
     auto* camera = _world.CreateObject("Camera")->AddComponent<engine::Camera>();
     camera->orthographicSize = kOrthoSize;
@@ -88,7 +88,7 @@ class SpriteScene {
   engine::World& World() { return _world; }
 
  private:
-  std::filesystem::path _dataDir;
+  testing_support::TempDir _dataDir;
   engine::World _world;
 };
 
