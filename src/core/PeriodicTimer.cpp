@@ -8,11 +8,13 @@ PeriodicTimer::PeriodicTimer(float duration, int repeat, std::function<void()> c
 }
 
 void PeriodicTimer::OnPeriodDone() {
-  if (_repeat < 0 || _completed < _repeat) {
-    if (_callback) _callback();
-    _timer.Reset();
-  }
+  bool fires = _repeat < 0 || _completed < _repeat;
   ++_completed;
+  if (!fires) return;
+  _timer.Reset();
+  // Last and from a copy: the callback may destroy this timer.
+  auto callback = _callback;
+  if (callback) callback();
 }
 
 }  // namespace Zelmo::Chrono

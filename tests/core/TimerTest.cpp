@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "core/ObservableTimer.h"
@@ -134,6 +135,21 @@ TEST(PeriodicTimer, FinishesSilentlyOneDurationAfterItsLastCall) {
   EXPECT_FALSE(timer.IsRunning());
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(timer.Completed(), 2);
+}
+
+// An owner may drop its timer from the callback (its job is done); nothing of the timer may be
+// touched after that.
+TEST(PeriodicTimer, CallbackMayDestroyItsTimer) {
+  int calls = 0;
+  std::unique_ptr<PeriodicTimer> timer;
+  timer = std::make_unique<PeriodicTimer>(1.0f, [&] {
+    ++calls;
+    timer.reset();
+  });
+  PeriodicTimer* ticked = timer.get();
+  EXPECT_FALSE(ticked->Update(1.5f));
+  EXPECT_EQ(timer, nullptr);
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace
