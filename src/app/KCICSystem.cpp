@@ -1,5 +1,8 @@
 #include "app/KCICSystem.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/CrossPlatformSerializer.h"
 #include "app/KCICConstants.h"
 #include "core/Print.h"
@@ -9,6 +12,12 @@
 
 namespace Kuv::Cook::IceCream {
 namespace {
+// Coins plus delta, held within an int: a hand-edited save may start anywhere in its range.
+int AddCoins(int coins, int delta) {
+  long long sum = static_cast<long long>(coins) + delta;
+  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 template <class T>
 T LoadOrDefault(Zelmo::Serialization::IDataSerializer& serializer, std::string_view path) {
   return serializer.Load<T>(std::string(path)).value_or(T{});
@@ -76,7 +85,7 @@ bool KCICSystem::SetNextLevel() {
 }
 
 bool KCICSystem::SetCompleteCurLevel(int earnedCoins) {
-  _progressModel.c += earnedCoins;
+  _progressModel.c = AddCoins(_progressModel.c, earnedCoins);
   bool unlocked = false;
   std::size_t next = static_cast<std::size_t>(_curLevelIdx + 1);
   if (!IsLastLevel() && _curLevelIdx >= 0 && next < _progressModel.levels.size()) {
@@ -88,7 +97,7 @@ bool KCICSystem::SetCompleteCurLevel(int earnedCoins) {
 }
 
 void KCICSystem::ChangeCoins(int deltaCoins, bool notify) {
-  _progressModel.c += deltaCoins;
+  _progressModel.c = AddCoins(_progressModel.c, deltaCoins);
   SaveProgress();
   if (notify) OnCoinsChanged.Invoke(_progressModel.c);
 }

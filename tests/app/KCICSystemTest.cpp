@@ -157,6 +157,20 @@ TEST_F(KCICSystemTest, CoinsAreSpentOnlyWhenThereAreEnough) {
   EXPECT_NE(FileText("ktw.json").find(R"("c":0)"), std::string::npos);
 }
 
+// A save file edited by hand may hold any int; earning or spending then stops at the int's limits
+// instead of wrapping to the other end.
+TEST_F(KCICSystemTest, CoinsStopAtTheLimitsOfTheirCount) {
+  WriteFile("ktw.json", R"({"c":2147483600})");
+  KCICSystem& sys = Start();
+  sys.PurchaseCoins(100);
+  EXPECT_EQ(sys.Coins(), 2147483647);
+  sys.SetCompleteCurLevel(5);
+  EXPECT_EQ(sys.Coins(), 2147483647);
+  sys.SetCoins(-2147483647);
+  sys.ChangeCoins(-10, false);
+  EXPECT_EQ(sys.Coins(), -2147483647 - 1);
+}
+
 TEST_F(KCICSystemTest, UpgradesTakeCoinsOnlyWhenALevelIsBought) {
   KCICSystem& sys = Start();
   sys.SetCoins(100);
