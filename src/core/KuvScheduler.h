@@ -14,7 +14,8 @@ class KuvScheduler {
   explicit KuvScheduler(float period) : _timer(period), _period(period) {
     _timer.OnDone = [this] {
       _timer.Reset(_period);
-      if (OnReset) OnReset();
+      // From a copy: OnReset may destroy this scheduler.
+      if (auto onReset = OnReset) onReset();
     };
   }
   // The timer calls back into this object.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "core/KuvScheduler.h"
@@ -22,6 +23,20 @@ TEST(KuvSchedulerTest, NotTickedMeansNotFired) {
   scheduler.Tick(0.4f);
   EXPECT_EQ(fired, 0);
   scheduler.Tick(2.0f);  // one period however long the tick
+  EXPECT_EQ(fired, 1);
+}
+
+// An owner may drop its scheduler from OnReset; the callback still runs to its end.
+TEST(KuvSchedulerTest, OnResetMayDestroyItsScheduler) {
+  auto scheduler = std::make_unique<Kuv::KuvScheduler>(1.0f);
+  int fired = 0;
+  scheduler->OnReset = [&] {
+    scheduler.reset();
+    ++fired;
+  };
+  Kuv::KuvScheduler* ticked = scheduler.get();
+  ticked->Tick(1.5f);
+  EXPECT_EQ(scheduler, nullptr);
   EXPECT_EQ(fired, 1);
 }
 
