@@ -190,13 +190,15 @@ void SceneObject::MarkDestroyed() {
 
 void SceneObject::DestroyNow() {
   for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->DestroyNow();
-  for (auto& c : _components) {
+  // Index loop: OnDestroy may add components. Routines stop after it, so none it starts survive.
+  for (std::size_t i = 0; i < _components.size(); ++i) {
+    Component* c = _components[i].get();
     if (c->_live) {
       c->_live = false;
       c->OnDisable();
     }
-    _world->StopRoutinesOf(c.get());
     if (c->_awoken) c->OnDestroy();
+    _world->StopRoutinesOf(c);
     c->_destroyed = true;
   }
 }
@@ -218,6 +220,8 @@ bool Component::IsActiveAndEnabled() const {
 void Component::Destroy() {
   if (_destroyed || !_object) return;
   _destroyed = true;
+  // On an object already going, the component goes with it (its hooks still run then).
+  if (_object->IsDestroyed()) return;
   _object->_world->_pendingComponentDestroy.push_back(this);
 }
 

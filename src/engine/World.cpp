@@ -237,8 +237,8 @@ void World::FlushDestroyed() {
         c->_live = false;
         c->OnDisable();
       }
-      StopRoutinesOf(c);
       if (c->_awoken) c->OnDestroy();
+      StopRoutinesOf(c);
       std::erase_if(owner._components, [c](auto& p) { return p.get() == c; });
     }
     auto objects = std::exchange(_pendingDestroy, {});

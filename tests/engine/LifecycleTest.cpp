@@ -141,4 +141,43 @@ TEST_F(Lifecycle, RoutinesWaitOnTheEngineClockAndStopWithTheirObject) {
   EXPECT_EQ(marks.size(), 1u) << "a routine stops when its object is deactivated";
 }
 
+TEST_F(Lifecycle, ComponentDestroyedFromATeardownHookGoesWithItsObject) {
+  // A child's OnDestroy runs before its parent's components are torn down; destroying one of them
+  // then must not leave it queued after the object is freed.
+  struct DestroysParentProbe : engine::Component {
+    void OnDestroy() override { Object().Parent()->GetComponent<Probe>()->Destroy(); }
+  };
+  auto* parent = world.CreateObject("p");
+  parent->AddComponent<Probe>("p");
+  parent->AddChild("c")->AddComponent<DestroysParentProbe>();
+  world.Frame(0.1f);
+  g_calls.clear();
+  parent->Destroy();
+  world.Frame(0.1f);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"p.OnDisable", "p.OnDestroy"})) << "hooks run once";
+  EXPECT_EQ(world.FindObject("p"), nullptr);
+}
+
+TEST_F(Lifecycle, RoutineStartedInOnDestroyDoesNotOutliveItsComponent) {
+  struct StartsWhenDestroyed : engine::Component {
+    int* ticks;
+    explicit StartsWhenDestroyed(int* t) : ticks(t) {}
+    engine::Routine Forever() {
+      for (;;) {
+        co_await engine::NextFrame();
+        ++*ticks;
+      }
+    }
+    void OnDestroy() override { StartRoutine(Forever()); }
+  };
+  int ticks = 0;
+  auto* obj = world.CreateObject("o");
+  auto* second = world.CreateObject("o2");
+  obj->AddComponent<StartsWhenDestroyed>(&ticks);
+  second->AddComponent<StartsWhenDestroyed>(&ticks)->Destroy();  // the component alone
+  obj->Destroy();
+  for (int i = 0; i < 3; ++i) world.Frame(0.1f);
+  EXPECT_EQ(ticks, 0);
+}
+
 }  // namespace
