@@ -68,7 +68,8 @@ void FromJsonValue(const Json& in, T& record) {
 template <class T>
 std::string ToJson(const T& record, bool pretty = false) {
   Json j = record;
-  return pretty ? j.dump(2) : j.dump();
+  // Text that is not UTF-8 (cut mid-character, typed by a player) is written with U+FFFD, not thrown.
+  return j.dump(pretty ? 2 : -1, ' ', false, Json::error_handler_t::replace);
 }
 
 // Parses text into a record. Returns nullopt (and logs with `what` naming the source) when the

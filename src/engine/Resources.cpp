@@ -8,6 +8,16 @@
 
 namespace engine {
 namespace fs = std::filesystem;
+namespace {
+
+// The path made plain, unless it is absolute or climbs out of the asset folder.
+std::optional<fs::path> RelativeInsideAssets(std::string_view path) {
+  fs::path relative = fs::path(path).lexically_normal();
+  if (relative.is_absolute() || (!relative.empty() && *relative.begin() == "..")) return std::nullopt;
+  return relative;
+}
+
+}  // namespace
 
 Resources::Resources(World& world, fs::path assetDir) : _world(world), _assetDir(std::move(assetDir)) {}
 
@@ -15,11 +25,11 @@ Resources::~Resources() = default;
 
 std::optional<fs::path> Resources::Resolve(std::string_view path,
                                            std::initializer_list<std::string_view> extensions) const {
-  fs::path relative = fs::path(path).lexically_normal();
-  if (relative.is_absolute() || (!relative.empty() && *relative.begin() == "..")) return std::nullopt;
+  auto relative = RelativeInsideAssets(path);
+  if (!relative) return std::nullopt;
   std::error_code ec;
   for (std::string_view ext : extensions) {
-    fs::path candidate = _assetDir / relative;
+    fs::path candidate = _assetDir / *relative;
     candidate += ".";
     candidate += ext;
     if (fs::is_regular_file(candidate, ec)) return candidate;
@@ -51,8 +61,10 @@ const Prefab* Resources::LoadPrefab(std::string_view path) {
 std::vector<std::string> Resources::List(std::string_view folder,
                                          std::initializer_list<std::string_view> extensions) const {
   std::vector<std::string> names;
+  auto relative = RelativeInsideAssets(folder);
+  if (!relative) return names;
   std::error_code ec;
-  fs::path dir = _assetDir / fs::path(folder).lexically_normal();
+  fs::path dir = _assetDir / *relative;
   for (auto& entry : fs::directory_iterator(dir, ec)) {
     if (!entry.is_regular_file()) continue;
     std::string ext = entry.path().extension().string();

@@ -129,4 +129,30 @@ TEST_F(Data, ResourcesResolveWithoutExtensionCacheAndReportMissingOnce) {
   EXPECT_EQ(res.LoadText("/etc/hostname"), nullptr);
 }
 
+TEST_F(Data, TextThatIsNotUtf8IsStillWritten) {
+  // Names typed by a player or cut mid-character must not stop a save.
+  const std::string broken = "caf\xC3";
+  engine::Preferences prefs(dataDir / "prefs.json");
+  prefs.SetString("name", broken);
+  EXPECT_TRUE(prefs.Save());
+  engine::Preferences again(dataDir / "prefs.json");
+  EXPECT_EQ(again.GetString("name", "").substr(0, 3), "caf");
+
+  Inner inner;
+  inner.id = broken;
+  auto back = engine::FromJson<Inner>(engine::ToJson(inner));
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->id.substr(0, 3), "caf");
+}
+
+TEST_F(Data, ResourceListingStaysInsideTheAssetFolder) {
+  std::filesystem::create_directories(dataDir / "assets" / "sounds");
+  Write("assets/sounds/pop.wav", "x");
+  Write("secret.wav", "x");
+  engine::World local({dataDir / "assets", dataDir / "data", {100, 100}});
+  EXPECT_EQ(local.GetResources().List("sounds", {"wav"}), std::vector<std::string>{"pop"});
+  EXPECT_TRUE(local.GetResources().List("..", {"wav"}).empty());
+  EXPECT_TRUE(local.GetResources().List(std::filesystem::path(dataDir).string(), {"wav"}).empty());
+}
+
 }  // namespace
