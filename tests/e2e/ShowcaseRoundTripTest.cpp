@@ -9,6 +9,7 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
+#include "engine/Text.h"
 #include "scenes/ShowcaseInputDemo.h"
 #include "support/TempDir.h"
 
@@ -21,6 +22,10 @@ Vec2 ScreenOf(engine::World& world, const char* name) {
   engine::SceneObject* object = world.FindObject(name);
   if (auto* rect = object->GetComponent<engine::RectTransform>()) return rect->ScreenPosition();
   return engine::Camera::Main(world)->WorldToScreenPoint(object->Position()).XY();
+}
+
+std::string PlayLabel(engine::World& world) {
+  return world.FindObject("PlayButton")->Find("Label")->GetComponent<engine::Text>()->text;
 }
 
 // Every toy once: press, double tap, panel, swipe with its trail, a drag of the coin.
@@ -51,7 +56,8 @@ TEST(ShowcaseRoundTrip, ShowcaseAndKitchenTwiceEachWithTheToysUsedOnEveryVisit) 
   std::string scene = kShowcase;
   std::vector<std::string> visited{scene};
   long arrivedAt = 0;
-  int showcaseVisits = 1, swipesRead = 0;
+  int showcaseVisits = 1, swipesRead = 0, languageChanges = 0;
+  std::string labelBefore;
   ASSERT_EQ(app->Run([&](engine::World& w, long frame) {
     if (w.ActiveScene().name != scene) {
       scene = w.ActiveScene().name;
@@ -64,12 +70,18 @@ TEST(ShowcaseRoundTrip, ShowcaseAndKitchenTwiceEachWithTheToysUsedOnEveryVisit) 
     engine::Input& in = w.GetInput();
     if (scene == kShowcase) {
       if (since >= 40 && since < 52) PlayWithTheTouchCorner(in, w, static_cast<int>(since - 40));
+      // The language and sound switches reach systems that outlive the scene: their listeners
+      // from the earlier visit must be gone.
+      if (since == 50) labelBefore = PlayLabel(w);
+      if (since == 54) in.Tap(ScreenOf(w, "LanguageButton"));
+      if (since == 56) in.Tap(ScreenOf(w, "SoundButton"));
       if (since == 60) {
         auto* demo = w.FindComponent<scenes::InputDemo>();
         ASSERT_NE(demo, nullptr);
         EXPECT_EQ(demo->Presses(), 1) << "visit " << showcaseVisits;
         EXPECT_EQ(demo->DoubleTaps(), 1) << "visit " << showcaseVisits;
         swipesRead += demo->LastSwipe() == "right";
+        languageChanges += PlayLabel(w) != labelBefore;
         in.Tap(ScreenOf(w, "KitchenButton"));
       }
     } else if (since == 40) {
@@ -79,6 +91,7 @@ TEST(ShowcaseRoundTrip, ShowcaseAndKitchenTwiceEachWithTheToysUsedOnEveryVisit) 
 
   EXPECT_EQ(visited, (std::vector<std::string>{kShowcase, "ShowcaseKitchen", kShowcase, "ShowcaseKitchen"}));
   EXPECT_EQ(swipesRead, 2);
+  EXPECT_EQ(languageChanges, 2);
 }
 
 }  // namespace
