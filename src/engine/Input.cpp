@@ -75,11 +75,11 @@ void Input::Forget(const SceneObject& object) {
 }
 
 void Input::HandleDown(World& world, int id, Vec2 p) {
+  if (_active.count(id)) HandleUp(world, id, p);  // a lost release: close the old press first
   PointerState& s = StateOf(id);
   s.position = p;
   s.down = true;
   s.pressedThisFrame = true;
-  if (_active.count(id)) HandleUp(world, id, p);  // a lost release: close the old press first
   PointerEventData e;
   e.pointerId = id;
   e.position = e.pressPosition = p;
