@@ -65,8 +65,9 @@ class Registry {
 class ZSubscription {
  public:
   ZSubscription() = default;
-  ZSubscription(std::weak_ptr<event_detail::Registry> registry, std::uint64_t id)
-      : _registry(std::move(registry)), _id(id) {}
+  ZSubscription(std::weak_ptr<event_detail::Registry> registry, std::weak_ptr<event_detail::EntryBase> entry,
+                std::uint64_t id)
+      : _registry(std::move(registry)), _entry(std::move(entry)), _id(id) {}
 
   // Takes the callback away (from the next raise on). Safe when the event no longer exists.
   void Unsubscribe() { Remove(false); }
@@ -76,11 +77,15 @@ class ZSubscription {
 
  private:
   void Remove(bool revoke) {
+    // Also when the callback has left the list already: a raise in progress may still hold it.
+    if (auto entry = _entry.lock(); entry && revoke) entry->revoked = true;
     if (auto registry = _registry.lock()) registry->RemoveById(_id, revoke);
     _registry.reset();
+    _entry.reset();
     _id = 0;
   }
   std::weak_ptr<event_detail::Registry> _registry;
+  std::weak_ptr<event_detail::EntryBase> _entry;
   std::uint64_t _id = 0;
 };
 
@@ -202,7 +207,7 @@ class ZEvent {
       entry->key = key;
       entry->callback = std::move(callback);
       entries.push_back(entry);
-      return ZSubscription(this->weak_from_this(), entry->id);
+      return ZSubscription(this->weak_from_this(), entry, entry->id);
     }
     void RemoveLast(const event_detail::CallbackKey& key) {
       for (auto it = entries.rbegin(); it != entries.rend(); ++it)

@@ -133,6 +133,22 @@ TEST(ZScopedSubscription, AnEndedOwnerIsNotCalledEvenByARunningBroadcast) {
   EXPECT_EQ(value.SubscriberCount(), 1u);
 }
 
+// A subscriber taken off the list during a broadcast would still run this time; once its owner
+// is gone as well it must not.
+TEST(ZScopedSubscription, AnOwnerEndedAfterItsRemovalIsNotCalledByTheRunningBroadcast) {
+  ZObservable<int> value(0);
+  std::vector<std::string> log;
+  auto scoped = std::make_unique<ZScopedSubscription>();
+  value.Subscribe([&](const int&) {
+    log.push_back("first");
+    value.Clear();
+    scoped.reset();
+  });
+  *scoped = value.Subscribe([&](const int&) { log.push_back("second"); });
+  value.Next(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+}
+
 TEST(ZScopedSubscription, OutlivingTheEventIsSafe) {
   ZScopedSubscription scoped;
   {
