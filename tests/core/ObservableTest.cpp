@@ -119,34 +119,23 @@ TEST(ZObservable, ClearDropsSubscribersAndKeepsTheValue) {
   EXPECT_EQ(value.Value(), "y");
 }
 
+// The second subscriber's owner is destroyed mid-broadcast, while still listed or after the
+// list was cleared (a removed callback would otherwise still run this time): it is not called.
 TEST(ZScopedSubscription, AnEndedOwnerIsNotCalledEvenByARunningBroadcast) {
-  ZObservable<int> value(0);
-  std::vector<std::string> log;
-  auto scoped = std::make_unique<ZScopedSubscription>();
-  value.Subscribe([&](const int&) {
-    log.push_back("first");
-    scoped.reset();  // the second subscriber's owner is destroyed mid-broadcast
-  });
-  *scoped = value.Subscribe([&](const int&) { log.push_back("second"); });
-  value.Next(1);
-  EXPECT_EQ(log, (std::vector<std::string>{"first"}));
-  EXPECT_EQ(value.SubscriberCount(), 1u);
-}
-
-// A subscriber taken off the list during a broadcast would still run this time; once its owner
-// is gone as well it must not.
-TEST(ZScopedSubscription, AnOwnerEndedAfterItsRemovalIsNotCalledByTheRunningBroadcast) {
-  ZObservable<int> value(0);
-  std::vector<std::string> log;
-  auto scoped = std::make_unique<ZScopedSubscription>();
-  value.Subscribe([&](const int&) {
-    log.push_back("first");
-    value.Clear();
-    scoped.reset();
-  });
-  *scoped = value.Subscribe([&](const int&) { log.push_back("second"); });
-  value.Next(1);
-  EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+  for (bool clearFirst : {false, true}) {
+    ZObservable<int> value(0);
+    std::vector<std::string> log;
+    auto scoped = std::make_unique<ZScopedSubscription>();
+    value.Subscribe([&](const int&) {
+      log.push_back("first");
+      if (clearFirst) value.Clear();
+      scoped.reset();
+    });
+    *scoped = value.Subscribe([&](const int&) { log.push_back("second"); });
+    value.Next(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first"})) << "cleared first: " << clearFirst;
+    EXPECT_EQ(value.SubscriberCount(), clearFirst ? 0u : 1u);
+  }
 }
 
 TEST(ZScopedSubscription, OutlivingTheEventIsSafe) {
