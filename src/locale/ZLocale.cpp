@@ -12,7 +12,8 @@ void ZLocale::InitLocaleManager(std::string defaultLang) {
   _tables.clear();
   engine::Resources& resources = GetWorld().GetResources();
   for (const std::string& name : resources.List(path, {"json"})) {
-    const std::string resource = path + "/" + name;
+    // An empty folder is the asset root: "/" + name would be an absolute path.
+    const std::string resource = path.empty() ? name : path + "/" + name;
     auto text = resources.LoadText(resource);
     if (!text) continue;  // the resource loader has reported it
     if (auto model = engine::FromJson<LocaleModel>(*text, "locale table " + resource))

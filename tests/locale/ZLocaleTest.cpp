@@ -80,6 +80,17 @@ TEST_F(LocaleTest, AMissingDefaultTableIsCheckedAndEveryKeyAnswersNothing) {
   EXPECT_EQ(loc.GetText("hello"), "Bonjour");
 }
 
+TEST_F(LocaleTest, TablesAreFoundWhateverTheFolderSpelling) {
+  WriteTable("en", "en", {{"hello", "Hello"}});
+  std::filesystem::copy_file(assetDir / "locale" / "en.json", assetDir / "en.json");
+  for (std::string folder : {"locale", "locale/", ""}) {
+    auto* loc = world.CreateObject("Locale")->AddComponent<Zelmo::ZLocale>();
+    loc->path = folder;
+    loc->InitLocaleManager("en");
+    EXPECT_EQ(loc->GetText("hello"), "Hello") << "folder '" << folder << "'";
+  }
+}
+
 TEST_F(LocaleTest, AMissingFolderLeavesNoTables) {
   std::filesystem::remove_all(assetDir / "locale");
   Zelmo::ZLocale& loc = Load();
