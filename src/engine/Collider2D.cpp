@@ -24,7 +24,9 @@ Rect BoxCollider2D::LocalBox() const {
 
 bool BoxCollider2D::OverlapPoint(Vec2 world) const {
   Rect box = LocalBox();
-  return box.w > 0 && box.h > 0 && box.Contains(Object().InverseTransformPoint(world));
+  // An object scaled to nothing covers no point (its inverse would be the identity).
+  return box.w > 0 && box.h > 0 && Object().LocalToWorldMatrix().IsInvertible() &&
+         box.Contains(Object().InverseTransformPoint(world));
 }
 
 Rect BoxCollider2D::Bounds() const { return TransformedBounds(LocalBox(), Object().LocalToWorldMatrix()); }

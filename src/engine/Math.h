@@ -107,9 +107,12 @@ struct Affine2 {
     return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
             a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
+  // False for a transform that squashes the plane (a zero scale): it has no inverse.
+  bool IsInvertible() const { return std::fabs(a * d - b * c) >= 1e-12f; }
+  // The identity when not invertible.
   Affine2 Inverse() const {
     float det = a * d - b * c;
-    if (std::fabs(det) < 1e-12f) return {};
+    if (!IsInvertible()) return {};
     float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
   }

@@ -16,8 +16,6 @@ Rect CanvasRect(const Canvas& canvas) {
   return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
 }
 
-bool IsInvertible(const Affine2& m) { return std::fabs(m.a * m.d - m.b * m.c) > 1e-12f; }
-
 }  // namespace
 
 Vec2 RectTransform::AnchoredPosition() const { return Object().LocalPosition().XY(); }
@@ -85,7 +83,7 @@ bool RectTransform::RectangleContainsScreenPoint(const RectTransform& rect, Vec2
 
 bool RectTransform::ScreenPointToLocalPoint(const SceneObject& object, Vec2 screenPoint, Vec2& localPoint) {
   Affine2 m = ScreenMatrixOf(object);
-  if (!IsInvertible(m)) return false;
+  if (!m.IsInvertible()) return false;
   localPoint = m.Inverse().Apply(screenPoint);
   return true;
 }

@@ -33,7 +33,8 @@ Rect SpriteRenderer::Bounds() const {
 }
 
 bool SpriteRenderer::ContainsPoint(Vec2 world) const {
-  return sprite && LocalBounds().Contains(Object().InverseTransformPoint(world));
+  return sprite && Object().LocalToWorldMatrix().IsInvertible() &&
+         LocalBounds().Contains(Object().InverseTransformPoint(world));
 }
 
 void SpriteRenderer::Draw(DrawBatch& batch, const Affine2& worldToScreen) const {

@@ -105,4 +105,14 @@ TEST_F(RaycastWorldTest, PointsOutsideTheCameraViewportHitNothing) {
   EXPECT_EQ(RaycastWorld(world, {1000, 360}), nullptr);
 }
 
+TEST_F(RaycastWorldTest, ObjectsScaledToNothingAreNotHit) {
+  // Scaled to zero (waiting to pop in), an object is invisible and must not take taps anywhere.
+  SceneObject* boxed = &AddTarget("boxed", {3, 0, 0})->Object();
+  engine::SpriteRenderer* bare = AddSprite("bare", draw_test::SolidSprite(engine::Color::White()), {-3, 0, 0});
+  bare->Object().AddComponent<ClickCounter>();
+  for (SceneObject* o : {boxed, &bare->Object()}) o->SetLocalScale({0, 0, 1});
+  for (Vec2 at : {Screen(0, 0), Screen(3, 0), Screen(-3, 0), Screen(0.2f, -0.3f)})
+    EXPECT_EQ(RaycastWorld(world, at), nullptr) << at.x << "," << at.y;
+}
+
 }  // namespace
