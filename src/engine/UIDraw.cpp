@@ -4,11 +4,14 @@
 #include "engine/Graphic.h"
 #include "engine/Raycast.h"
 #include "engine/RectTransform.h"
+#include "engine/WorldDraw.h"
 
 namespace engine {
 
 void DrawCanvases(World& world, RenderBackend& backend) {
-  for (const CanvasElement& e : CollectCanvasElements(world)) e.graphic->Draw(backend, e.toScreen, e.multiply);
+  Affine2 toOutput = ScreenToOutput(world, backend);
+  for (const CanvasElement& e : CollectCanvasElements(world))
+    e.graphic->Draw(backend, toOutput * e.toScreen, e.multiply);
 }
 
 SceneObject* RaycastUI(World& world, Vec2 screenPosition) {

@@ -8,17 +8,12 @@
 #include "engine/World.h"
 
 namespace engine {
-namespace {
 
-// Screen points are in World::ScreenSize pixels; a backend whose output differs (a high-density
-// display) gets them scaled to its own pixels.
 Affine2 ScreenToOutput(const World& world, const RenderBackend& backend) {
   Vec2Int screen = world.ScreenSize(), output = backend.OutputSize();
   if (screen.x <= 0 || screen.y <= 0 || output.x <= 0 || output.y <= 0 || screen == output) return {};
   return {static_cast<float>(output.x) / screen.x, 0, 0, static_cast<float>(output.y) / screen.y, 0, 0};
 }
-
-}  // namespace
 
 void DrawWorld(World& world, RenderBackend& backend) {
   Camera* camera = Camera::Main(world);

@@ -90,4 +90,15 @@ TEST_F(ImageTest, PreservedAspectSitsByThePivot) {
   EXPECT_EQ(Drawn().first, (Rect{860, 490, 100, 100}));
 }
 
+TEST_F(ImageTest, ADenserOutputScalesTheUiAsItScalesTheWorld) {
+  // A high-density display: the backend has twice the pixels of the world's screen.
+  MakeImage(&MakeCanvas("canvas")->Object(), "full", FullScreen());
+  engine::RecordingBackend dense{{3840, 2160}};
+  engine::DrawCanvases(world, dense);
+  ASSERT_FALSE(dense.draws.empty());
+  Vec2 hi{0, 0};
+  for (auto& v : dense.draws[0].vertices) hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+  ui_test::ExpectNear(hi, {3840, 2160});
+}
+
 }  // namespace
