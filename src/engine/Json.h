@@ -11,7 +11,10 @@
 // missing keys keep their defaults, unknown keys are ignored, and a key of the wrong type keeps its
 // default with a warning. Malformed text never throws: FromJson reports it and returns no record.
 #include <concepts>
+#include <limits>
 #include <optional>
+#include <stdexcept>
+#include <type_traits>
 #include <string>
 #include <string_view>
 
@@ -24,6 +27,20 @@ namespace engine {
 using Json = nlohmann::ordered_json;
 
 namespace json_detail {
+// Whether the value converts to F: a float beyond an integer type's range would convert with
+// undefined behaviour, so it counts as the wrong type.
+template <class F>
+bool Convertible(const Json& value) {
+  if constexpr (std::is_integral_v<F> && !std::is_same_v<F, bool>) {
+    if (value.is_number_float()) {
+      double d = value.get<double>();
+      return d > static_cast<double>(std::numeric_limits<F>::min()) - 1.0 &&
+             d < static_cast<double>(std::numeric_limits<F>::max()) + 1.0;
+    }
+  }
+  return true;
+}
+
 struct Writer {
   Json& out;
   template <class F>
@@ -36,6 +53,7 @@ struct Reader {
     auto it = in.find(key);
     if (it == in.end() || it->is_null()) return;
     try {
+      if (!Convertible<F>(*it)) throw std::range_error("out of range");
       F value = it->template get<F>();
       field = std::move(value);
     } catch (const std::exception&) {

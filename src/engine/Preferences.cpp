@@ -26,7 +26,7 @@ template <class T>
 T Preferences::Get(const std::string& key, T fallback) {
   Json& v = Values();
   auto it = v.find(key);
-  if (it == v.end()) return fallback;
+  if (it == v.end() || !json_detail::Convertible<T>(*it)) return fallback;
   try {
     return it->get<T>();
   } catch (const std::exception&) {

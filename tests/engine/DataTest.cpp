@@ -155,4 +155,14 @@ TEST_F(Data, ResourceListingStaysInsideTheAssetFolder) {
   EXPECT_TRUE(local.GetResources().List(std::filesystem::path(dataDir).string(), {"wav"}).empty());
 }
 
+TEST_F(Data, NumbersTooLargeForAnIntegerKeepTheDefault) {
+  Write("prefs.json", R"({"sound": 1e20})");
+  engine::Preferences prefs(dataDir / "prefs.json");
+  EXPECT_EQ(prefs.GetInt("sound", 1), 1);
+  auto record = engine::FromJson<Record>(R"({"coins": -1e30, "speed": 2})");
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->coins, 7);
+  EXPECT_EQ(record->speed, 2.0f);
+}
+
 }  // namespace
