@@ -70,8 +70,7 @@ class SoftwareWindow {
 class SpriteScene {
  public:
   explicit SpriteScene(int count)
-      : _dataDir("bench-sprites"),
-        _world(engine::WorldOptions{ICECREAM_SOURCE_ASSETS, _dataDir, {kWidth, kHeight}}) {
+      : _dataDir("bench-sprites"), _world(engine::WorldOptions{ICECREAM_SOURCE_ASSETS, _dataDir, {kWidth, kHeight}}) {
     auto* camera = _world.CreateObject("Camera")->AddComponent<engine::Camera>();
     camera->orthographicSize = kOrthoSize;
     camera->Object().SetPosition({0, 0, -10});

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/ICookIceCreamDataProvider.h"
-#include "app/ISettingsProvider.h"
 #include "app/IDataSerializer.h"
+#include "app/ISettingsProvider.h"
 #include "app/ProgressModel.h"
 #include "core/ZEvent.h"
 #include "core/ZObservable.h"
@@ -36,9 +36,9 @@ class KCICSystem : public engine::Component, public ISettingsProvider, public IC
 
   // Raised with the new coin total.
   Zelmo::Generic::ZEvent<int> OnCoinsChanged;
-  int PlayCounter = 0;             // plays finished in this run
-  bool HasBeenToMainMenu = false;  // set by the menu; not stored
-  int playTimeToShowAds = 4;       // designer-set; see IncrementPlayCounter
+  int PlayCounter = 0;                       // plays finished in this run
+  bool HasBeenToMainMenu = false;            // set by the menu; not stored
+  int playTimeToShowAds = 4;                 // designer-set; see IncrementPlayCounter
   KuvCookIceCreamGameConfig iceCreamConfig;  // designer-set
 
   // --- ISystem ---------------------------------------------------------------------------------

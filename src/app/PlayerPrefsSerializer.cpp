@@ -33,4 +33,3 @@ void PlayerPrefsSerializer::SetAsideUnreadable(const std::string& path) {
 }
 
 }  // namespace Zelmo::Serialization
-

@@ -15,7 +15,8 @@ struct ProgressModel {
   std::vector<KCIceCreamProgressLevelModel> levels;  // one per configured level, by index
 
   ProgressModel() = default;
-  ProgressModel(int initialCoins, KCIceCreamProgressModel progress) : c(initialCoins), progIceCream(std::move(progress)) {}
+  ProgressModel(int initialCoins, KCIceCreamProgressModel progress)
+      : c(initialCoins), progIceCream(std::move(progress)) {}
 
   // One level up, with the upgrade's number of steps as the highest level.
   bool UpgradeKitchenware(std::string_view id, const KCIceCreamGameModel& gameModel);
@@ -25,7 +26,12 @@ struct ProgressModel {
   void UpdateLevels(const std::vector<KCIceCreamLevelModel>& origLevels);
 
   template <class V>
-  void Fields(V& v) { v("a", a); v("c", c); v("progIceCream", progIceCream); v("levels", levels); }
+  void Fields(V& v) {
+    v("a", a);
+    v("c", c);
+    v("progIceCream", progIceCream);
+    v("levels", levels);
+  }
 };
 
 // The sound switches, stored in "sts.json".
@@ -34,7 +40,10 @@ struct SettingsModel {
   bool isSfxOn = true;
 
   template <class V>
-  void Fields(V& v) { v("isBgmOn", isBgmOn); v("isSfxOn", isSfxOn); }
+  void Fields(V& v) {
+    v("isBgmOn", isBgmOn);
+    v("isSfxOn", isSfxOn);
+  }
 };
 
 // Which one-time lessons were given, stored in "tutor.json".
@@ -43,7 +52,10 @@ struct KCICTutorModel {
   bool hasCandyJar = false;
 
   template <class V>
-  void Fields(V& v) { v("hasTrashed", hasTrashed); v("hasCandyJar", hasCandyJar); }
+  void Fields(V& v) {
+    v("hasTrashed", hasTrashed);
+    v("hasCandyJar", hasCandyJar);
+  }
 };
 
 }  // namespace Kuv::Cook::IceCream

@@ -21,11 +21,11 @@ namespace Kuv::Cook::IceCream {
 
 class KTWAudioManager : public engine::Component, public IGlobalAudioManager {
  public:
-  std::string bgmPath;                         // resource folder of the music
-  std::string defaultBgm;                      // the music track
-  float durationFade = 0.2f;                   // seconds of every music fade
+  std::string bgmPath;        // resource folder of the music
+  std::string defaultBgm;     // the music track
+  float durationFade = 0.2f;  // seconds of every music fade
   engine::AudioSource* bgmAudioSource = nullptr;
-  std::string sfxPath;                         // resource folder of the effects
+  std::string sfxPath;  // resource folder of the effects
   engine::AudioSource* sfxAudioSource = nullptr;
 
   void InitSystem() override {}

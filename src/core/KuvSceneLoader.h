@@ -12,8 +12,8 @@
 //   Zelmo::Core::ZCoreExt::RestartScene(*loader);                       // the active scene again
 #include <memory>
 
-#include "core/ZTaskQueue.h"
 #include "core/ZEvent.h"
+#include "core/ZTaskQueue.h"
 #include "engine/Math.h"
 #include "engine/Prefab.h"
 #include "tween/Interpolations.h"
@@ -35,7 +35,8 @@ class KuvSceneLoader : public Zelmo::Tasks::ZTaskQueue {
   // The standard system template: a canvas above every scene holding a full-screen image of
   // coverColor, faded through its canvas group. While shown it takes every tap, so nothing below
   // can be pressed during a change.
-  static engine::Prefab MakePrefab(engine::Color coverColor = engine::Color::Hex(0xFFE3EE), std::string name = "SceneLoader");
+  static engine::Prefab MakePrefab(engine::Color coverColor = engine::Color::Hex(0xFFE3EE),
+                                   std::string name = "SceneLoader");
 
   // Hides the cover and watches the progress: when every step has run, the cover fades out.
   void InitSystem() override;
@@ -54,7 +55,7 @@ class KuvSceneLoader : public Zelmo::Tasks::ZTaskQueue {
   void Hide();
 
   std::unique_ptr<Zelmo::Tween::InterpolationFloat> _fade;  // none when idle
-  Tasks _waiting;  // the steps waiting for the cover to be fully shown
+  Tasks _waiting;                                           // the steps waiting for the cover to be fully shown
   Zelmo::Generic::ZScopedSubscription _progressWatch;
 };
 

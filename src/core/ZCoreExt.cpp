@@ -14,11 +14,13 @@ void ZCoreExt::LoadWith(Tasks::ZTaskQueue& taskLoader, std::function<void(engine
 }
 
 void ZCoreExt::LoadScene(Tasks::ZTaskQueue& taskLoader, const std::string& sceneName, std::function<void()> act) {
-  LoadWith(taskLoader, [sceneName](engine::World& world) { world.LoadScene(sceneName); }, std::move(act));
+  LoadWith(
+      taskLoader, [sceneName](engine::World& world) { world.LoadScene(sceneName); }, std::move(act));
 }
 
 void ZCoreExt::LoadScene(Tasks::ZTaskQueue& taskLoader, int buildIndex, std::function<void()> act) {
-  LoadWith(taskLoader, [buildIndex](engine::World& world) { world.LoadScene(buildIndex); }, std::move(act));
+  LoadWith(
+      taskLoader, [buildIndex](engine::World& world) { world.LoadScene(buildIndex); }, std::move(act));
 }
 
 void ZCoreExt::LoadPrevScene(Tasks::ZTaskQueue& taskLoader, const ZEngine& engine, std::function<void()> act) {

@@ -44,7 +44,8 @@ class ZCoreExt {
   }
 
  private:
-  static void LoadWith(Tasks::ZTaskQueue& taskLoader, std::function<void(engine::World&)> load, std::function<void()> act);
+  static void LoadWith(Tasks::ZTaskQueue& taskLoader, std::function<void(engine::World&)> load,
+                       std::function<void()> act);
   template <class TManager, class TSystem>
   static TManager* ManagerOf(TSystem* system) {
     return system ? system->Object().template GetComponentInChildren<TManager>(true) : nullptr;

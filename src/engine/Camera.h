@@ -13,9 +13,9 @@ class World;
 
 class Camera : public Component {
  public:
-  float orthographicSize = 5;                         // half the view height, world units
-  Color backgroundColor = Color::Hex(0x8FD3F4);       // the colour a frame is cleared to
-  Rect rect{0, 0, 1, 1};                              // viewport, normalised over the screen
+  float orthographicSize = 5;                    // half the view height, world units
+  Color backgroundColor = Color::Hex(0x8FD3F4);  // the colour a frame is cleared to
+  Rect rect{0, 0, 1, 1};                         // viewport, normalised over the screen
 
   // The first active and enabled camera in hierarchy order, or nullptr.
   static Camera* Main(World& world);

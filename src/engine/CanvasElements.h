@@ -13,8 +13,8 @@ class Graphic;
 
 struct CanvasElement {
   Graphic* graphic = nullptr;
-  Affine2 toScreen;       // the graphic's local space to screen pixels
-  Color multiply;         // canvas group alpha and button tint
+  Affine2 toScreen;            // the graphic's local space to screen pixels
+  Color multiply;              // canvas group alpha and button tint
   bool takesRaycasts = false;  // raycastTarget, and no canvas group above blocks casts
 };
 

@@ -32,12 +32,32 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine& o = result.options;
   using Setter = std::function<bool(const std::string&)>;
   const std::map<std::string, Setter> withValue = {
-      {"--scene", [&](const std::string& v) { o.scene = v; return !v.empty(); }},
-      {"--level", [&](const std::string& v) { int n; return ParseNumber(v, n) && n >= 0 && (o.level = n, true); }},
-      {"--frames", [&](const std::string& v) { long n; return ParseNumber(v, n) && n > 0 && (o.frames = n, true); }},
+      {"--scene",
+       [&](const std::string& v) {
+         o.scene = v;
+         return !v.empty();
+       }},
+      {"--level",
+       [&](const std::string& v) {
+         int n;
+         return ParseNumber(v, n) && n >= 0 && (o.level = n, true);
+       }},
+      {"--frames",
+       [&](const std::string& v) {
+         long n;
+         return ParseNumber(v, n) && n > 0 && (o.frames = n, true);
+       }},
       {"--dt", [&](const std::string& v) { return ParseNumber(v, o.dt) && o.dt > 0 && o.dt <= 1; }},
-      {"--data-dir", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},
-      {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
+      {"--data-dir",
+       [&](const std::string& v) {
+         o.dataDir = v;
+         return !v.empty();
+       }},
+      {"--screenshot",
+       [&](const std::string& v) {
+         o.screenshot = v;
+         return !v.empty();
+       }},
       {"--window", [&](const std::string& v) { return ParseSize(v, o.window); }},
   };
   const std::map<std::string, bool*> flags = {

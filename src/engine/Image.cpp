@@ -10,10 +10,14 @@ namespace {
 
 float RadialStartAngle(int origin) {
   switch (static_cast<Origin360>(origin)) {
-    case Origin360::Bottom: return 270;
-    case Origin360::Right: return 0;
-    case Origin360::Top: return 90;
-    case Origin360::Left: return 180;
+    case Origin360::Bottom:
+      return 270;
+    case Origin360::Right:
+      return 0;
+    case Origin360::Top:
+      return 90;
+    case Origin360::Left:
+      return 180;
   }
   return 270;
 }

@@ -66,7 +66,8 @@ DecodedImage DecodeImage(std::string_view bytes, ImageFormat format, float svgSc
   // Textures beyond 4096 pixels a side fail on many graphics devices.
   svgScale = std::min(svgScale, kMaxRasterSide / std::max(out.designSize.x, out.designSize.y));
   if (format == ImageFormat::Svg && std::fabs(svgScale - 1.0f) > 1e-3f) {
-    int w = static_cast<int>(out.designSize.x * svgScale + 0.5f), h = static_cast<int>(out.designSize.y * svgScale + 0.5f);
+    int w = static_cast<int>(out.designSize.x * svgScale + 0.5f),
+        h = static_cast<int>(out.designSize.y * svgScale + 0.5f);
     if (SurfacePtr scaled = Decode(bytes, format, w, h)) raster = std::move(scaled);
   }
   out.bitmap = ToBitmap(raster.get());

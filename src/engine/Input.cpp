@@ -56,9 +56,15 @@ void Input::Dispatch(World& world) {
   for (auto& e : queue) {
     _lastPosition = e.position;
     switch (e.phase) {
-      case PointerPhase::Down: HandleDown(world, e.id, e.position); break;
-      case PointerPhase::Move: HandleMove(world, e.id, e.position); break;
-      case PointerPhase::Up: HandleUp(world, e.id, e.position); break;
+      case PointerPhase::Down:
+        HandleDown(world, e.id, e.position);
+        break;
+      case PointerPhase::Move:
+        HandleMove(world, e.id, e.position);
+        break;
+      case PointerPhase::Up:
+        HandleUp(world, e.id, e.position);
+        break;
     }
   }
 }
@@ -102,8 +108,7 @@ void Input::HandleMove(World& world, int id, Vec2 p) {
   e.delta = p - e.position;
   e.position = p;
   e.hit = Raycast(world, p);
-  if (!e.dragging && Alive(e.pointerDrag) &&
-      Vec2::Distance(p, e.pressPosition) > kDragThreshold) {
+  if (!e.dragging && Alive(e.pointerDrag) && Vec2::Distance(p, e.pressPosition) > kDragThreshold) {
     e.dragging = true;
     Send<IBeginDragHandler>(e.pointerDrag, [&](auto& h) { h.OnBeginDrag(e); });
     // A press that became a drag elsewhere is released and can no longer click.

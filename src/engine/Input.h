@@ -34,7 +34,10 @@ class Input {
   void Move(Vec2 p, int pointerId = 0) { Push(PointerPhase::Move, pointerId, p); }
   void Up(Vec2 p, int pointerId = 0) { Push(PointerPhase::Up, pointerId, p); }
   // A press and release at one point, delivered in the next frame.
-  void Tap(Vec2 p, int pointerId = 0) { Down(p, pointerId); Up(p, pointerId); }
+  void Tap(Vec2 p, int pointerId = 0) {
+    Down(p, pointerId);
+    Up(p, pointerId);
+  }
 
   // Delivers the queued events; called once per frame by the world.
   void Dispatch(World& world);

@@ -12,13 +12,12 @@
 // default with a warning. Malformed text never throws: FromJson reports it and returns no record.
 #include <concepts>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
-#include <type_traits>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "engine/Log.h"
 
@@ -44,7 +43,9 @@ bool Convertible(const Json& value) {
 struct Writer {
   Json& out;
   template <class F>
-  void operator()(const char* key, const F& field) { out[key] = field; }
+  void operator()(const char* key, const F& field) {
+    out[key] = field;
+  }
 };
 struct Reader {
   const Json& in;
@@ -65,7 +66,9 @@ struct Reader {
 
 // Any record with a template Fields(visitor) member.
 template <class T>
-concept HasFields = requires(T& t, json_detail::Writer& w) { t.Fields(w); };
+concept HasFields = requires(T& t, json_detail::Writer& w) {
+  t.Fields(w);
+};
 
 template <HasFields T>
 Json ToJsonValue(const T& record) {
@@ -120,8 +123,12 @@ namespace nlohmann {
 template <engine::HasFields T>
 struct adl_serializer<T, void> {
   template <class J>
-  static void to_json(J& j, const T& record) { j = engine::ToJsonValue(record); }
+  static void to_json(J& j, const T& record) {
+    j = engine::ToJsonValue(record);
+  }
   template <class J>
-  static void from_json(const J& j, T& record) { engine::FromJsonValue(j, record); }
+  static void from_json(const J& j, T& record) {
+    engine::FromJsonValue(j, record);
+  }
 };
 }  // namespace nlohmann

@@ -56,10 +56,14 @@ void Mesh::AddQuad(Rect local, const Affine2& toScreen, UVRect uv, Color color) 
 Rect LinearFillRect(Rect r, FillOrigin origin, float amount) {
   float a = Clamp01(amount);
   switch (origin) {
-    case FillOrigin::Left: return {r.x, r.y, r.w * a, r.h};
-    case FillOrigin::Right: return {r.x + r.w * (1 - a), r.y, r.w * a, r.h};
-    case FillOrigin::Bottom: return {r.x, r.y, r.w, r.h * a};
-    case FillOrigin::Top: return {r.x, r.y + r.h * (1 - a), r.w, r.h * a};
+    case FillOrigin::Left:
+      return {r.x, r.y, r.w * a, r.h};
+    case FillOrigin::Right:
+      return {r.x + r.w * (1 - a), r.y, r.w * a, r.h};
+    case FillOrigin::Bottom:
+      return {r.x, r.y, r.w, r.h * a};
+    case FillOrigin::Top:
+      return {r.x, r.y + r.h * (1 - a), r.w, r.h * a};
   }
   return r;
 }
@@ -67,16 +71,19 @@ Rect LinearFillRect(Rect r, FillOrigin origin, float amount) {
 UVRect LinearFillUV(UVRect uv, FillOrigin origin, float amount) {
   float a = Clamp01(amount);
   switch (origin) {
-    case FillOrigin::Left: return {uv.u0, uv.v0, Lerp(uv.u0, uv.u1, a), uv.v1};
-    case FillOrigin::Right: return {Lerp(uv.u0, uv.u1, 1 - a), uv.v0, uv.u1, uv.v1};
-    case FillOrigin::Bottom: return {uv.u0, uv.v0, uv.u1, Lerp(uv.v0, uv.v1, a)};
-    case FillOrigin::Top: return {uv.u0, Lerp(uv.v0, uv.v1, 1 - a), uv.u1, uv.v1};
+    case FillOrigin::Left:
+      return {uv.u0, uv.v0, Lerp(uv.u0, uv.u1, a), uv.v1};
+    case FillOrigin::Right:
+      return {Lerp(uv.u0, uv.u1, 1 - a), uv.v0, uv.u1, uv.v1};
+    case FillOrigin::Bottom:
+      return {uv.u0, uv.v0, uv.u1, Lerp(uv.v0, uv.v1, a)};
+    case FillOrigin::Top:
+      return {uv.u0, Lerp(uv.v0, uv.v1, 1 - a), uv.u1, uv.v1};
   }
   return uv;
 }
 
-void Mesh::AddLinearFill(Rect local, const Affine2& toScreen, UVRect uv, Color color, FillOrigin origin,
-                         float amount) {
+void Mesh::AddLinearFill(Rect local, const Affine2& toScreen, UVRect uv, Color color, FillOrigin origin, float amount) {
   if (amount <= 0) return;
   AddQuad(LinearFillRect(local, origin, amount), toScreen, LinearFillUV(uv, origin, amount), color);
 }

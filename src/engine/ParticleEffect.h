@@ -20,11 +20,11 @@ struct FloatRange {
 };
 
 struct Particle {
-  Vec2 position;  // world units
-  Vec2 velocity;  // world units per second
-  float age = 0, lifetime = 1;  // seconds
-  float size = 1;               // world units across at birth
-  float rotation = 0, spin = 0; // degrees, degrees per second
+  Vec2 position;                 // world units
+  Vec2 velocity;                 // world units per second
+  float age = 0, lifetime = 1;   // seconds
+  float size = 1;                // world units across at birth
+  float rotation = 0, spin = 0;  // degrees, degrees per second
 
   float LifeFraction() const { return lifetime > 0 ? std::min(age / lifetime, 1.0f) : 1.0f; }
 };
@@ -38,10 +38,10 @@ class ParticleEffect : public Renderer {
   bool loop = false;
   bool playOnAwake = true;  // plays whenever it becomes enabled
   FloatRange lifetime{1, 1};
-  FloatRange startSpeed{1, 2};  // world units per second
-  float direction = 90;         // degrees counter-clockwise from +x: the middle of the spray
-  float spread = 360;           // degrees of the spray around direction
-  Vec2 gravity;                 // world units per second squared
+  FloatRange startSpeed{1, 2};         // world units per second
+  float direction = 90;                // degrees counter-clockwise from +x: the middle of the spray
+  float spread = 360;                  // degrees of the spray around direction
+  Vec2 gravity;                        // world units per second squared
   FloatRange startSize{0.25f, 0.25f};  // world units across the sprite's wider side
   float endSizeScale = 1;              // size at the end of life, as a multiple of the birth size
   Color startColor = Color::White();

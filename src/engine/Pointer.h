@@ -10,10 +10,10 @@ class SceneObject;
 
 struct PointerEventData {
   int pointerId = 0;
-  Vec2 position;        // screen pixels, origin bottom-left
-  Vec2 pressPosition;   // where the pointer went down
-  Vec2 delta;           // movement since the previous event of this pointer
-  double pressTime = 0; // unscaled engine time of the press
+  Vec2 position;                        // screen pixels, origin bottom-left
+  Vec2 pressPosition;                   // where the pointer went down
+  Vec2 delta;                           // movement since the previous event of this pointer
+  double pressTime = 0;                 // unscaled engine time of the press
   SceneObject* hit = nullptr;           // the object under the pointer now
   SceneObject* pointerPress = nullptr;  // the object that took the press
   SceneObject* pointerDrag = nullptr;   // the object that takes drags

@@ -45,6 +45,8 @@ void Preferences::SetFloat(const std::string& key, float value) { Values()[key] 
 void Preferences::SetString(const std::string& key, const std::string& value) { Values()[key] = value; }
 void Preferences::DeleteKey(const std::string& key) { Values().erase(key); }
 void Preferences::DeleteAll() { Values() = Json::object(); }
-bool Preferences::Save() { return WriteFileAtomic(_file, Values().dump(-1, ' ', false, Json::error_handler_t::replace)); }
+bool Preferences::Save() {
+  return WriteFileAtomic(_file, Values().dump(-1, ' ', false, Json::error_handler_t::replace));
+}
 
 }  // namespace engine

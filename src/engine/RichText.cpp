@@ -13,12 +13,12 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 22> kNamedColors{{
-    {"aqua", 0x00FFFFFF},     {"black", 0x000000FF},  {"blue", 0x0000FFFF},      {"brown", 0xA52A2AFF},
-    {"cyan", 0x00FFFFFF},     {"darkblue", 0x0000A0FF}, {"fuchsia", 0xFF00FFFF}, {"green", 0x008000FF},
-    {"grey", 0x808080FF},     {"gray", 0x808080FF},   {"lightblue", 0xADD8E6FF}, {"lime", 0x00FF00FF},
-    {"magenta", 0xFF00FFFF},  {"maroon", 0x800000FF}, {"navy", 0x000080FF},     {"olive", 0x808000FF},
-    {"orange", 0xFFA500FF},   {"purple", 0x800080FF}, {"red", 0xFF0000FF},       {"silver", 0xC0C0C0FF},
-    {"white", 0xFFFFFFFF},    {"yellow", 0xFFFF00FF},
+    {"aqua", 0x00FFFFFF},    {"black", 0x000000FF},    {"blue", 0x0000FFFF},      {"brown", 0xA52A2AFF},
+    {"cyan", 0x00FFFFFF},    {"darkblue", 0x0000A0FF}, {"fuchsia", 0xFF00FFFF},   {"green", 0x008000FF},
+    {"grey", 0x808080FF},    {"gray", 0x808080FF},     {"lightblue", 0xADD8E6FF}, {"lime", 0x00FF00FF},
+    {"magenta", 0xFF00FFFF}, {"maroon", 0x800000FF},   {"navy", 0x000080FF},      {"olive", 0x808000FF},
+    {"orange", 0xFFA500FF},  {"purple", 0x800080FF},   {"red", 0xFF0000FF},       {"silver", 0xC0C0C0FF},
+    {"white", 0xFFFFFFFF},   {"yellow", 0xFFFF00FF},
 }};
 
 std::string Lower(std::string_view s) {
@@ -31,7 +31,8 @@ std::optional<unsigned> ParseHex(std::string_view digits) {
   unsigned v = 0;
   for (char c : digits) {
     if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    v = v * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
+    v = v * 16 +
+        static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
   }
   return v;
 }

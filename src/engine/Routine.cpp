@@ -33,11 +33,21 @@ bool Routine::Tick(float dt, float realDt) {
   auto& p = _handle.promise();
   bool ready = false;
   switch (p.kind) {
-    case WaitKind::NextFrame: ready = true; break;
-    case WaitKind::Seconds: ready = (p.remaining -= dt) <= 0; break;
-    case WaitKind::RealSeconds: ready = (p.remaining -= realDt) <= 0; break;
-    case WaitKind::Until: ready = p.until(); break;
-    case WaitKind::Child: ready = p.child->Tick(dt, realDt); break;
+    case WaitKind::NextFrame:
+      ready = true;
+      break;
+    case WaitKind::Seconds:
+      ready = (p.remaining -= dt) <= 0;
+      break;
+    case WaitKind::RealSeconds:
+      ready = (p.remaining -= realDt) <= 0;
+      break;
+    case WaitKind::Until:
+      ready = p.until();
+      break;
+    case WaitKind::Child:
+      ready = p.child->Tick(dt, realDt);
+      break;
   }
   if (ready) {
     p.until = nullptr;

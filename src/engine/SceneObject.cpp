@@ -82,7 +82,10 @@ SceneObject* SceneObject::Find(std::string_view path) const {
     std::string_view part = path.substr(0, slash);
     const SceneObject* next = nullptr;
     for (auto& c : current->_children)
-      if (c->_name == part) { next = c.get(); break; }
+      if (c->_name == part) {
+        next = c.get();
+        break;
+      }
     current = next;
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   }
@@ -164,9 +167,7 @@ void SceneObject::SetRotation(float worldDegrees) {
   _localRotation = _parent ? worldDegrees - _parent->Rotation() : worldDegrees;
 }
 
-Vec3 SceneObject::LossyScale() const {
-  return _parent ? Vec3::Scale(_parent->LossyScale(), _localScale) : _localScale;
-}
+Vec3 SceneObject::LossyScale() const { return _parent ? Vec3::Scale(_parent->LossyScale(), _localScale) : _localScale; }
 
 // --- components and life -------------------------------------------------------------------------
 
@@ -213,9 +214,7 @@ void Component::SetEnabled(bool enabled) {
   if (_object) _object->Wake(*this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-  return _live && !_destroyed && _object && _object->IsActiveInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return _live && !_destroyed && _object && _object->IsActiveInHierarchy(); }
 
 void Component::Destroy() {
   if (_destroyed || !_object) return;

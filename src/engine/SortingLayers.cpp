@@ -39,7 +39,8 @@ int SortingLayers::ValueOf(std::string_view name) {
   int index = IndexOf(name);
   if (index < 0) {
     static std::set<std::string, std::less<>> reported;
-    if (reported.emplace(name).second) LogWarning("unknown sorting layer '" + std::string(name) + "', drawn as Default");
+    if (reported.emplace(name).second)
+      LogWarning("unknown sorting layer '" + std::string(name) + "', drawn as Default");
     return 0;
   }
   return index - IndexOf(kDefault);

@@ -30,7 +30,8 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
   if (auto file = Resolve(path, {"svg", "png"})) {
     ImageFormat format = file->extension() == ".svg" ? ImageFormat::Svg : ImageFormat::Png;
     std::optional<std::string> bytes = ReadFile(*file);
-    DecodedImage image = bytes ? DecodeImage(*bytes, format, SvgRasterScale(_world.ScreenSize())) : DecodedImage{nullptr, {}, "unreadable"};
+    DecodedImage image = bytes ? DecodeImage(*bytes, format, SvgRasterScale(_world.ScreenSize()))
+                               : DecodedImage{nullptr, {}, "unreadable"};
     if (image.bitmap)
       sprite = std::make_shared<Sprite>(std::string(path), image.bitmap, image.designSize);
     else

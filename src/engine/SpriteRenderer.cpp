@@ -46,7 +46,9 @@ void SpriteRenderer::Draw(DrawBatch& batch, const Affine2& worldToScreen) const 
   Mesh& mesh = batch.MeshFor(sprite->GetBitmap());
   Rect local = LocalBounds();
   switch (material ? material->Kind() : MaterialKind::None) {
-    case MaterialKind::None: mesh.AddQuad(local, toScreen, uv, color); break;
+    case MaterialKind::None:
+      mesh.AddQuad(local, toScreen, uv, color);
+      break;
     case MaterialKind::Fill:
       mesh.AddLinearFill(local, toScreen, uv, color, FillOrigin::Left, material->GetFloat(Material::kFill, 1));
       break;

@@ -33,7 +33,8 @@ template <class F>
 void ForEachRun(const Cells& cells, Range r, bool byColor, F&& f) {
   std::size_t start = r.begin;
   for (std::size_t i = r.begin + 1; i <= r.end; ++i) {
-    bool split = i == r.end || cells[i].font != cells[start].font || (byColor && !(cells[i].color == cells[start].color));
+    bool split =
+        i == r.end || cells[i].font != cells[start].font || (byColor && !(cells[i].color == cells[start].color));
     if (!split) continue;
     f(Range{start, i});
     start = i;
@@ -153,7 +154,8 @@ void Blend(std::uint8_t* dst, Color color, std::uint8_t coverage) {
   float da = dst[3] / 255.0f;
   float oa = sa + da * (1 - sa);
   auto channel = [&](float s, std::uint8_t d) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp((s * sa + d / 255.0f * da * (1 - sa)) / oa, 0.0f, 1.0f) * 255));
+    return static_cast<std::uint8_t>(
+        std::lround(std::clamp((s * sa + d / 255.0f * da * (1 - sa)) / oa, 0.0f, 1.0f) * 255));
   };
   dst[0] = channel(color.r, dst[0]);
   dst[1] = channel(color.g, dst[1]);

@@ -18,7 +18,7 @@ struct TextRun {
   std::string text;  // UTF-8
   int font = 0;      // index in the chain
   Color color;
-  float x = 0;       // pixels from the line's left edge
+  float x = 0;  // pixels from the line's left edge
   float width = 0;
 };
 

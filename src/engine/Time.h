@@ -7,9 +7,9 @@ struct Time {
   float deltaTime = 0;          // seconds of the current frame, scaled by timeScale
   float unscaledDeltaTime = 0;  // seconds of the current frame
   float timeScale = 1;
-  double time = 0;              // scaled seconds since start
-  double unscaledTime = 0;      // seconds since start
-  long frameCount = 0;          // frames begun since start
+  double time = 0;          // scaled seconds since start
+  double unscaledTime = 0;  // seconds since start
+  long frameCount = 0;      // frames begun since start
 
   void Advance(float dt) {
     unscaledDeltaTime = dt;

@@ -18,7 +18,10 @@ struct KCIceCreamItemLevelModel {
   int lvlToUnlock = 0;
 
   template <class V>
-  void Fields(V& v) { v("id", id); v("lvlToUnlock", lvlToUnlock); }
+  void Fields(V& v) {
+    v("id", id);
+    v("lvlToUnlock", lvlToUnlock);
+  }
 };
 
 // One level of a kitchenware item.
@@ -30,7 +33,11 @@ struct KCKitchenwareUpgradeStepModel {
   std::string DurationStr() const { return std::to_string(duration) + "s"; }
 
   template <class V>
-  void Fields(V& v) { v("duration", duration); v("slot", slot); v("cost", cost); }
+  void Fields(V& v) {
+    v("duration", duration);
+    v("slot", slot);
+    v("cost", cost);
+  }
 };
 
 // Step k describes level k + 1.
@@ -39,7 +46,10 @@ struct KCKitchenwareUpgradeModel {
   std::vector<KCKitchenwareUpgradeStepModel> steps;
 
   template <class V>
-  void Fields(V& v) { v("id", id); v("steps", steps); }
+  void Fields(V& v) {
+    v("id", id);
+    v("steps", steps);
+  }
 };
 
 // One level of an ingredient.
@@ -48,7 +58,10 @@ struct KCIngredStepUpgradeModel {
   int cost = 0;   // coins charged to reach this level
 
   template <class V>
-  void Fields(V& v) { v("value", value); v("cost", cost); }
+  void Fields(V& v) {
+    v("value", value);
+    v("cost", cost);
+  }
 };
 
 // Step k describes level k + 1.
@@ -57,12 +70,15 @@ struct KCIngredUpgradeModel {
   std::vector<KCIngredStepUpgradeModel> steps;
 
   template <class V>
-  void Fields(V& v) { v("id", id); v("steps", steps); }
+  void Fields(V& v) {
+    v("id", id);
+    v("steps", steps);
+  }
 };
 
 struct KCIceCreamGameModel {
-  int lvlForMilkshake = 0;  // zero-based level index from which milkshakes exist
-  int lvlForCupcake = 0;    // zero-based level index from which cupcakes exist
+  int lvlForMilkshake = 0;                             // zero-based level index from which milkshakes exist
+  int lvlForCupcake = 0;                               // zero-based level index from which cupcakes exist
   std::vector<KCIceCreamItemLevelModel> lvlIceCreams;  // flavours, in the order offered
   std::vector<KCIceCreamItemLevelModel> lvlToppings;
   std::vector<KCKitchenwareUpgradeModel> kitchenwareUpgrades;

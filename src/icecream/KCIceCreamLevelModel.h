@@ -19,7 +19,7 @@ struct KCIceCreamLevelModel {
   int maxCream = 0;     // most scoops in one ordered ice cream
   bool cantTrash = false;
   bool cantAngry = false;
-  int timeLimit = 0;    // seconds; 0 or less: no limit
+  int timeLimit = 0;               // seconds; 0 or less: no limit
   Zelmo::RangeData patienceSpeed;  // each customer's patience speed is drawn from it
 
   bool HasTimeLimit() const { return timeLimit > 0; }
@@ -28,9 +28,12 @@ struct KCIceCreamLevelModel {
     std::string count = std::to_string(serveCount);
     std::string suffix = Plural(serveCount);
     switch (serveType) {
-      case ServeType::Customers: return KCTextCase::ToUpper("服务" + count + " 名客户" + suffix);
-      case ServeType::Likes: return KCTextCase::ToUpper("Get " + count + " Like" + suffix);
-      default: return KCTextCase::ToUpper("收集 " + count + " 金币" + suffix);
+      case ServeType::Customers:
+        return KCTextCase::ToUpper("服务" + count + " 名客户" + suffix);
+      case ServeType::Likes:
+        return KCTextCase::ToUpper("Get " + count + " Like" + suffix);
+      default:
+        return KCTextCase::ToUpper("收集 " + count + " 金币" + suffix);
     }
   }
   // "限制时间 1m 30s" for a timed level; none without a time limit.

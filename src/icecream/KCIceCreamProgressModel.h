@@ -18,7 +18,10 @@ struct KCIceCreamItemProgressLevelModel {
   bool isNew = false;  // upgraded and not yet looked at
 
   template <class V>
-  void Fields(V& v) { v("idx", idx); v("isNew", isNew); }
+  void Fields(V& v) {
+    v("idx", idx);
+    v("isNew", isNew);
+  }
 };
 
 // One ingredient's or kitchenware item's progress.
@@ -47,7 +50,10 @@ struct KCIceCreamItemProgressModel {
   void UnNew() { lvl.isNew = false; }
 
   template <class V>
-  void Fields(V& v) { v("id", id); v("lvl", lvl); }
+  void Fields(V& v) {
+    v("id", id);
+    v("lvl", lvl);
+  }
 };
 
 struct KCIceCreamProgressModel {
@@ -87,7 +93,11 @@ struct KCIceCreamProgressModel {
   std::string ConcatIngredWithLevel(std::string_view id, const KCIceCreamGameModel& gameModel) const;
 
   template <class V>
-  void Fields(V& v) { v("kitchenware", kitchenware); v("ingredients", ingredients); v("candyCount", candyCount); }
+  void Fields(V& v) {
+    v("kitchenware", kitchenware);
+    v("ingredients", ingredients);
+    v("candyCount", candyCount);
+  }
 
  private:
   // The first item with the id (a const item from a const list), or nullptr.
@@ -119,7 +129,9 @@ struct KCIceCreamProgressLevelModel {
   explicit KCIceCreamProgressLevelModel(bool unlocked) : isUnlocked(unlocked) {}
 
   template <class V>
-  void Fields(V& v) { v("isUnlocked", isUnlocked); }
+  void Fields(V& v) {
+    v("isUnlocked", isUnlocked);
+  }
 };
 
 }  // namespace Kuv::Cook

@@ -112,7 +112,8 @@ class KCIceOrderModel {
     return std::any_of(IceCreams.begin(), IceCreams.end(), [&](auto& ordered) { return ordered.TryServe(iceCream); });
   }
   bool TryServe(const KCFoodBeverageOrderModel& item) {
-    return std::any_of(FoodBeverages.begin(), FoodBeverages.end(), [&](auto& ordered) { return ordered.TryServe(item); });
+    return std::any_of(FoodBeverages.begin(), FoodBeverages.end(),
+                       [&](auto& ordered) { return ordered.TryServe(item); });
   }
   // True when any ordered ice cream judges the one being built wrong; false without ice creams.
   bool IsWrongIceCream(const KCIceCreamOrderModel& curIceCream) const {

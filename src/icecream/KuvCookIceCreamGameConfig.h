@@ -37,7 +37,10 @@ struct KuvCookIceCreamGameConfig {
   }
 
   template <class V>
-  void Fields(V& v) { v("gameConfig", gameConfig); v("levels", levels); }
+  void Fields(V& v) {
+    v("gameConfig", gameConfig);
+    v("levels", levels);
+  }
 };
 
 }  // namespace Kuv::Cook

@@ -10,7 +10,7 @@
 namespace engine {
 class SceneObject;
 class Text;
-}
+}  // namespace engine
 
 namespace Zelmo {
 class ZLocale;

@@ -23,7 +23,10 @@ class ZLocale : public engine::Component {
     std::string key;
     std::string value;
     template <class V>
-    void Fields(V& v) { v("key", key); v("value", value); }
+    void Fields(V& v) {
+      v("key", key);
+      v("value", value);
+    }
   };
 
   struct LocaleModel {
@@ -32,7 +35,10 @@ class ZLocale : public engine::Component {
     LocaleModel() = default;
     explicit LocaleModel(std::string langId) : lang(std::move(langId)) {}
     template <class V>
-    void Fields(V& v) { v("lang", lang); v("texts", texts); }
+    void Fields(V& v) {
+      v("lang", lang);
+      v("texts", texts);
+    }
   };
 
   // A language offered to the player: its id and the name shown for it.

@@ -5,7 +5,7 @@
 namespace Zelmo {
 
 std::vector<ZLocale::LangModel> ZLocaleSystem::DefaultLanguages() {
-  return {{"en", "English"}, {"es", "Español"}, {"fr", "Français"},
+  return {{"en", "English"}, {"es", "Español"},   {"fr", "Français"},
           {"de", "Deutsch"}, {"pt", "Português"}, {"zh", "中文"}};
 }
 

@@ -22,8 +22,8 @@ engine::SceneObject* AddCanvas(engine::World& world, std::string name, int sorti
   return obj;
 }
 
-engine::RectTransform* AddRect(engine::SceneObject& parent, std::string name, engine::Vec2 anchor,
-                               engine::Vec2 offset, engine::Vec2 size) {
+engine::RectTransform* AddRect(engine::SceneObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 offset,
+                               engine::Vec2 size) {
   engine::SceneObject* obj = parent.AddChild(std::move(name));
   auto* rect = obj->AddComponent<engine::RectTransform>();
   rect->anchorMin = rect->anchorMax = anchor;
@@ -32,8 +32,8 @@ engine::RectTransform* AddRect(engine::SceneObject& parent, std::string name, en
   return rect;
 }
 
-engine::Image* AddImage(engine::SceneObject& parent, std::string name, std::string_view spritePath,
-                        engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
+engine::Image* AddImage(engine::SceneObject& parent, std::string name, std::string_view spritePath, engine::Vec2 anchor,
+                        engine::Vec2 offset, engine::Vec2 size) {
   engine::RectTransform* rect = AddRect(parent, std::move(name), anchor, offset, size);
   auto* image = rect->Object().AddComponent<engine::Image>();
   if (!spritePath.empty()) image->sprite = parent.GetWorld().GetResources().LoadSprite(spritePath);

@@ -20,12 +20,12 @@ engine::SpriteRenderer* AddSprite(engine::SceneObject& parent, std::string name,
 engine::SceneObject* AddCanvas(engine::World& world, std::string name, int sortingOrder);
 
 // A UI rectangle pinned at an anchor point of its parent, with an offset and a size.
-engine::RectTransform* AddRect(engine::SceneObject& parent, std::string name, engine::Vec2 anchor,
-                               engine::Vec2 offset, engine::Vec2 size);
+engine::RectTransform* AddRect(engine::SceneObject& parent, std::string name, engine::Vec2 anchor, engine::Vec2 offset,
+                               engine::Vec2 size);
 
 // A UI image over a new rectangle; the sprite path may be empty for a plain colour.
-engine::Image* AddImage(engine::SceneObject& parent, std::string name, std::string_view spritePath,
-                        engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size);
+engine::Image* AddImage(engine::SceneObject& parent, std::string name, std::string_view spritePath, engine::Vec2 anchor,
+                        engine::Vec2 offset, engine::Vec2 size);
 
 // A label filling its parent's rectangle.
 engine::Text* AddLabel(engine::SceneObject& parent, std::string name, std::string text, float fontSize,

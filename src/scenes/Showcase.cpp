@@ -180,7 +180,8 @@ void BuildShowcase(engine::World& world) {
   AddButton(*canvas, "KitchenButton", "menu_tab_kitchen", bottom, {470, 330}, big, "tap")->onClick.AddListener([] {
     GoTo(kShowcaseKitchen);
   });
-  AddButton(*canvas, "SoundButton", "settings_sound", topLeft, {230, -300}, small, "Tap")->onClick.AddListener(ToggleSound);
+  AddButton(*canvas, "SoundButton", "settings_sound", topLeft, {230, -300}, small, "Tap")
+      ->onClick.AddListener(ToggleSound);
   AddButton(*canvas, "LanguageButton", "settings_language", topLeft, {600, -300}, small, "Tap")
       ->onClick.AddListener(NextLanguage);
   AddInputDemo(world, *canvas);

@@ -6,11 +6,11 @@
 #include "engine/ParticleEffect.h"
 #include "engine/Resources.h"
 #include "scenes/SceneKit.h"
+#include "tween/Interpolations.h"
 #include "ui/CGestureHandler.h"
 #include "ui/KuvBtnBase.h"
 #include "ui/KuvDoubleTapChecker.h"
 #include "ui/KuvTweenPanel.h"
-#include "tween/Interpolations.h"
 #include "ui/ZDraggable.h"
 #include "ui/ZParticlePlayer.h"
 #include "ui/ZParticlePool.h"
@@ -47,13 +47,14 @@ engine::Prefab EffectPrefab(const char* name, const char* sprite, int burst, eng
 }
 
 // A counter tile with its caption and, below it, a line the demo writes to.
-engine::Image* AddTile(engine::SceneObject& canvas, const char* name, const char* sprite, float x,
-                       const char* caption, engine::Text** line) {
+engine::Image* AddTile(engine::SceneObject& canvas, const char* name, const char* sprite, float x, const char* caption,
+                       engine::Text** line) {
   engine::Image* tile = AddImage(canvas, name, sprite, {0, 0}, {x, 132}, kTileSize);
-  AddLabel(AddRect(tile->Object(), "Caption", {0.5f, 0.5f}, {0, line ? 18.0f : 0.0f}, {220, 60})->Object(),
-           "Text", caption, 40, Color::White());
-  if (line) *line = AddLabel(AddRect(tile->Object(), "Line", {0.5f, 0.5f}, {0, -38}, {220, 44})->Object(), "Text", "",
-                             32, Color::White());
+  AddLabel(AddRect(tile->Object(), "Caption", {0.5f, 0.5f}, {0, line ? 18.0f : 0.0f}, {220, 60})->Object(), "Text",
+           caption, 40, Color::White());
+  if (line)
+    *line = AddLabel(AddRect(tile->Object(), "Line", {0.5f, 0.5f}, {0, -38}, {220, 44})->Object(), "Text", "", 32,
+                     Color::White());
   return tile;
 }
 
@@ -70,12 +71,12 @@ void AddInputDemo(engine::World& world, engine::SceneObject& canvas) {
   auto* demo = root->AddComponent<InputDemo>();
 
   auto* pool = world.CreateObject("ParticlePool")->AddComponent<Zelmo::TwoDee::ZParticlePool>();
-  pool->templates.push_back({EffectPrefab("StarBurst", "sprites/ui/star", 14, {0.5f, 0.8f}, {2.5f, 4.5f},
-                                          {0.25f, 0.45f}),
-                             InputDemo::kBurstId, 4, true});
-  pool->templates.push_back({EffectPrefab("SparkleTrail", "sprites/showcase/sparkle", 2, {0.3f, 0.45f},
-                                          {0.3f, 0.8f}, {0.2f, 0.3f}),
-                             InputDemo::kTrailId, 30, false});
+  pool->templates.push_back(
+      {EffectPrefab("StarBurst", "sprites/ui/star", 14, {0.5f, 0.8f}, {2.5f, 4.5f}, {0.25f, 0.45f}),
+       InputDemo::kBurstId, 4, true});
+  pool->templates.push_back(
+      {EffectPrefab("SparkleTrail", "sprites/showcase/sparkle", 2, {0.3f, 0.45f}, {0.3f, 0.8f}, {0.2f, 0.3f}),
+       InputDemo::kTrailId, 30, false});
 
   // The counter tiles, left to right: press, (the scoop's tile), swipe, panel.
   demo->pressTile = AddTile(canvas, "PressTile", "sprites/ui/button_square_blue", 160, "Press", &demo->pressLabel)
@@ -83,7 +84,8 @@ void AddInputDemo(engine::World& world, engine::SceneObject& canvas) {
                         .AddComponent<Kuv::KuvBtnBase>();
   engine::RectTransform* scoopCaption = AddRect(canvas, "DoubleTapCaption", {0, 0}, {482, 200}, {230, 50});
   demo->doubleTapLabel = AddLabel(scoopCaption->Object(), "Text", "Double tap", 34, kInk);
-  engine::SpriteRenderer* scoop = AddSprite(*root, "DoubleTapScoop", "sprites/showcase/scoop_mint", {-4.79f, -4.25f}, 20);
+  engine::SpriteRenderer* scoop =
+      AddSprite(*root, "DoubleTapScoop", "sprites/showcase/scoop_mint", {-4.79f, -4.25f}, 20);
   demo->scoop = scoop->Object().AddComponent<Zelmo::TwoDee::ZTappableSpriteRenderer>();
 
   engine::Image* pad = AddTile(canvas, "SwipePad", "sprites/ui/button_square_purple", 801, "Swipe", &demo->swipeLabel);
@@ -100,8 +102,9 @@ void AddInputDemo(engine::World& world, engine::SceneObject& canvas) {
   coin->Object().SetLocalScale({1.4f, 1.4f, 1});
   demo->dragCoin = coin->Object().AddComponent<Zelmo::TwoDee::ZDraggable>();
 
-  demo->panelButton =
-      AddTile(canvas, "PanelTile", "sprites/ui/button_square_orange", 1085, "Panel", nullptr)->Object().AddComponent<Kuv::KuvBtnBase>();
+  demo->panelButton = AddTile(canvas, "PanelTile", "sprites/ui/button_square_orange", 1085, "Panel", nullptr)
+                          ->Object()
+                          .AddComponent<Kuv::KuvBtnBase>();
   // The panel rises from below the screen over the first three tiles.
   engine::RectTransform* slot = AddRect(canvas, "SlidingPanel", {0, 0}, {480, 132}, {900, 200});
   slot->Object().AddComponent<engine::CanvasGroup>();
@@ -175,7 +178,8 @@ void InputDemo::OnCoinLetGo(bool dragged) {
   if (!dragged) return;
   ++_drags;
   auto timing = std::make_shared<Zelmo::Tween::Timing>(0.4f, Zelmo::Tween::Easing::OutCubic);
-  _coinReturn = std::make_unique<Zelmo::Tween::InterpolationVec2>(timing, dragCoin->Object().Position().XY(), _coinHome.XY());
+  _coinReturn =
+      std::make_unique<Zelmo::Tween::InterpolationVec2>(timing, dragCoin->Object().Position().XY(), _coinHome.XY());
   _coinReturn->OnLerp = [this](Vec2 p) { dragCoin->Object().SetPosition({p, _coinHome.z}); };
   _coinReturn->OnDone = [this] { _coinReturn.reset(); };
 }

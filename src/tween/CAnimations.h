@@ -21,10 +21,10 @@ namespace Zelmo::Anim {
 struct AnimData {
   std::string id;
   std::vector<std::shared_ptr<engine::Sprite>> sprites;  // the frames in order
-  RangeData duration;  // seconds each frame is shown
-  RangeData delay;     // pause before the first frame and before each repeat
-  int loop = 0;        // 0: once; n > 0: n more times; negative: for ever
-  bool pingPong = false;  // repeats run back and forth instead of restarting
+  RangeData duration;                                    // seconds each frame is shown
+  RangeData delay;                                       // pause before the first frame and before each repeat
+  int loop = 0;                                          // 0: once; n > 0: n more times; negative: for ever
+  bool pingPong = false;                                 // repeats run back and forth instead of restarting
 
   bool LoopForever() const { return loop < 0; }
   bool ShouldLoop() const { return loop != 0; }
@@ -57,7 +57,7 @@ class CAnimations {
   std::map<std::string, AnimData> _animations;
   AnimData* _current = nullptr;  // none when stopped
   int _frame = 0;
-  int _passes = 0;  // finished passes
+  int _passes = 0;                                // finished passes
   std::optional<Chrono::ObservableTimer> _delay;  // finished or none when not waiting
   std::optional<Chrono::Timer> _frameTimer;
   std::function<void()> _onDone;

@@ -66,7 +66,8 @@ class InterpolationBase {
  protected:
   // A missing Timing counts as an instant one.
   InterpolationBase(std::shared_ptr<Timing> timing, T from, T to, bool autoPlay)
-      : _from(std::move(from)), _to(std::move(to)),
+      : _from(std::move(from)),
+        _to(std::move(to)),
         _timing(timing ? std::move(timing) : std::make_shared<Timing>(0.0f)) {
     if (autoPlay) Start();
   }

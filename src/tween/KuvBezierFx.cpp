@@ -41,8 +41,6 @@ void KuvBezierFx::Update(float dt) {
   if (_curve) _curve->Update(dt);
 }
 
-void KuvBezierFx::PlaceAt(engine::Vec2 point) {
-  Object().SetPosition({point, Object().Position().z});
-}
+void KuvBezierFx::PlaceAt(engine::Vec2 point) { Object().SetPosition({point, Object().Position().z}); }
 
 }  // namespace Kuv

@@ -19,7 +19,7 @@ namespace Kuv {
 class KuvBezierFx : public engine::Component {
  public:
   struct Options {
-    float Duration = 1;         // seconds of a move
+    float Duration = 1;          // seconds of a move
     engine::Vec2 Control{0, 0};  // offset of the control point from the midpoint
   };
 

@@ -30,7 +30,9 @@ class LerpBezierModel {
   engine::Vec2 Control;  // offset of the control point from the midpoint
   LerpBezierModel(engine::Vec2 from, engine::Vec2 to, engine::Vec2 control) : From(from), To(to), Control(control) {}
   // t is not clamped.
-  engine::Vec2 Cur(float t) const { return Zelmo::Tween::ZBezierCurve::Quadratic(From, (From + To) / 2.0f + Control, To, t); }
+  engine::Vec2 Cur(float t) const {
+    return Zelmo::Tween::ZBezierCurve::Quadratic(From, (From + To) / 2.0f + Control, To, t);
+  }
 };
 
 }  // namespace Kuv

@@ -10,10 +10,10 @@ namespace Zelmo::Tween {
 
 class Timing {
  public:
-  float dur = 0;                   // seconds of one run
-  float dly = 0;                   // seconds before the first run
+  float dur = 0;  // seconds of one run
+  float dly = 0;  // seconds before the first run
   Easing easing = Easing::Linear;
-  int repeat = 0;                  // extra runs after the first; negative: for ever
+  int repeat = 0;  // extra runs after the first; negative: for ever
 
   Timing(float duration, float delay, Easing eas, int rep) : dur(duration), dly(delay), easing(eas), repeat(rep) {}
   Timing(float duration, Easing eas) : dur(duration), easing(eas) {}

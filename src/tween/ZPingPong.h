@@ -50,7 +50,7 @@ class ZPingPong {
 
   PingPongOptions _options;
   int _finishedLegs = 0;
-  bool _backward = false;                    // false: towards To
+  bool _backward = false;                         // false: towards To
   std::optional<Chrono::ObservableTimer> _timer;  // the delay, then the legs; reused by Reset
   bool _done = false;
 };

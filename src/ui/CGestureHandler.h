@@ -23,11 +23,11 @@ namespace Zelmo::UI {
 
 class CGestureHandler {
  public:
-  using OnTap = Generic::ZEvent<engine::Vec2>;                 // the click's screen position
+  using OnTap = Generic::ZEvent<engine::Vec2>;  // the click's screen position
   using OnSwipe = Generic::ZEvent<const SwipeEventData&>;
   using OnStartPress = Generic::ZEvent<>;
-  using OnPressing = Generic::ZEvent<float>;                   // the frame's seconds
-  using OnEndPress = Generic::ZEvent<float>;                   // the seconds pressed
+  using OnPressing = Generic::ZEvent<float>;  // the frame's seconds
+  using OnEndPress = Generic::ZEvent<float>;  // the seconds pressed
 
   explicit CGestureHandler(engine::SceneObject& object);
   CGestureHandler(const CGestureHandler&) = delete;

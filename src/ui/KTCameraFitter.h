@@ -11,9 +11,9 @@ namespace Kuv::Cook::IceCream {
 
 class KTCameraFitter : public engine::Component {
  public:
-  float refWidth = 32;    // world units across the screen
-  float maxOrthoSize = 0; // 0: no upper limit
-  float minOrthoSize = 0; // 0: no lower limit
+  float refWidth = 32;     // world units across the screen
+  float maxOrthoSize = 0;  // 0: no upper limit
+  float minOrthoSize = 0;  // 0: no lower limit
 
   // Sets the camera on its object (when there is one) to the fitted size.
   void Fit();

@@ -51,7 +51,7 @@ class KuvHudBulletContainer : public engine::Component {
   Zelmo::Generic::ZEvent<> OnFull;
   engine::Prefab templateBullet;  // designer-set: a prefab whose root carries a KuvHudBullet
   float durationFill = 0.3f;
-  std::string particleFill;       // designer-set pooled effect id
+  std::string particleFill;  // designer-set pooled effect id
 
   Zelmo::Core::ISceneStarter* SceneStarter() const { return _sceneStarter; }
   bool IsFull() const { return _availableBullets.empty(); }

@@ -10,7 +10,8 @@
 
 namespace Kuv {
 
-KuvHudBuyAll* KuvHudBuyAll::Init(Zelmo::Core::ISceneStarter& starter, engine::Camera* camera, std::function<void()> onTap) {
+KuvHudBuyAll* KuvHudBuyAll::Init(Zelmo::Core::ISceneStarter& starter, engine::Camera* camera,
+                                 std::function<void()> onTap) {
   _rt = btn ? btn : Object().GetComponent<engine::RectTransform>();
   _camera = camera;
   _onTap = std::move(onTap);

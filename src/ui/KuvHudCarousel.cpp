@@ -17,7 +17,8 @@ engine::Vec3 KuvHudCarouselItemBase::Position() const { return Object().Position
 void KuvHudCarouselItemBase::SetPosition(engine::Vec3 world) { Object().SetPosition(world); }
 
 bool KuvHudCarouselItemBase::Contains(engine::Vec2 world) const {
-  const engine::SpriteRenderer* renderer = boundRenderer ? boundRenderer : Object().GetComponent<engine::SpriteRenderer>();
+  const engine::SpriteRenderer* renderer =
+      boundRenderer ? boundRenderer : Object().GetComponent<engine::SpriteRenderer>();
   return renderer && renderer->Bounds().Contains(world);
 }
 
@@ -98,7 +99,8 @@ void KuvHudCarousel::OnPointerDown(engine::PointerEventData& e) {
   if (Guarded()) return;
   engine::Vec2 point = WorldPoint(e);
   _initDragPos = point;
-  for (int i : _curActiveIdxs) _items[static_cast<std::size_t>(i)]->OnFocus(_items[static_cast<std::size_t>(i)]->Contains(point));
+  for (int i : _curActiveIdxs)
+    _items[static_cast<std::size_t>(i)]->OnFocus(_items[static_cast<std::size_t>(i)]->Contains(point));
 }
 
 void KuvHudCarousel::OnBeginDrag(engine::PointerEventData& e) {

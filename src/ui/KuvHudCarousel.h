@@ -28,7 +28,7 @@ class KuvHudCarousel;
 
 class KuvHudCarouselItemBase : public engine::Component {
  public:
-  std::string id;                                  // designer-set
+  std::string id;                                   // designer-set
   engine::SpriteRenderer* boundRenderer = nullptr;  // designer-set: the hit box (its own renderer when unset)
 
   bool IsSnapping() const { return _twSnap != nullptr; }

@@ -24,7 +24,9 @@ class ISceneStarter;
 
 namespace Kuv {
 
-class KuvHudPressToTap : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class KuvHudPressToTap : public engine::Component,
+                         public engine::IPointerDownHandler,
+                         public engine::IPointerUpHandler {
  public:
   Zelmo::Generic::ZEvent<> OnTap;
   Zelmo::Generic::ZEvent<> OnReset;

@@ -21,9 +21,7 @@ struct SwipeEventData {
     return static_cast<int>(std::fabs(Delta.x) > std::fabs(Delta.y) ? SwipeAxis::Horizontal : SwipeAxis::Vertical);
   }
   // Sideways: -1 left, 1 right. Vertically: -1 up the screen, 1 down (the sign of y negated).
-  int Direction() const {
-    return Axis() == static_cast<int>(SwipeAxis::Horizontal) ? Sign(Delta.x) : -Sign(Delta.y);
-  }
+  int Direction() const { return Axis() == static_cast<int>(SwipeAxis::Horizontal) ? Sign(Delta.x) : -Sign(Delta.y); }
 
  private:
   static int Sign(float v) { return (v > 0) - (v < 0); }

@@ -22,9 +22,9 @@ class ZParticlePool;
 
 class ZParticlePlayer : public engine::Component, public Core::ISceneController {
  public:
-  engine::Camera* renderCamera = nullptr;         // designer-set (the main camera when none)
-  UI::ZTouchSurface* touchSurface = nullptr;      // designer-set
-  std::string swipeParticleId;                    // designer-set
+  engine::Camera* renderCamera = nullptr;     // designer-set (the main camera when none)
+  UI::ZTouchSurface* touchSurface = nullptr;  // designer-set
+  std::string swipeParticleId;                // designer-set
 
   ZParticlePool* ParticlePool() const { return _particlePool; }
 

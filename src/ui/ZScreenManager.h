@@ -45,8 +45,8 @@ class ZScreenManager : public engine::Component {
 
   Generic::ZEvent<const ShowEv&> OnShow;
   Generic::ZEvent<const HideEv&> OnHide;
-  bool isStackable = false;               // designer-set: screens may be shown over each other
-  std::string onShowTweenId = "onshow";   // names of show and hide animations screens may use
+  bool isStackable = false;              // designer-set: screens may be shown over each other
+  std::string onShowTweenId = "onshow";  // names of show and hide animations screens may use
   std::string onHideTweenId = "onhide";
 
   // Gathers its screens and screen objects (inactive ones too), shows the default screens and

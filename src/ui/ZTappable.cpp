@@ -17,9 +17,8 @@ void ZTappable::InitTappable(engine::Camera* cam) {
 }
 
 void ZTappable::AddScaleListener(float startTapScale, float endTapScale) {
-  OnStartTap.Add([this, startTapScale](const engine::PointerEventData&) {
-    TransformExt::SetScale(*this, startTapScale);
-  });
+  OnStartTap.Add(
+      [this, startTapScale](const engine::PointerEventData&) { TransformExt::SetScale(*this, startTapScale); });
   OnEndTap.Add([this, endTapScale](const engine::PointerEventData&) { TransformExt::SetScale(*this, endTapScale); });
 }
 

@@ -1,9 +1,8 @@
-#include "app/KCICSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "app/KCICSystem.h"
 #include "engine/FileIO.h"
 #include "engine/Fixture.h"
 
@@ -35,7 +34,9 @@ class KCICSystemTest : public testing_support::WorldTest {
     return *system;
   }
   std::string FileText(const char* name) { return engine::ReadFile(dataDir / name).value_or("<missing>"); }
-  void WriteFile(const char* name, const std::string& text) { ASSERT_TRUE(engine::WriteFileAtomic(dataDir / name, text)); }
+  void WriteFile(const char* name, const std::string& text) {
+    ASSERT_TRUE(engine::WriteFileAtomic(dataDir / name, text));
+  }
   int UnlockedCount(const KCICSystem& sys) {
     int n = 0;
     for (const auto& bundle : sys.BundleLevels()) n += bundle.IsUnlocked();
@@ -181,11 +182,10 @@ TEST_F(KCICSystemTest, UpgradesTakeCoinsOnlyWhenALevelIsBought) {
     bool upgraded;
     int coinsAfter;
   } cases[] = {
-      {"cone", false, 150, false, 100},  // too few coins
-      {"cone", false, 40, true, 60},
-      {"cone", false, 40, false, 60},   // maxed
-      {"ice", false, 10, false, 60},    // a single step: nothing to buy
-      {"cherry", false, 10, false, 60}, // no entry, no upgrade
+      {"cone", false, 150, false, 100},                                  // too few coins
+      {"cone", false, 40, true, 60},    {"cone", false, 40, false, 60},  // maxed
+      {"ice", false, 10, false, 60},                                     // a single step: nothing to buy
+      {"cherry", false, 10, false, 60},                                  // no entry, no upgrade
       {"oven", true, 50, true, 10},
   };
   for (const auto& c : cases) {

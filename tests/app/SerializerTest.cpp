@@ -20,7 +20,11 @@ struct Record {
   std::vector<int> items;
 
   template <class V>
-  void Fields(V& v) { v("on", on); v("count", count); v("items", items); }
+  void Fields(V& v) {
+    v("on", on);
+    v("count", count);
+    v("items", items);
+  }
 };
 
 class PersistentSerializerTest : public testing_support::WorldTest {

@@ -1,6 +1,6 @@
 // KTWAudioManager: the music fades with the music switch; global effects follow the effects switch.
-#include "audio/KTWAudioManager.h"
 #include "audio/AudioTestFixture.h"
+#include "audio/KTWAudioManager.h"
 #include "engine/AudioSource.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // KuvSceneSfxManager: a scene's effects follow the effects switch, name by name, and fade out.
-#include "audio/KuvSceneSfxManager.h"
 #include "audio/AudioTestFixture.h"
+#include "audio/KuvSceneSfxManager.h"
 #include "core/Print.h"
 #include "core/SceneStarter.h"
 #include "engine/AudioSource.h"

@@ -1,8 +1,8 @@
 // ZAudioSystem with ZBgmManager: playlists per scene or global, following scene loads.
+#include "audio/AudioTestFixture.h"
 #include "audio/ZAudioSystem.h"
 #include "audio/ZBgmManager.h"
 #include "audio/ZSfxManager.h"
-#include "audio/AudioTestFixture.h"
 
 namespace {
 
@@ -67,8 +67,8 @@ TEST_F(BgmManagerTest, ReloadingTheSameSceneKeepsItsMusic) {
 TEST_F(BgmManagerTest, EntriesPlayInTurnAndWrapAround) {
   Start({{false, "Menu", {{"menu"}, {"game"}, {"missing"}}}});
   Load("Menu");
-  Run(1.1f);   // menu (1 s) ends
-  Run(1.6f);   // game (1.5 s) ends; the missing entry is skipped over
+  Run(1.1f);  // menu (1 s) ends
+  Run(1.6f);  // game (1.5 s) ends; the missing entry is skipped over
   Run(0.2f);
   EXPECT_EQ(Played(), (std::vector<std::string>{"menu", "game", "menu"}));
 }

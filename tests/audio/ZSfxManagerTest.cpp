@@ -1,7 +1,7 @@
 // ZSfxManager and its voices (ZSound): the pool, recycling, loops and delays, names, volume.
+#include "audio/AudioTestFixture.h"
 #include "audio/ZAudioSystem.h"
 #include "audio/ZSfxManager.h"
-#include "audio/AudioTestFixture.h"
 #include "core/Print.h"
 
 namespace {

@@ -30,7 +30,8 @@ TEST(PointerStream, AFingerTapMirroredAsAMouseClickCountsOnceAndAPlainClickCount
       device.Mouse(SDL_MOUSEBUTTONDOWN, button);
       device.Mouse(SDL_MOUSEBUTTONUP, button);
     }
-  }), 0);
+  }),
+            0);
 
   auto* audio = dynamic_cast<engine::NullAudioOutput*>(&world.GetAudio());
   ASSERT_NE(audio, nullptr);

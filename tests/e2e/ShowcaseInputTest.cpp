@@ -51,7 +51,8 @@ class ShowcaseInput : public ::testing::Test {
       auto [from, to] = script.equal_range(frame);
       for (auto it = from; it != to; ++it) it->second(w.GetInput());
       if (eachFrame) eachFrame(frame);
-    }), 0);
+    }),
+              0);
   }
   int ObjectCount() {
     int n = 0;
@@ -64,10 +65,9 @@ TEST_F(ShowcaseInput, APressShrinksTheTileUntilReleasedAndCountsOnce) {
   engine::SceneObject& tile = demo->pressTile->Object();
   Vec2 at = CentreOf("PressTile");
   float pressedScale = 0;
-  Run({{5, [&](engine::Input& in) { in.Down(at); }}, {10, [&](engine::Input& in) { in.Up(at); }}},
-      [&](long frame) {
-        if (frame == 8) pressedScale = tile.LocalScale().x;
-      });
+  Run({{5, [&](engine::Input& in) { in.Down(at); }}, {10, [&](engine::Input& in) { in.Up(at); }}}, [&](long frame) {
+    if (frame == 8) pressedScale = tile.LocalScale().x;
+  });
   EXPECT_FLOAT_EQ(pressedScale, 0.95f);
   EXPECT_FLOAT_EQ(tile.LocalScale().x, 1.0f);
   EXPECT_EQ(demo->Presses(), 1);
@@ -118,7 +118,8 @@ TEST_F(ShowcaseInput, TheCoinFollowsTheFingerAndFliesHomeWhenLetGo) {
   Vec2 from = ScreenOf(coin) + Vec2{12, -9};  // taken hold of off its centre
   std::multimap<long, std::function<void(engine::Input&)>> script;
   script.emplace(5, [=](engine::Input& in) { in.Down(from); });
-  for (int i = 1; i <= 10; ++i) script.emplace(5 + i, [=](engine::Input& in) { in.Move(from + Vec2{-30.0f * i, 20.0f * i}); });
+  for (int i = 1; i <= 10; ++i)
+    script.emplace(5 + i, [=](engine::Input& in) { in.Move(from + Vec2{-30.0f * i, 20.0f * i}); });
   script.emplace(16, [=](engine::Input& in) { in.Up(from + Vec2{-300, 200}); });
   engine::Vec3 heldAt;
   Run(script, [&](long frame) {
@@ -137,10 +138,9 @@ TEST_F(ShowcaseInput, TheCoinFollowsTheFingerAndFliesHomeWhenLetGo) {
 TEST_F(ShowcaseInput, ThePanelButtonSlidesThePanelInAndOut) {
   Vec2 at = CentreOf("PanelTile");
   bool shownAt40 = false;
-  Run({{5, [&](engine::Input& in) { in.Tap(at); }}, {50, [&](engine::Input& in) { in.Tap(at); }}},
-      [&](long frame) {
-        if (frame == 40) shownAt40 = demo->PanelShowing() && demo->slidingPanel->ActiveSelf();
-      });
+  Run({{5, [&](engine::Input& in) { in.Tap(at); }}, {50, [&](engine::Input& in) { in.Tap(at); }}}, [&](long frame) {
+    if (frame == 40) shownAt40 = demo->PanelShowing() && demo->slidingPanel->ActiveSelf();
+  });
   EXPECT_TRUE(shownAt40);
   EXPECT_FALSE(demo->PanelShowing());
   EXPECT_FALSE(demo->slidingPanel->ActiveSelf());
@@ -171,7 +171,8 @@ TEST_F(ShowcaseInput, FingersAndTheMouseDoubleTapAndSwipeAlike) {
     if (frame == 60) device.Mouse(SDL_MOUSEBUTTONDOWN, pad);
     if (frame > 60 && frame <= 65) device.Mouse(SDL_MOUSEMOTION, pad - Vec2{0, 14.0f * (frame - 60)});
     if (frame == 66) device.Mouse(SDL_MOUSEBUTTONUP, pad - Vec2{0, 70});
-  }), 0);
+  }),
+            0);
   EXPECT_EQ(demo->DoubleTaps(), 2);
   EXPECT_EQ(afterFinger, "right");
   EXPECT_EQ(demo->LastSwipe(), "down");

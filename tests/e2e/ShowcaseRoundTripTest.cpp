@@ -31,19 +31,44 @@ std::string PlayLabel(engine::World& world) {
 // Every toy once: press, double tap, panel, swipe with its trail, a drag of the coin.
 void PlayWithTheTouchCorner(engine::Input& in, engine::World& world, int step) {
   switch (step) {
-    case 0: in.Tap(ScreenOf(world, "PressTile")); break;
-    case 1: in.Tap(ScreenOf(world, "DoubleTapScoop")); break;
-    case 2: in.Tap(ScreenOf(world, "DoubleTapScoop")); break;
-    case 3: in.Tap(ScreenOf(world, "PanelTile")); break;
-    case 4: in.Down(ScreenOf(world, "SwipePad")); break;
-    case 5: in.Move(ScreenOf(world, "SwipePad") + Vec2{60, 0}); break;
-    case 6: in.Move(ScreenOf(world, "SwipePad") + Vec2{120, 0}); break;
-    case 7: in.Up(ScreenOf(world, "SwipePad") + Vec2{120, 0}); break;
-    case 8: in.Down(ScreenOf(world, "DragCoin")); break;
-    case 9: in.Move(ScreenOf(world, "DragCoin") + Vec2{-80, 40}); break;
-    case 10: in.Move(ScreenOf(world, "DragCoin") + Vec2{-160, 80}); break;
-    case 11: in.Up(ScreenOf(world, "DragCoin")); break;
-    default: break;
+    case 0:
+      in.Tap(ScreenOf(world, "PressTile"));
+      break;
+    case 1:
+      in.Tap(ScreenOf(world, "DoubleTapScoop"));
+      break;
+    case 2:
+      in.Tap(ScreenOf(world, "DoubleTapScoop"));
+      break;
+    case 3:
+      in.Tap(ScreenOf(world, "PanelTile"));
+      break;
+    case 4:
+      in.Down(ScreenOf(world, "SwipePad"));
+      break;
+    case 5:
+      in.Move(ScreenOf(world, "SwipePad") + Vec2{60, 0});
+      break;
+    case 6:
+      in.Move(ScreenOf(world, "SwipePad") + Vec2{120, 0});
+      break;
+    case 7:
+      in.Up(ScreenOf(world, "SwipePad") + Vec2{120, 0});
+      break;
+    case 8:
+      in.Down(ScreenOf(world, "DragCoin"));
+      break;
+    case 9:
+      in.Move(ScreenOf(world, "DragCoin") + Vec2{-80, 40});
+      break;
+    case 10:
+      in.Move(ScreenOf(world, "DragCoin") + Vec2{-160, 80});
+      break;
+    case 11:
+      in.Up(ScreenOf(world, "DragCoin"));
+      break;
+    default:
+      break;
   }
 }
 
@@ -87,7 +112,8 @@ TEST(ShowcaseRoundTrip, ShowcaseAndKitchenTwiceEachWithTheToysUsedOnEveryVisit) 
     } else if (since == 40) {
       in.Tap(ScreenOf(w, "BackButton"));
     }
-  }), 0);
+  }),
+            0);
 
   EXPECT_EQ(visited, (std::vector<std::string>{kShowcase, "ShowcaseKitchen", kShowcase, "ShowcaseKitchen"}));
   EXPECT_EQ(swipesRead, 2);

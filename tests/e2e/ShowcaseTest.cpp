@@ -1,8 +1,7 @@
 // Whole-program runs of the showcase: headless, through the real loop, input path and renderer.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -119,7 +118,8 @@ TEST_F(Showcase, TheKitchenButtonChangesSceneBehindTheCover) {
   ASSERT_EQ(app->Run([&](engine::World& w, long frame) {
     if (frame == 3) w.GetInput().Tap(button->GetComponent<engine::RectTransform>()->ScreenPosition());
     if (changedAt < 0 && w.ActiveScene().name == "ShowcaseKitchen") changedAt = frame;
-  }), 0);
+  }),
+            0);
   EXPECT_EQ(world.ActiveScene().name, "ShowcaseKitchen");
   EXPECT_GE(changedAt, 3 + 25) << "the cover fades in before the scene changes";
   EXPECT_NE(world.FindObject("BackButton"), nullptr);
@@ -146,7 +146,8 @@ TEST_F(Showcase, TheSoundSwitchSilencesAtOnceAndLabelsFollowTheLanguage) {
     if (frame == 30) w.GetInput().Tap(centre("SoundButton"));
     if (frame == 60) w.GetInput().Tap(centre("PlayButton"));
     if (frame == 70) w.GetInput().Tap(centre("LanguageButton"));
-  }), 0);
+  }),
+            0);
 
   EXPECT_TRUE(musicWasPlaying) << "the menu music plays from the start";
   EXPECT_FLOAT_EQ(music->Volume(), 0) << "the switch fades the music out";

@@ -8,8 +8,7 @@ using engine::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
   auto r = ParseCommandLine({"--headless", "--scene", "Game", "--level", "3", "--frames", "10", "--dt", "0.02",
-                             "--data-dir", "/tmp/d", "--screenshot", "out.png", "--window", "800x600",
-                             "--autoplay"});
+                             "--data-dir", "/tmp/d", "--screenshot", "out.png", "--window", "800x600", "--autoplay"});
   ASSERT_EQ(r.error, "");
   const auto& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -26,8 +25,8 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, RejectsBadArgumentsWithAReason) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--frames"}, {"--frames", "ten"}, {"--frames", "0"}, {"--level", "-1"}, {"--dt", "0"},
-      {"--window", "800"}, {"--window", "10x10"}, {"--window", "800x600x2"}, {"--bogus"}, {"--scene", ""},
+      {"--frames"},        {"--frames", "ten"},   {"--frames", "0"},         {"--level", "-1"}, {"--dt", "0"},
+      {"--window", "800"}, {"--window", "10x10"}, {"--window", "800x600x2"}, {"--bogus"},       {"--scene", ""},
   };
   for (const auto& args : bad) {
     SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));

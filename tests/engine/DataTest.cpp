@@ -20,7 +20,10 @@ struct Inner {
   std::string id = "none";
   bool open = false;
   template <class V>
-  void Fields(V& v) { v("id", id); v("open", open); }
+  void Fields(V& v) {
+    v("id", id);
+    v("open", open);
+  }
 };
 
 struct Record {
@@ -29,7 +32,12 @@ struct Record {
   std::map<std::string, int> levels;
   float speed = 1.5f;
   template <class V>
-  void Fields(V& v) { v("coins", coins); v("items", items); v("levels", levels); v("speed", speed); }
+  void Fields(V& v) {
+    v("coins", coins);
+    v("items", items);
+    v("levels", levels);
+    v("speed", speed);
+  }
 };
 
 class Data : public WorldTest {

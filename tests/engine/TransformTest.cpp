@@ -3,9 +3,9 @@
 
 namespace {
 
-using testing_support::WorldTest;
 using engine::Vec2;
 using engine::Vec3;
+using testing_support::WorldTest;
 
 void ExpectNear(Vec3 a, Vec3 b) {
   EXPECT_NEAR(a.x, b.x, 1e-4f);

@@ -21,9 +21,10 @@ class AnimatorTest : public testing_support::AudioWorldTest {
     animator->AddState({"RaiseHands", 0.5f, false, engine::HopMotion(0.3f)});
     // What a start/complete event helper does: an event at 0 and at the length of every clip.
     for (const auto& clip : animator->Clips()) {
-      animator->AddClipEvent(clip.name, 0, [this](const std::string& n) { events.push_back("start " + n); }, clip.name);
-      animator->AddClipEvent(clip.name, clip.length, [this](const std::string& n) { events.push_back("end " + n); },
-                             clip.name);
+      animator->AddClipEvent(
+          clip.name, 0, [this](const std::string& n) { events.push_back("start " + n); }, clip.name);
+      animator->AddClipEvent(
+          clip.name, clip.length, [this](const std::string& n) { events.push_back("end " + n); }, clip.name);
     }
   }
   void Run(float seconds, float dt = 0.1f) {
@@ -76,8 +77,7 @@ TEST_F(AnimatorTest, PlaySwitchesStateAndTheOldClipFiresNoMore) {
   EXPECT_EQ(animator->CurrentState(), "RaiseHands");
   Run(1);
   animator->Play("Idle");
-  EXPECT_EQ(events,
-            (std::vector<std::string>{"start Idle", "start RaiseHands", "end RaiseHands", "start Idle"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"start Idle", "start RaiseHands", "end RaiseHands", "start Idle"}));
   animator->Play("NoSuchState");
   EXPECT_EQ(animator->CurrentState(), "Idle");
 }

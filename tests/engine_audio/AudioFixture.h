@@ -32,8 +32,8 @@ inline void WriteWav(const std::filesystem::path& file, float seconds, int rate 
   out.write("data", 4);
   u32(dataBytes);
   for (std::uint32_t i = 0; i < frames; ++i)
-    for (int c = 0; c < channels; ++c) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(
-        3000 * std::sin(2 * 3.14159265 * 440 * i / rate))));
+    for (int c = 0; c < channels; ++c)
+      u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(3000 * std::sin(2 * 3.14159265 * 440 * i / rate))));
 }
 
 class AudioWorldTest : public ScratchWorldTest {

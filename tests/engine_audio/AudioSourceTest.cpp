@@ -121,10 +121,18 @@ TEST_F(AudioSourceTest, DestroyingOrDisablingTheSourceStopsItsVoices) {
     s->PlayOneShot(music);
     std::size_t first = output->History().size() - 2;
     switch (end) {
-      case End::DeactivateObject: speaker->SetActive(false); break;
-      case End::DisableSource: s->SetEnabled(false); break;
-      case End::DestroyObject: speaker->Destroy(); break;
-      case End::DestroySource: s->Destroy(); break;
+      case End::DeactivateObject:
+        speaker->SetActive(false);
+        break;
+      case End::DisableSource:
+        s->SetEnabled(false);
+        break;
+      case End::DestroyObject:
+        speaker->Destroy();
+        break;
+      case End::DestroySource:
+        s->Destroy();
+        break;
     }
     world.Frame(0.016f);
     EXPECT_FALSE(output->IsPlaying(VoiceOf(first))) << static_cast<int>(end);

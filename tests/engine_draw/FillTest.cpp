@@ -35,9 +35,12 @@ TEST(LinearFill, CutsGeometryAndTextureAlike) {
     float amount;
     Rect kept;
   } cases[] = {
-      {FillOrigin::Left, 0.5f, {10, 20, 100, 100}},   {FillOrigin::Right, 0.25f, {160, 20, 50, 100}},
-      {FillOrigin::Bottom, 0.5f, {10, 20, 200, 50}},  {FillOrigin::Top, 0.1f, {10, 110, 200, 10}},
-      {FillOrigin::Left, 1.0f, kRect},                {FillOrigin::Left, 7.0f, kRect},
+      {FillOrigin::Left, 0.5f, {10, 20, 100, 100}},
+      {FillOrigin::Right, 0.25f, {160, 20, 50, 100}},
+      {FillOrigin::Bottom, 0.5f, {10, 20, 200, 50}},
+      {FillOrigin::Top, 0.1f, {10, 110, 200, 10}},
+      {FillOrigin::Left, 1.0f, kRect},
+      {FillOrigin::Left, 7.0f, kRect},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << static_cast<int>(c.origin) << " " << c.amount);
@@ -62,8 +65,8 @@ TEST(RadialFill, CoversTheArcOfTheRectangle) {
     RadialFill fill;
     float fraction;  // of the rectangle's area
   } cases[] = {
-      {{360, 90, true}, 1.0f},   {{180, 90, true}, 0.5f},    {{180, 0, false}, 0.5f},
-      {{90, 90, true}, 0.25f},   {{270, 0, false}, 0.75f},  {{720, 90, true}, 1.0f},  {{90, 45, false}, 0.125f},
+      {{360, 90, true}, 1.0f},  {{180, 90, true}, 0.5f}, {{180, 0, false}, 0.5f},   {{90, 90, true}, 0.25f},
+      {{270, 0, false}, 0.75f}, {{720, 90, true}, 1.0f}, {{90, 45, false}, 0.125f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.fill.degrees << " from " << c.fill.startAngle);

@@ -80,8 +80,8 @@ class SdlRenderBackendTest : public draw_test::DrawTest {
 
 TEST_F(SdlRenderBackendTest, SpritesAppearWhereTheCameraPutsThem) {
   // Centre (160, 90); 18 pixels per unit.
-  AddSprite("red", draw_test::SolidSprite(Color::Hex(0xFF0000)), {-3, 0, 0});   // x 97..115, y 81..99
-  AddSprite("blue", draw_test::SolidSprite(Color::Hex(0x0000FF)), {3, 2, 0});   // x 205..223, y 117..135
+  AddSprite("red", draw_test::SolidSprite(Color::Hex(0xFF0000)), {-3, 0, 0});  // x 97..115, y 81..99
+  AddSprite("blue", draw_test::SolidSprite(Color::Hex(0x0000FF)), {3, 2, 0});  // x 205..223, y 117..135
   AddSprite("green", draw_test::SolidSprite(Color::Hex(0x00FF00)), {-2.5f, 0, 0})->sortingOrder = 1;
   engine::SpriteRenderer* ghost = AddSprite("ghost", draw_test::SolidSprite(Color::White()), {6, -3, 0});
   ghost->color = Color::White().WithAlpha(0.5f);

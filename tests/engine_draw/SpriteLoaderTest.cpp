@@ -59,8 +59,8 @@ TEST_F(SpriteLoaderTest, SvgRasterFollowsTheScreensShortSide) {
     int rasterWidth;  // of the 200-pixel-wide design
   };
   const Case cases[] = {
-      {{1280, 720}, 200}, {{1920, 1080}, 200}, {{1080, 1920}, 200}, {{2560, 1440}, 300}, {{3840, 2160}, 400},
-      {{7680, 4320}, 400}, {{0, 0}, 200},
+      {{1280, 720}, 200},  {{1920, 1080}, 200}, {{1080, 1920}, 200}, {{2560, 1440}, 300},
+      {{3840, 2160}, 400}, {{7680, 4320}, 400}, {{0, 0}, 200},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y));

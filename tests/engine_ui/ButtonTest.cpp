@@ -30,7 +30,6 @@ class ButtonTest : public ui_test::UiTest {
     return backend.draws.back().vertices.front().color;
   }
 
-
  public:  // the case tables below change the button through these
   engine::Canvas* canvas = nullptr;
   engine::Image* image = nullptr;

@@ -52,16 +52,31 @@ TEST_F(LayoutTest, AnchorsAndPivotPlaceRectanglesAtTwoScreenSizes) {
     RectSpec spec;
     Rect (*expected)(Vec2 canvas);
   } cases[] = {
-      {"top-right corner badge", {{1, 1}, {1, 1}, {1, 1}, {200, 100}, {-20, -10}},
-       [](Vec2 c) { return Rect{c.x - 220, c.y - 110, 200, 100}; }},
-      {"centred panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 300}, {50, 0}},
-       [](Vec2 c) { return Rect{c.x / 2 - 150, c.y / 2 - 150, 400, 300}; }},
-      {"full screen with margins", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -60}, {}},
-       [](Vec2 c) { return Rect{20, 30, c.x - 40, c.y - 60}; }},
-      {"bottom bar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 120}, {0, 30}},
-       [](Vec2 c) { return Rect{0, 30, c.x, 120}; }},
-      {"left column, pivot at its top", {{0, 0}, {0, 1}, {0, 1}, {300, -100}, {10, -50}},
-       [](Vec2 c) { return Rect{10, 50, 300, c.y - 100}; }},
+      {"top-right corner badge",
+       {{1, 1}, {1, 1}, {1, 1}, {200, 100}, {-20, -10}},
+       [](Vec2 c) {
+         return Rect{c.x - 220, c.y - 110, 200, 100};
+       }},
+      {"centred panel",
+       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 300}, {50, 0}},
+       [](Vec2 c) {
+         return Rect{c.x / 2 - 150, c.y / 2 - 150, 400, 300};
+       }},
+      {"full screen with margins",
+       {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -60}, {}},
+       [](Vec2 c) {
+         return Rect{20, 30, c.x - 40, c.y - 60};
+       }},
+      {"bottom bar",
+       {{0, 0}, {1, 0}, {0.5f, 0}, {0, 120}, {0, 30}},
+       [](Vec2 c) {
+         return Rect{0, 30, c.x, 120};
+       }},
+      {"left column, pivot at its top",
+       {{0, 0}, {0, 1}, {0, 1}, {300, -100}, {10, -50}},
+       [](Vec2 c) {
+         return Rect{10, 50, 300, c.y - 100};
+       }},
   };
   Canvas* canvas = MakeCanvas("Canvas");
   for (Vec2Int screen : {Vec2Int{1920, 1080}, Vec2Int{1280, 960}}) {
@@ -108,7 +123,8 @@ TEST_F(LayoutTest, ChildrenStretchWithTheirParent) {
 TEST_F(LayoutTest, ScreenAndLocalPointsFollowRotationAndScale) {
   Canvas* canvas = MakeCanvas("Canvas");
   world.SetScreenSize({960, 540});  // canvas scale 0.5
-  RectTransform* button = MakeRect(&canvas->Object(), "Button", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {100, 0}});
+  RectTransform* button =
+      MakeRect(&canvas->Object(), "Button", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {100, 0}});
   // The pivot sits at (480 + 50, 270) on the screen.
   ExpectNear(button->ScreenPosition(), {530, 270});
 

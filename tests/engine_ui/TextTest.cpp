@@ -98,8 +98,8 @@ TEST_F(TextTest, AlignsInItsRectangleAndRastersAtTheCanvasScale) {
   struct Case {
     TextAnchor anchor;
     Vec2 where;  // expected placement of the picture in the rectangle: 0 start, 0.5 middle, 1 end
-  } cases[] = {{TextAnchor::UpperLeft, {0, 1}}, {TextAnchor::MiddleCenter, {0.5f, 0.5f}},
-               {TextAnchor::LowerRight, {1, 0}}};
+  } cases[] = {
+      {TextAnchor::UpperLeft, {0, 1}}, {TextAnchor::MiddleCenter, {0.5f, 0.5f}}, {TextAnchor::LowerRight, {1, 0}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.anchor));
     label->alignment = c.anchor;

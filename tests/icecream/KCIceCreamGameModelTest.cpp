@@ -1,8 +1,7 @@
-#include "icecream/KCIceCreamGameModel.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Json.h"
+#include "icecream/KCIceCreamGameModel.h"
 
 namespace Kuv::Cook {
 namespace {
@@ -92,10 +91,10 @@ struct CostCase {
 TEST(KCIceCreamGameModel, IngredCostIsPricedByTheIdBeforeTheFirstUnderscore) {
   const KCIceCreamGameModel game = SmallGame();
   const CostCase cases[] = {
-      {"cone", 2, 3},       {"ice_chocolate", 1, 3}, {"ice_chocolate", 3, 8}, {"choco_chip", 2, 6},
-      {"choco_chip", 3, 0},  // the upgrade has only two steps
-      {"cherry", 1, 0},      // no upgrade at all
-      {"milkshake", 1, 9},   {"cone", 0, 0},
+      {"cone", 2, 3},       {"ice_chocolate", 1, 3}, {"ice_chocolate", 3, 8},
+      {"choco_chip", 2, 6}, {"choco_chip", 3, 0},  // the upgrade has only two steps
+      {"cherry", 1, 0},                            // no upgrade at all
+      {"milkshake", 1, 9},  {"cone", 0, 0},
   };
   for (const auto& c : cases) {
     KCIceCreamItemProgressModel progress(c.id);

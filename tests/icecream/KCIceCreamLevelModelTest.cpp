@@ -1,8 +1,7 @@
-#include "icecream/KCIceCreamLevelModel.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Json.h"
+#include "icecream/KCIceCreamLevelModel.h"
 
 namespace Kuv::Cook {
 namespace {
@@ -20,12 +19,9 @@ TEST(KCIceCreamLevelModel, ObjectiveTitleByServeTypeWithThePluralRule) {
     KCIceCreamLevelModel level;
     const char* title;
   } cases[] = {
-      {Level(ServeType::Likes, 3), "GET 3 LIKES"},
-      {Level(ServeType::Likes, 1), "GET 1 LIKES"},
-      {Level(ServeType::Customers, 5), "服务5 名客户S"},
-      {Level(ServeType::Coins, 40), "收集 40 金币S"},
-      {Level(ServeType::Coins, 0), "收集 0 金币"},
-      {Level(static_cast<ServeType>(7), 2), "收集 2 金币S"},
+      {Level(ServeType::Likes, 3), "GET 3 LIKES"},       {Level(ServeType::Likes, 1), "GET 1 LIKES"},
+      {Level(ServeType::Customers, 5), "服务5 名客户S"}, {Level(ServeType::Coins, 40), "收集 40 金币S"},
+      {Level(ServeType::Coins, 0), "收集 0 金币"},       {Level(static_cast<ServeType>(7), 2), "收集 2 金币S"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.level.ObjectiveTitle(), c.title);
 }

@@ -1,6 +1,6 @@
-#include "icecream/KCIceOrderModel.h"
-
 #include <gtest/gtest.h>
+
+#include "icecream/KCIceOrderModel.h"
 
 namespace Kuv::Cook {
 namespace {

@@ -27,9 +27,7 @@ class KuvLocaleTextTest : public testing_support::LocaleTest {
     bound->id = key;
     return bound;
   }
-  static const std::string& Shown(KuvLocaleText* label) {
-    return label->Object().GetComponent<engine::Text>()->text;
-  }
+  static const std::string& Shown(KuvLocaleText* label) { return label->Object().GetComponent<engine::Text>()->text; }
 };
 
 TEST_F(KuvLocaleTextTest, ShowsItsKeyAndFollowsTheLanguage) {

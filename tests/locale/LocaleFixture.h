@@ -22,7 +22,8 @@ class LocaleTest : public ScratchWorldTest {
                   const std::vector<std::pair<std::string, std::string>>& texts) {
     std::string json = "{\"lang\":\"" + lang + "\",\"texts\":[";
     for (std::size_t i = 0; i < texts.size(); ++i)
-      json += (i ? "," : "") + std::string("{\"key\":\"") + texts[i].first + "\",\"value\":\"" + texts[i].second + "\"}";
+      json +=
+          (i ? "," : "") + std::string("{\"key\":\"") + texts[i].first + "\",\"value\":\"" + texts[i].second + "\"}";
     WriteFile(file, json + "]}");
   }
   void WriteFile(const std::string& file, const std::string& content) {

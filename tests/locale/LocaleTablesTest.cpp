@@ -53,8 +53,7 @@ TEST_F(GameLocaleTables, EveryOfferedLanguageHasEveryKeyOfTheDefaultTable) {
 }
 
 TEST_F(GameLocaleTables, TheDefaultTableHoldsEveryKeyTheCodeNames) {
-  for (std::string_view key : Zelmo::LocaleKeys::All)
-    EXPECT_TRUE(locale->GetText(key).has_value()) << key;
+  for (std::string_view key : Zelmo::LocaleKeys::All) EXPECT_TRUE(locale->GetText(key).has_value()) << key;
 }
 
 // Keys written as literals straight into the locale calls of a piece of code.
@@ -95,10 +94,9 @@ TEST(LocaleKeyScan, FindsTheKeysOfEveryLocaleCallForm) {
     _locale->GetText(LocaleKeys::MenuPlay);  // named through the registry: not a literal
     Print::Info("GetText is not called here"); int x = 0;
   )";
-  EXPECT_EQ(LiteralKeysIn(code),
-            (std::set<std::string>{"fail_reason_trash", "level_locked", "tutor_tap_cone", "alert_oops",
-                                   "store_no_video", "settings_reset_confirm", "tutor_tap_ice_cream",
-                                   "confirm_second_ingred"}));
+  EXPECT_EQ(LiteralKeysIn(code), (std::set<std::string>{"fail_reason_trash", "level_locked", "tutor_tap_cone",
+                                                        "alert_oops", "store_no_video", "settings_reset_confirm",
+                                                        "tutor_tap_ice_cream", "confirm_second_ingred"}));
 }
 
 TEST_F(GameLocaleTables, TheDefaultTableHoldsEveryKeyWrittenIntoALocaleCall) {

@@ -60,7 +60,8 @@ TEST_F(EngineMotionTest, BezierFxFliesAlongTheCurveThenStopsAndHides) {
 
   std::vector<float> fractions;
   bool done = false;
-  fx->Move({0, 0}, {4, 0}, [&] { done = true; }, [&](float t) { fractions.push_back(t); });
+  fx->Move(
+      {0, 0}, {4, 0}, [&] { done = true; }, [&](float t) { fractions.push_back(t); });
   EXPECT_TRUE(holder->ActiveSelf());
   EXPECT_TRUE(fx->Effect()->IsEmitting());
   EXPECT_EQ(holder->Position().XY(), engine::Vec2(0, 0));

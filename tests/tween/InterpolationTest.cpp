@@ -207,7 +207,8 @@ TEST(InterpolationSequenceTest, EmptyIsDoneAtOnce) {
 }
 
 TEST(InterpolationSequenceTest, StepEndForwardsItsLastValueAndStartsTheNextInTheSameUpdate) {
-  FloatSequence seq({std::make_shared<InterpolationFloat>(0, 1, 1.0f), std::make_shared<InterpolationFloat>(5, 7, 1.0f)});
+  FloatSequence seq(
+      {std::make_shared<InterpolationFloat>(0, 1, 1.0f), std::make_shared<InterpolationFloat>(5, 7, 1.0f)});
   Events events;
   seq.OnLerp = [&](float v) { events.push_back(Recorder::Format(v)); };
   seq.OnDone = [&] { events.push_back("done"); };

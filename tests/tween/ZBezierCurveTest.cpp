@@ -5,8 +5,8 @@
 #include "tween/ZBezierCurve.h"
 
 namespace {
-using Zelmo::Tween::ZBezierCurve;
 using engine::Vec2;
+using Zelmo::Tween::ZBezierCurve;
 
 TEST(ZBezierCurveTest, ZeroDelayStartsAndReportsAPointOnTheFirstUpdate) {
   ZBezierCurve curve({0, 0}, {2, 0}, {1, 2}, 1.0f, 0.0f);

@@ -86,14 +86,15 @@ TEST(ZSmoothPingPongTest, EasesInSwingsAndEasesOutToTheRestValue) {
   ZSmoothPingPong spp(ZSmoothPingPong::InitOptions{0.0f, 0.0f}, PingPongOptions{-1, 1, 1.0f, 0, 2});
   Events events;
   Record(spp, events);
-  std::vector<float> steps = {0.25f, 0.25f, 0.1f,    // ease-in: -0.5, -1, then its end (-1)
-                              0.5f, 0.5f, 0.1f,      // leg 1: 0, 1, end + switch (1, 1)
-                              0.5f, 0.5f, 0.1f,      // leg 2: 0, -1, end + finish (-1, -1); the ease-out starts and is ticked: -0.8
-                              0.2f, 0.3f};           // ease-out: -0.4, then past its end: 0 and done
+  std::vector<float> steps = {
+      0.25f, 0.25f, 0.1f,  // ease-in: -0.5, -1, then its end (-1)
+      0.5f,  0.5f,  0.1f,  // leg 1: 0, 1, end + switch (1, 1)
+      0.5f,  0.5f,  0.1f,  // leg 2: 0, -1, end + finish (-1, -1); the ease-out starts and is ticked: -0.8
+      0.2f,  0.3f};        // ease-out: -0.4, then past its end: 0 and done
   for (float dt : steps) spp.Update(dt);
-  EXPECT_EQ(events, (Events{"-0.5", "-1", "-1",       //
-                            "0", "1", "1", "1",       //
-                            "0", "-1", "-1", "-1",    //
+  EXPECT_EQ(events, (Events{"-0.5", "-1", "-1",     //
+                            "0", "1", "1", "1",     //
+                            "0", "-1", "-1", "-1",  //
                             "-0.8", "-0.4", "0", "done"}));
 }
 

@@ -304,10 +304,11 @@ TEST_F(PressToTapTest, HoldingToTheEndTapsOnceAndSlidingOffResets) {
 
 TEST_F(UiWorldTest, TheBuyAllButtonGlowsWhileShownAndActsOnAReleaseOverItself) {
   auto* pool = world.CreateObject("Pool")->AddComponent<Zelmo::TwoDee::ZParticlePool>();
-  pool->templates.push_back({{"Glow", [](engine::SceneObject& o) {
-                                o.AddComponent<engine::ParticleEffect>()->loop = true;
-                              }},
-                             "glow", 1, false});
+  pool->templates.push_back(
+      {{"Glow", [](engine::SceneObject& o) { o.AddComponent<engine::ParticleEffect>()->loop = true; }},
+       "glow",
+       1,
+       false});
   auto* starter = world.CreateObject("Starter")->AddComponent<Zelmo::Core::SceneStarter>();
   starter->m_sceneControllerObjs = {&pool->Object()};
   Frame();
@@ -339,10 +340,8 @@ TEST_F(ContainerTest, TheCameraFitterShowsTheReferenceWidthWithinItsLimits) {
     engine::Vec2Int screen;
     float maxSize, minSize, expected;
   };
-  for (Case c : std::vector<Case>{{{1440, 720}, 0, 0, 8},
-                                  {{1440, 720}, 6, 0, 6},
-                                  {{1440, 720}, 0, 10, 10},
-                                  {{1280, 960}, 0, 0, 12}}) {
+  for (Case c : std::vector<Case>{
+           {{1440, 720}, 0, 0, 8}, {{1440, 720}, 6, 0, 6}, {{1440, 720}, 0, 10, 10}, {{1280, 960}, 0, 0, 12}}) {
     world.SetScreenSize(c.screen);
     engine::SceneObject* o = world.CreateObject("GameCamera");
     auto* cam = o->AddComponent<engine::Camera>();

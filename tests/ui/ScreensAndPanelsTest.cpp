@@ -115,7 +115,9 @@ TEST_F(ScreenManagerTest, NothingSwitchesWhileAScreenIsTransitioning) {
 TEST(ZAlertSystemTest, RequestsReachTheSceneViewAndTheNextSceneDropsItsListeners) {
   testing_support::TempDir dir{"alerts"};
   engine::World world(engine::WorldOptions{ICECREAM_SOURCE_ASSETS, dir, {1280, 720}});
-  auto boot = [](engine::World& w) { w.Instantiate(Zelmo::Core::ZEngine::MakePrefab({Zelmo::UI::ZAlertSystem::MakePrefab()})); };
+  auto boot = [](engine::World& w) {
+    w.Instantiate(Zelmo::Core::ZEngine::MakePrefab({Zelmo::UI::ZAlertSystem::MakePrefab()}));
+  };
   world.RegisterScene("One", 0, boot);
   world.RegisterScene("Two", 1, boot);
   world.LoadSceneImmediate("One");
@@ -179,7 +181,8 @@ TEST_F(TweenPanelTest, ThePanelSlidesUpAndFadesInOnceThenBackDown) {
 class KuvAlertSystemTest : public ui_test::UiWorld {
  protected:
   KuvAlertSystemTest() {
-    world.Instantiate(Zelmo::Core::ZEngine::MakePrefab({Zelmo::ZLocaleSystem::MakePrefab(), Kuv::KuvAlertSystem::MakePrefab()}));
+    world.Instantiate(
+        Zelmo::Core::ZEngine::MakePrefab({Zelmo::ZLocaleSystem::MakePrefab(), Kuv::KuvAlertSystem::MakePrefab()}));
     alerts = Zelmo::Core::ZEngine::Instance()->GetSystem<Kuv::KuvAlertSystem>();
   }
   Kuv::KuvAlertSystem* alerts = nullptr;

@@ -11,11 +11,11 @@
 #include "ui/CGestureHandler.h"
 #include "ui/KuvBtnBase.h"
 #include "ui/SwipeEventData.h"
+#include "ui/UiWorld.h"
 #include "ui/ZDraggable.h"
 #include "ui/ZRTTouchListenerBase.h"
 #include "ui/ZTappable.h"
 #include "ui/ZTouchSurface.h"
-#include "ui/UiWorld.h"
 
 namespace {
 
@@ -30,10 +30,10 @@ TEST(SwipeEventData, AxisAndDirectionFollowTheLargerComponentWithUpTheScreenNega
     Vec2 delta;
     int axis, direction;
   };
-  for (Case c : std::vector<Case>{{{3, -3}, 1, 1},    // equal magnitudes are vertical; down the screen is 1
-                                  {{-5, 2}, 0, -1},   // sideways to the left
+  for (Case c : std::vector<Case>{{{3, -3}, 1, 1},   // equal magnitudes are vertical; down the screen is 1
+                                  {{-5, 2}, 0, -1},  // sideways to the left
                                   {{8, 1}, 0, 1},
-                                  {{1, 9}, 1, -1},    // up the screen
+                                  {{1, 9}, 1, -1},  // up the screen
                                   {{0, 0}, 1, 0}}) {
     SwipeEventData s(c.delta, {});
     EXPECT_EQ(s.Axis(), c.axis) << c.delta.x << "," << c.delta.y;
@@ -268,7 +268,8 @@ class TouchSurfaceTest : public ui_test::UiWorld {
     rect->Object().AddComponent<engine::Image>();
     surface = rect->Object().AddComponent<Zelmo::UI::ZTouchSurface>();
     // The listener sits on the canvas without an image of its own: the surface takes the touches.
-    listener = Rect("Listener", {200, 200}, {100, 100}, canvas)->Object().AddComponent<Zelmo::UI::ZRTTouchListenerBase>();
+    listener =
+        Rect("Listener", {200, 200}, {100, 100}, canvas)->Object().AddComponent<Zelmo::UI::ZRTTouchListenerBase>();
     listener->InitTouchListener(*surface, camera);
     listener->OnStartTouch.Add([this](const Touch&) { log.push_back("start"); });
     listener->OnEndTouchInside.Add([this](const Touch&) { log.push_back("inside"); });

@@ -33,7 +33,8 @@ class UiWorld : public testing_support::WorldTest {
   engine::Vec2 Screen(engine::Vec2 worldPoint) const { return camera->WorldToScreenPoint({worldPoint, 0}).XY(); }
 
   // A UI rectangle on the canvas, centred at a screen point.
-  engine::RectTransform* Rect(const char* name, engine::Vec2 centre, engine::Vec2 size, engine::SceneObject* parent = nullptr) {
+  engine::RectTransform* Rect(const char* name, engine::Vec2 centre, engine::Vec2 size,
+                              engine::SceneObject* parent = nullptr) {
     auto* rect = world.CreateObject(name, parent ? parent : canvas)->AddComponent<engine::RectTransform>();
     rect->anchorMin = rect->anchorMax = {0, 0};
     rect->sizeDelta = size;

@@ -22,9 +22,7 @@ namespace {
 // jumps across the screen.
 constexpr float kMaxFrameTime = 0.1f;
 
-void SetDefaultEnv(const char* name, const char* value) {
-  setenv(name, value, /*overwrite=*/0);
-}
+void SetDefaultEnv(const char* name, const char* value) { setenv(name, value, /*overwrite=*/0); }
 
 }  // namespace
 
@@ -47,14 +45,14 @@ struct SdlApp::Impl {
     auto it = std::find(fingers.begin(), fingers.end(), finger);
     if (it == fingers.end()) {
       it = std::find(fingers.begin(), fingers.end(), SDL_FingerID(-1));
-      if (it != fingers.end()) *it = finger;
-      else it = fingers.insert(fingers.end(), finger);
+      if (it != fingers.end())
+        *it = finger;
+      else
+        it = fingers.insert(fingers.end(), finger);
     }
     return 1 + static_cast<int>(it - fingers.begin());
   }
-  void ReleaseFinger(SDL_FingerID finger) {
-    std::replace(fingers.begin(), fingers.end(), finger, SDL_FingerID(-1));
-  }
+  void ReleaseFinger(SDL_FingerID finger) { std::replace(fingers.begin(), fingers.end(), finger, SDL_FingerID(-1)); }
 
   Vec2Int OutputSize() const {
     int w = 0, h = 0;
@@ -93,8 +91,8 @@ std::unique_ptr<SdlApp> SdlApp::Open(const AppSettings& settings) {
   impl->settings = settings;
   const Vec2Int size = settings.options.window;
   Uint32 flags = headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  size.x, size.y, flags);
+  impl->window =
+      SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (!impl->window) {
     LogError(std::string("cannot open a window: ") + SDL_GetError());
     return nullptr;
@@ -173,9 +171,7 @@ void SdlApp::PumpEvents() {
   }
 }
 
-void SdlApp::DrawFrame() {
-  engine::DrawFrame(*_world, *_impl->backend);
-}
+void SdlApp::DrawFrame() { engine::DrawFrame(*_world, *_impl->backend); }
 
 int SdlApp::Run(const std::function<void(World&, long frame)>& beforeFrame) {
   const CommandLine& o = _impl->settings.options;
@@ -209,8 +205,8 @@ bool SdlApp::SaveScreenshot(const std::filesystem::path& file) {
     LogError("cannot read the frame back for " + file.string());
     return false;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), size.x, size.y, 32, size.x * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
   bool ok = surface && IMG_SavePNG(surface, file.string().c_str()) == 0;
   if (!ok) LogError("cannot write " + file.string() + ": " + SDL_GetError());
   SDL_FreeSurface(surface);

@@ -90,7 +90,8 @@ GlyphCoverage Font::Render(std::string_view utf8, int pixelSize) {
   SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(rendered);
   if (!surface) return {};
-  GlyphCoverage out{surface->w, surface->h, std::vector<std::uint8_t>(static_cast<std::size_t>(surface->w) * surface->h)};
+  GlyphCoverage out{surface->w, surface->h,
+                    std::vector<std::uint8_t>(static_cast<std::size_t>(surface->w) * surface->h)};
   SDL_LockSurface(surface);
   for (int y = 0; y < surface->h; ++y) {
     auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;

@@ -43,10 +43,10 @@ class LargeTriangleSplitter {
   int Midpoint(int a, int b) {
     SDL_Vertex u = _vertices[a], v = _vertices[b];
     auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
-    _vertices.push_back({{(u.position.x + v.position.x) * 0.5f, (u.position.y + v.position.y) * 0.5f},
-                         {mid(u.color.r, v.color.r), mid(u.color.g, v.color.g), mid(u.color.b, v.color.b),
-                          mid(u.color.a, v.color.a)},
-                         {(u.tex_coord.x + v.tex_coord.x) * 0.5f, (u.tex_coord.y + v.tex_coord.y) * 0.5f}});
+    _vertices.push_back(
+        {{(u.position.x + v.position.x) * 0.5f, (u.position.y + v.position.y) * 0.5f},
+         {mid(u.color.r, v.color.r), mid(u.color.g, v.color.g), mid(u.color.b, v.color.b), mid(u.color.a, v.color.a)},
+         {(u.tex_coord.x + v.tex_coord.x) * 0.5f, (u.tex_coord.y + v.tex_coord.y) * 0.5f}});
     return static_cast<int>(_vertices.size()) - 1;
   }
   void Add(int a, int b, int c, int depth, std::vector<int>& out) {
