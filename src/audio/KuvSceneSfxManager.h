@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ISettingsProvider.h"
+#include "core/ISettingsProvider.h"
 #include "audio/AudioClips.h"
 #include "audio/ISceneAudioController.h"
 #include "engine/Component.h"

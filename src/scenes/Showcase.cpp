@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/ISettingsProvider.h"
+#include "core/ISettingsProvider.h"
 #include "audio/IGlobalAudioManager.h"
 #include "core/KuvSceneLoader.h"
 #include "core/ZCoreExt.h"

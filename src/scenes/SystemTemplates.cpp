@@ -1,6 +1,6 @@
 #include "scenes/SystemTemplates.h"
 
-#include "app/KCICSystem.h"
+#include "gamedata/KCICSystem.h"
 #include "audio/KTWAudioManager.h"
 #include "core/KuvSceneLoader.h"
 #include "core/ZEngine.h"

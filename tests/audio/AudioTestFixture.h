@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ISettingsProvider.h"
+#include "core/ISettingsProvider.h"
 #include "core/ZEngine.h"
 #include "engine/AudioOutput.h"
 #include "engine_audio/AudioFixture.h"

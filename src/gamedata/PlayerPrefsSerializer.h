@@ -1,7 +1,7 @@
 #pragma once
 // Records as compact JSON strings in the engine's key-value preference store (the web player,
 // which has no files). A path is a key.
-#include "app/IDataSerializer.h"
+#include "gamedata/IDataSerializer.h"
 
 namespace engine {
 class Preferences;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/KCICSystem.h"
+#include "gamedata/KCICSystem.h"
 #include "core/ZEngine.h"
 #include "engine/FileIO.h"
 #include "support/TempDir.h"

@@ -1,7 +1,7 @@
-#include "app/CrossPlatformSerializer.h"
+#include "gamedata/CrossPlatformSerializer.h"
 
-#include "app/JsonSerializer.h"
-#include "app/PlayerPrefsSerializer.h"
+#include "gamedata/JsonSerializer.h"
+#include "gamedata/PlayerPrefsSerializer.h"
 #include "core/Print.h"
 #include "engine/World.h"
 

@@ -1,4 +1,4 @@
-#include "app/ProgressModel.h"
+#include "gamedata/ProgressModel.h"
 
 #include "core/Print.h"
 

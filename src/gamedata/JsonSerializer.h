@@ -2,7 +2,7 @@
 // Records as JSON files. Writes are crash-safe: a new file replaces the old one whole.
 #include <filesystem>
 
-#include "app/IDataSerializer.h"
+#include "gamedata/IDataSerializer.h"
 
 namespace Zelmo::Serialization {
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "app/CrossPlatformSerializer.h"
-#include "app/JsonSerializer.h"
-#include "app/PlayerPrefsSerializer.h"
+#include "gamedata/CrossPlatformSerializer.h"
+#include "gamedata/JsonSerializer.h"
+#include "gamedata/PlayerPrefsSerializer.h"
 #include "engine/FileIO.h"
 #include "engine/Fixture.h"
 #include "engine/Preferences.h"

@@ -1,10 +1,10 @@
-#include "app/KCICSystem.h"
+#include "gamedata/KCICSystem.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "app/CrossPlatformSerializer.h"
-#include "app/KCICConstants.h"
+#include "gamedata/CrossPlatformSerializer.h"
+#include "gamedata/KCICConstants.h"
 #include "core/Print.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

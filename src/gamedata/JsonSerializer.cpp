@@ -1,4 +1,4 @@
-#include "app/JsonSerializer.h"
+#include "gamedata/JsonSerializer.h"
 
 #include <system_error>
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/KCICSystem.h"
+#include "gamedata/KCICSystem.h"
 #include "engine/FileIO.h"
 #include "engine/Fixture.h"
 

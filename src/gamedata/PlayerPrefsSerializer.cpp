@@ -1,4 +1,4 @@
-#include "app/PlayerPrefsSerializer.h"
+#include "gamedata/PlayerPrefsSerializer.h"
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"

@@ -3,7 +3,7 @@
 // files, and the persistent data folder everywhere else.
 #include <memory>
 
-#include "app/IDataSerializer.h"
+#include "gamedata/IDataSerializer.h"
 
 namespace engine {
 class World;

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ICookIceCreamDataProvider.h"
-#include "app/IDataSerializer.h"
-#include "app/ISettingsProvider.h"
-#include "app/ProgressModel.h"
+#include "gamedata/ICookIceCreamDataProvider.h"
+#include "gamedata/IDataSerializer.h"
+#include "core/ISettingsProvider.h"
+#include "gamedata/ProgressModel.h"
 #include "core/ZEvent.h"
 #include "core/ZObservable.h"
 #include "engine/Component.h"
