@@ -161,8 +161,7 @@ class ContainerTest : public ui_test::UiWorld {
  protected:
   ContainerTest() {
     pool = world.CreateObject("Pool")->AddComponent<Zelmo::TwoDee::ZParticlePool>();
-    starter = world.CreateObject("Starter")->AddComponent<Zelmo::Core::SceneStarter>();
-    starter->m_sceneControllerObjs = {&pool->Object()};
+    starter = Starter({&pool->Object()});
     Frame();
   }
   Zelmo::TwoDee::ZParticlePool* pool = nullptr;
@@ -309,8 +308,7 @@ TEST_F(UiWorldTest, TheBuyAllButtonGlowsWhileShownAndActsOnAReleaseOverItself) {
        "glow",
        1,
        false});
-  auto* starter = world.CreateObject("Starter")->AddComponent<Zelmo::Core::SceneStarter>();
-  starter->m_sceneControllerObjs = {&pool->Object()};
+  auto* starter = Starter({&pool->Object()});
   Frame();
   auto* rect = Rect("BuyAll", {640, 200}, {300, 120});
   rect->Object().AddComponent<engine::Image>();
