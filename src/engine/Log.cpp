@@ -20,13 +20,20 @@ const char* LevelName(LogLevel level) {
 }  // namespace
 
 void Log(LogLevel level, std::string_view message) {
-  if (g_sink) {
+  if (g_sink)
     g_sink(level, message);
-    return;
-  }
+  else
+    WriteLogToStderr(level, message);
+}
+
+void WriteLogToStderr(LogLevel level, std::string_view message) {
   std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
 }
 
-void SetLogSink(LogSink sink) { g_sink = sink; }
+LogSink SetLogSink(LogSink sink) {
+  LogSink previous = g_sink;
+  g_sink = sink;
+  return previous;
+}
 
 }  // namespace engine

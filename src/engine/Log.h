@@ -13,8 +13,11 @@ inline void LogInfo(std::string_view m) { Log(LogLevel::Info, m); }
 inline void LogWarning(std::string_view m) { Log(LogLevel::Warning, m); }
 inline void LogError(std::string_view m) { Log(LogLevel::Error, m); }
 
-// Tests capture log lines through this; nullptr restores stderr.
+// Tests capture log lines through this; nullptr restores stderr. Returns the sink it replaces, so
+// a capture can hand lines on and put it back.
 using LogSink = void (*)(LogLevel, std::string_view);
-void SetLogSink(LogSink sink);
+LogSink SetLogSink(LogSink sink);
+// What Log does when no sink is installed.
+void WriteLogToStderr(LogLevel level, std::string_view message);
 
 }  // namespace engine

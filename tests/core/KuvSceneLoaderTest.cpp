@@ -16,6 +16,7 @@
 #include "engine/RecordingBackend.h"
 #include "engine/RectTransform.h"
 #include "engine/UIDraw.h"
+#include "support/LogCapture.h"
 
 namespace {
 using Kuv::KuvSceneLoader;
@@ -191,6 +192,8 @@ TEST_F(KuvSceneLoaderTest, LoadingByBuildIndex) {
 }
 
 TEST_F(KuvSceneLoaderTest, AnUnknownSceneIsLoggedAndTheCoverStillGoesAway) {
+  testing_support::LogCapture log;
+  log.ExpectError("LoadScene: no scene named 'Nowhere'");
   ZCoreExt::LoadScene(*loader, "Nowhere");
   EXPECT_EQ(FramesUntilSceneChange(40), 0);
   EXPECT_FALSE(CoverShown());

@@ -79,6 +79,7 @@ class EngineTest : public testing_support::WorldTest {
     g_log = &log;
     world.RegisterScene("Menu", 1, [this](engine::World& w) { BuildScene(w, "Menu"); });
     world.RegisterScene("Game", 2, [this](engine::World& w) { BuildScene(w, "Game"); });
+    captured.ExpectError("-plain is not a scene controller");  // every scene lists one on purpose
   }
   ~EngineTest() override { g_log = nullptr; }
 
@@ -215,6 +216,7 @@ TEST_F(EngineTest, GetSystemReturnsTheFirstMatchInListOrder) {
   ASSERT_NE(other, nullptr);
   EXPECT_EQ(other->Object().Name(), "Other");
   int failures = Zelmo::Assert::FailureCount();
+  captured.ExpectError("GetSystem: no system is a Zelmo::Core::SceneStarter");
   EXPECT_EQ(engine->GetSystem<SceneStarter>(true), nullptr);
   EXPECT_EQ(Zelmo::Assert::FailureCount(), failures + (Zelmo::kDevelopment ? 1 : 0));
   EXPECT_EQ(engine->GetSystem<SceneStarter>(false), nullptr);

@@ -16,6 +16,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "scenes/Showcase.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -182,5 +183,7 @@ TEST(Headless, OpensAnySceneByNameAndNoneThatIsNotRegistered) {
   EXPECT_EQ(app->GetWorld().FindObject("PlayButton"), nullptr);
   EXPECT_EQ(app->Run(), 0);
   app.reset();
+  testing_support::LogCapture log;
+  log.ExpectError("no scene named 'NoSuchScene'");
   EXPECT_EQ(testing_support::OpenHeadless(dir, "NoSuchScene", 1), nullptr);
 }

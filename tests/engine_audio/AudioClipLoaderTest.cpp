@@ -4,6 +4,7 @@
 #include "engine/AudioClip.h"
 #include "engine/Resources.h"
 #include "engine_audio/AudioFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ TEST_F(AudioClipLoaderTest, CachesByPath) {
 }
 
 TEST_F(AudioClipLoaderTest, MissingClipIsNullAndLoggedOnce) {
+  log.ExpectError("missing audio clip resource 'sfx/nothing'");
   EXPECT_EQ(resources.LoadAudioClip("sfx/nothing"), nullptr);
   EXPECT_EQ(resources.LoadAudioClip("sfx/nothing"), nullptr);
   ASSERT_EQ(log.Lines().size(), 1u);
@@ -48,6 +50,7 @@ TEST_F(AudioClipLoaderTest, MissingClipIsNullAndLoggedOnce) {
 TEST_F(AudioClipLoaderTest, UnreadableFilesAreNullAndLoggedOnce) {
   std::ofstream(assetDir / "sfx/broken.wav") << "RIFF but not really a wave";
   std::ofstream(assetDir / "sfx/broken2.ogg") << "not an ogg stream";
+  log.ExpectError("cannot be read");
   for (const char* path : {"sfx/broken", "sfx/broken2"}) {
     log.Clear();
     EXPECT_EQ(resources.LoadAudioClip(path), nullptr) << path;

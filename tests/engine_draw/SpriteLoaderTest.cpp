@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "support/LogCapture.h"
 #include "support/ScratchWorld.h"
 
 namespace {
@@ -117,6 +118,8 @@ TEST_F(SpriteLoaderTest, BoundsOfALoadedSpriteFollowTheTransformWithoutAWindow) 
 }
 
 TEST_F(SpriteLoaderTest, MissingOrBrokenSpritesComeBackEmptyAndAreReportedOnce) {
+  log.ExpectError("missing sprite resource");
+  log.ExpectError("cannot decode sprite");
   for (const char* path : {"art/nothing", "art/broken", "../outside"}) {
     SCOPED_TRACE(path);
     log.Clear();

@@ -2,12 +2,13 @@
 
 #include <filesystem>
 
-#include "gamedata/CrossPlatformSerializer.h"
-#include "gamedata/JsonSerializer.h"
-#include "gamedata/PlayerPrefsSerializer.h"
 #include "engine/FileIO.h"
 #include "engine/Fixture.h"
 #include "engine/Preferences.h"
+#include "gamedata/CrossPlatformSerializer.h"
+#include "gamedata/JsonSerializer.h"
+#include "gamedata/PlayerPrefsSerializer.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace Zelmo::Serialization {
@@ -72,6 +73,9 @@ TEST_F(PersistentSerializerTest, IgnoresUnknownKeysAndDefaultsMissingOnes) {
 }
 
 TEST_F(PersistentSerializerTest, SetsAsideWhatCannotBeParsedSoNoSaveOverwritesIt) {
+  testing_support::LogCapture log;
+  log.ExpectError("r.json: ");
+  log.ExpectError("was set aside as");
   for (std::string bad : {"{\"count\": 4", "[1, 2]", "", "null"}) {
     SCOPED_TRACE(bad);
     WriteFile("r.json", bad);
@@ -111,6 +115,9 @@ TEST(PlayerPrefsSerializerTest, StoresCompactTextUnderTheKey) {
   EXPECT_TRUE(reopened.HasKey("ktw.json")) << "saved with the store";
 
   prefs.SetString("ktw.json", "{oops");
+  testing_support::LogCapture log;
+  log.ExpectError("ktw.json: not valid JSON");
+  log.ExpectError("was set aside as");
   EXPECT_FALSE(serializer.Load<Record>("ktw.json"));
   EXPECT_FALSE(serializer.Exists("ktw.json"));
   EXPECT_EQ(prefs.GetString("ktw.json.corrupt-1"), "{oops");

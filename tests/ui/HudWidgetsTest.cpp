@@ -9,6 +9,7 @@
 #include "engine/ParticleEffect.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
+#include "support/LogCapture.h"
 #include "ui/KTCameraFitter.h"
 #include "ui/KuvHudBulletContainer.h"
 #include "ui/KuvHudBuyAll.h"
@@ -258,6 +259,7 @@ class PressToTapTest : public ContainerTest {
     press->target = rect->Object().AddComponent<engine::Image>();
     press->colStart = engine::Color::White();
     press->colEnd = engine::Color::Black();
+    captured.ExpectError("no system is a Zelmo::Audio::ZAudioSystem");  // a silent press is enough here
     press->InitPress(*starter);
     press->OnTap.Add([this] { log.push_back("tap"); });
     press->OnReset.Add([this] { log.push_back("reset"); });
@@ -267,6 +269,7 @@ class PressToTapTest : public ContainerTest {
   }
   Kuv::KuvHudPressToTapUI* press = nullptr;
   std::vector<std::string> log;
+  testing_support::LogCapture captured;
 };
 
 TEST_F(PressToTapTest, ReleasingBeforeTheTimeIsUpResetsWithoutATap) {
@@ -314,6 +317,8 @@ TEST_F(UiWorldTest, TheBuyAllButtonGlowsWhileShownAndActsOnAReleaseOverItself) {
   rect->Object().AddComponent<engine::Image>();
   auto* buyAll = rect->Object().AddComponent<Kuv::KuvHudBuyAll>();
   buyAll->particle = "glow";
+  testing_support::LogCapture log;
+  log.ExpectError("no system is a Zelmo::ZLocaleSystem");  // the button has no texts to translate
   int taps = 0;
   buyAll->Init(*starter, camera, [&] { ++taps; })->Show(true);
   EXPECT_TRUE(pool->Objects()[0]->IsHandedOut());
