@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/KuvSceneLoader.h"
 #include "core/ZCoreExt.h"
 #include "core/ZEngine.h"
 #include "engine/Canvas.h"
@@ -17,6 +16,7 @@
 #include "engine/RectTransform.h"
 #include "engine/UIDraw.h"
 #include "support/LogCapture.h"
+#include "ui/KuvSceneLoader.h"
 
 namespace {
 using Kuv::KuvSceneLoader;
