@@ -104,6 +104,7 @@ void KuvHudScrollGroup::UpdateGroup(float dt) {
 // --- scroller ------------------------------------------------------------------------------------
 
 void KuvHudScrollSnap::InitScrollSnap(Zelmo::Core::ZEngine*, engine::Camera* camera) {
+  _init.Done();
   _camera = camera;
   _groups.clear();
   for (std::size_t i = 0; i < Object().ChildCount(); ++i) {
@@ -154,6 +155,7 @@ Vec2 KuvHudScrollSnap::WorldPoint(const engine::PointerEventData& e) const {
 }
 
 void KuvHudScrollSnap::OnPointerDown(engine::PointerEventData& e) {
+  _init.Pressed(*this);
   Vec2 point = WorldPoint(e);
   for (KuvHudScrollGroup* group : _groups)
     if (group->OnPointerDown(point)) return;

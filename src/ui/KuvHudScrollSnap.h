@@ -12,6 +12,7 @@
 #include "engine/Math.h"
 #include "engine/Pointer.h"
 #include "tween/Interpolations.h"
+#include "ui/InitCheck.h"
 
 namespace engine {
 class Camera;
@@ -135,6 +136,7 @@ class KuvHudScrollSnap : public engine::Component,
   engine::Vec2 _prevDragPos;
   bool _isDragging = false;
   bool _isGroupOverrideDrag = false;
+  Zelmo::UI::InitCheck _init{"InitScrollSnap"};
 };
 
 }  // namespace Kuv
