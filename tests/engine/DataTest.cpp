@@ -91,6 +91,7 @@ TEST_F(Data, ReadingToleratesMissingExtraAndWrongTypedKeysButNotBrokenText) {
 }
 
 TEST_F(Data, PreferencesSurviveARestartAndACorruptFileIsSetAside) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   {
     engine::Preferences prefs(dataDir / "prefs.json");
     prefs.SetInt("sound", 0);
@@ -210,6 +211,7 @@ TEST_F(Data, EveryValueThatCannotBeUsedIsCountedWhereverItSits) {
 }
 
 TEST_F(Data, ParsingIsBoundedInSizeAndDepth) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   std::string deep(100000, '[');
   deep += std::string(100000, ']');
   auto refused = engine::ParseJson(deep);
@@ -242,6 +244,7 @@ TEST_F(Data, ManyKeysKeepTheirOrderAndALaterDuplicateWinsAtTheFirstPlace) {
 }
 
 TEST_F(Data, PreferencesNestedTooDeepAreSetAsideAndTheStoreStillWorks) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   std::string deep(100000, '[');
   Write("prefs.json", R"({"ktw.json": )" + deep + std::string(100000, ']') + "}");
   engine::Preferences prefs(dataDir / "prefs.json");

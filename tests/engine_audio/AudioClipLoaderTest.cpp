@@ -63,6 +63,7 @@ TEST_F(AudioClipLoaderTest, UnreadableFilesAreNullAndLoggedOnce) {
 
 // A 52-byte WAV whose data chunk claims 4 GB: read as given, SDL would allocate all of it.
 TEST_F(AudioClipLoaderTest, ChunkLengthsBeyondTheFileAreRefusedBeforeLoading) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   std::string wav;
   {
     WriteWav(assetDir / "sfx/short.wav", 4.0f / 44100);

@@ -97,6 +97,7 @@ struct FallbackCase {
 };
 
 TEST_F(PersistentSerializerTest, AValueThatFallsBackToItsDefaultIsKeptInACopyFirst) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   using Kuv::Cook::IceCream::ProgressModel;
   const FallbackCase cases[] = {
       {"coins as text", R"({"c":"4321","levels":[{"isUnlocked":true},{"isUnlocked":true}]})"},
@@ -121,6 +122,7 @@ TEST_F(PersistentSerializerTest, AValueThatFallsBackToItsDefaultIsKeptInACopyFir
 }
 
 TEST_F(PersistentSerializerTest, WhatIsNotAFileAtASavePathIsReportedAndSetAsideWithoutWaiting) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   ASSERT_EQ(::mkfifo((dataDir / "ktw.json").c_str(), 0644), 0);
   fs::create_directory(dataDir / "sts.json");
   EXPECT_FALSE(serializer.Load<Record>("ktw.json"));
@@ -135,6 +137,7 @@ TEST_F(PersistentSerializerTest, WhatIsNotAFileAtASavePathIsReportedAndSetAsideW
 }
 
 TEST_F(PersistentSerializerTest, AFileOverTheSizeLimitIsSetAsideUnread) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   serializer.maxStoredBytes = 16;
   const std::string large = R"({"count": 1, "pad": "0123456789"})";
   WriteFile("r.json", large);
@@ -146,6 +149,7 @@ TEST_F(PersistentSerializerTest, AFileOverTheSizeLimitIsSetAsideUnread) {
 }
 
 TEST_F(PersistentSerializerTest, ThousandsOfEarlierCopiesDoNotStopASetAside) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   for (int n = 1; n <= 999; ++n) std::ofstream(dataDir / ("r.json.corrupt-" + std::to_string(n))) << "old";
   WriteFile("r.json", "{broken");
   EXPECT_FALSE(serializer.Load<Record>("r.json"));
@@ -162,6 +166,7 @@ class StuckSerializer : public PersistentSerializer {
 };
 
 TEST_F(PersistentSerializerTest, AFileThatCannotBeSetAsideIsNeverReplaced) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   StuckSerializer stuck{dataDir};
   for (std::string text : {"{broken", R"({"count":"many"})"}) {
     SCOPED_TRACE(text);
@@ -215,6 +220,8 @@ TEST(PlayerPrefsSerializerTest, StoresCompactTextUnderTheKey) {
 }
 
 TEST(PlayerPrefsSerializerTest, AStoredValueThatIsNotTextIsSetAsideAsItStands) {
+  testing_support::LogCapture log;
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   testing_support::TempDir dir{"prefs"};
   std::ofstream(dir / "prefs.json") << R"({"ktw.json":{"c":4321,"levels":[true]}})";
   engine::Preferences prefs(dir / "prefs.json");
