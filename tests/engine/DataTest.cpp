@@ -77,6 +77,8 @@ TEST_F(Data, ReadingToleratesMissingExtraAndWrongTypedKeysButNotBrokenText) {
       {"not an object", R"([1,2,3])", false, 0, 0, 0},
       {"empty", "", false, 0, 0, 0},
   };
+  log.ExpectError("test: not valid JSON");
+  log.ExpectError("test: expected a JSON object");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::optional<Record> r = engine::FromJson<Record>(c.text, "test");
@@ -89,6 +91,7 @@ TEST_F(Data, ReadingToleratesMissingExtraAndWrongTypedKeysButNotBrokenText) {
 }
 
 TEST_F(Data, PreferencesSurviveARestartAndACorruptFileIsSetAside) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   {
     engine::Preferences prefs(dataDir / "prefs.json");
     prefs.SetInt("sound", 0);
@@ -100,6 +103,7 @@ TEST_F(Data, PreferencesSurviveARestartAndACorruptFileIsSetAside) {
   EXPECT_EQ(again.GetString("lang", "en"), "fr");
 
   Write("broken/prefs.json", "{\"sound\": 0,");
+  log.ExpectError("is not a JSON object; it is set aside");
   engine::Preferences broken(dataDir / "broken" / "prefs.json");
   EXPECT_EQ(broken.GetInt("sound", 1), 1) << "defaults when the file cannot be read";
   bool setAside = false;
@@ -116,6 +120,7 @@ TEST_F(Data, AtomicWriteReplacesWholeFilesOnly) {
   std::size_t files = 0;
   for (auto& e : std::filesystem::directory_iterator(dataDir)) files += e.path().filename() != "prefs.json";
   EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+  log.ExpectError("could not write");
   EXPECT_FALSE(engine::WriteFileAtomic(dataDir / "save.json" / "under-a-file.json", "x"));
 }
 
@@ -130,6 +135,7 @@ TEST_F(Data, ResourcesResolveWithoutExtensionCacheAndReportMissingOnce) {
   EXPECT_EQ(res.LoadText("config/levels"), text) << "loaded once and cached";
 
   log.Clear();
+  log.ExpectError("missing text resource");
   EXPECT_EQ(res.LoadText("config/absent"), nullptr);
   EXPECT_EQ(res.LoadText("config/absent"), nullptr);
   EXPECT_EQ(log.Lines().size(), 1u) << "a missing resource is reported once";
@@ -205,6 +211,7 @@ TEST_F(Data, EveryValueThatCannotBeUsedIsCountedWhereverItSits) {
 }
 
 TEST_F(Data, ParsingIsBoundedInSizeAndDepth) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   std::string deep(100000, '[');
   deep += std::string(100000, ']');
   auto refused = engine::ParseJson(deep);
@@ -237,6 +244,7 @@ TEST_F(Data, ManyKeysKeepTheirOrderAndALaterDuplicateWinsAtTheFirstPlace) {
 }
 
 TEST_F(Data, PreferencesNestedTooDeepAreSetAsideAndTheStoreStillWorks) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   std::string deep(100000, '[');
   Write("prefs.json", R"({"ktw.json": )" + deep + std::string(100000, ']') + "}");
   engine::Preferences prefs(dataDir / "prefs.json");

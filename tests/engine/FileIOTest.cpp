@@ -49,6 +49,7 @@ TEST_F(FileIO, OnlyRegularFilesAreReadAndNothingElseIsWaitedOn) {
 }
 
 TEST_F(FileIO, SettingAsideNeverRunsOutOfNames) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   for (int n = 1; n <= 1000; ++n) Write(dir / ("ktw.json.corrupt-" + std::to_string(n)), "old");
   Write(dir / "ktw.json", "{broken");
   EXPECT_EQ(engine::SetAside(dir / "ktw.json"), dir / "ktw.json.corrupt-1001");

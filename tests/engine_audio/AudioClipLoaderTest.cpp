@@ -6,6 +6,7 @@
 #include "engine/FileIO.h"
 #include "engine/Resources.h"
 #include "engine_audio/AudioFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ TEST_F(AudioClipLoaderTest, CachesByPath) {
 }
 
 TEST_F(AudioClipLoaderTest, MissingClipIsNullAndLoggedOnce) {
+  log.ExpectError("missing audio clip resource 'sfx/nothing'");
   EXPECT_EQ(resources.LoadAudioClip("sfx/nothing"), nullptr);
   EXPECT_EQ(resources.LoadAudioClip("sfx/nothing"), nullptr);
   ASSERT_EQ(log.Lines().size(), 1u);
@@ -50,6 +52,7 @@ TEST_F(AudioClipLoaderTest, MissingClipIsNullAndLoggedOnce) {
 TEST_F(AudioClipLoaderTest, UnreadableFilesAreNullAndLoggedOnce) {
   std::ofstream(assetDir / "sfx/broken.wav") << "RIFF but not really a wave";
   std::ofstream(assetDir / "sfx/broken2.ogg") << "not an ogg stream";
+  log.ExpectError("cannot be read");
   for (const char* path : {"sfx/broken", "sfx/broken2"}) {
     log.Clear();
     EXPECT_EQ(resources.LoadAudioClip(path), nullptr) << path;
@@ -60,6 +63,7 @@ TEST_F(AudioClipLoaderTest, UnreadableFilesAreNullAndLoggedOnce) {
 
 // A 52-byte WAV whose data chunk claims 4 GB: read as given, SDL would allocate all of it.
 TEST_F(AudioClipLoaderTest, ChunkLengthsBeyondTheFileAreRefusedBeforeLoading) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   std::string wav;
   {
     WriteWav(assetDir / "sfx/short.wav", 4.0f / 44100);

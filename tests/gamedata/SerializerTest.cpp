@@ -77,6 +77,9 @@ TEST_F(PersistentSerializerTest, IgnoresUnknownKeysAndDefaultsMissingOnes) {
 }
 
 TEST_F(PersistentSerializerTest, SetsAsideWhatCannotBeParsedSoNoSaveOverwritesIt) {
+  testing_support::LogCapture log;
+  log.ExpectError("r.json: ");
+  log.ExpectError("was set aside as");
   for (std::string bad : {"{\"count\": 4", "[1, 2]", "", "null"}) {
     SCOPED_TRACE(bad);
     WriteFile("r.json", bad);
@@ -94,6 +97,7 @@ struct FallbackCase {
 };
 
 TEST_F(PersistentSerializerTest, AValueThatFallsBackToItsDefaultIsKeptInACopyFirst) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   using Kuv::Cook::IceCream::ProgressModel;
   const FallbackCase cases[] = {
       {"coins as text", R"({"c":"4321","levels":[{"isUnlocked":true},{"isUnlocked":true}]})"},
@@ -118,6 +122,7 @@ TEST_F(PersistentSerializerTest, AValueThatFallsBackToItsDefaultIsKeptInACopyFir
 }
 
 TEST_F(PersistentSerializerTest, WhatIsNotAFileAtASavePathIsReportedAndSetAsideWithoutWaiting) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   ASSERT_EQ(::mkfifo((dataDir / "ktw.json").c_str(), 0644), 0);
   fs::create_directory(dataDir / "sts.json");
   EXPECT_FALSE(serializer.Load<Record>("ktw.json"));
@@ -132,6 +137,7 @@ TEST_F(PersistentSerializerTest, WhatIsNotAFileAtASavePathIsReportedAndSetAsideW
 }
 
 TEST_F(PersistentSerializerTest, AFileOverTheSizeLimitIsSetAsideUnread) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   serializer.maxStoredBytes = 16;
   const std::string large = R"({"count": 1, "pad": "0123456789"})";
   WriteFile("r.json", large);
@@ -143,6 +149,7 @@ TEST_F(PersistentSerializerTest, AFileOverTheSizeLimitIsSetAsideUnread) {
 }
 
 TEST_F(PersistentSerializerTest, ThousandsOfEarlierCopiesDoNotStopASetAside) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   for (int n = 1; n <= 999; ++n) std::ofstream(dataDir / ("r.json.corrupt-" + std::to_string(n))) << "old";
   WriteFile("r.json", "{broken");
   EXPECT_FALSE(serializer.Load<Record>("r.json"));
@@ -159,6 +166,7 @@ class StuckSerializer : public PersistentSerializer {
 };
 
 TEST_F(PersistentSerializerTest, AFileThatCannotBeSetAsideIsNeverReplaced) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   StuckSerializer stuck{dataDir};
   for (std::string text : {"{broken", R"({"count":"many"})"}) {
     SCOPED_TRACE(text);
@@ -199,6 +207,9 @@ TEST(PlayerPrefsSerializerTest, StoresCompactTextUnderTheKey) {
   EXPECT_TRUE(reopened.HasKey("ktw.json")) << "saved with the store";
 
   prefs.SetString("ktw.json", "{oops");
+  testing_support::LogCapture log;
+  log.ExpectError("ktw.json: not valid JSON");
+  log.ExpectError("was set aside as");
   EXPECT_FALSE(serializer.Load<Record>("ktw.json"));
   EXPECT_FALSE(serializer.Exists("ktw.json"));
   EXPECT_EQ(prefs.GetString("ktw.json.corrupt-1"), "{oops");
@@ -209,6 +220,8 @@ TEST(PlayerPrefsSerializerTest, StoresCompactTextUnderTheKey) {
 }
 
 TEST(PlayerPrefsSerializerTest, AStoredValueThatIsNotTextIsSetAsideAsItStands) {
+  testing_support::LogCapture log;
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   testing_support::TempDir dir{"prefs"};
   std::ofstream(dir / "prefs.json") << R"({"ktw.json":{"c":4321,"levels":[true]}})";
   engine::Preferences prefs(dir / "prefs.json");
