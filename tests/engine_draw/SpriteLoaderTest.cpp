@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "support/LogCapture.h"
 #include "support/ScratchWorld.h"
 
 namespace {
@@ -126,6 +127,7 @@ TEST_F(SpriteLoaderTest, SizesAreKnownBeforeAnyPixelIsDecoded) {
   EXPECT_EQ(cut->PixelSize(), (Vec2{3, 2}));
   EXPECT_EQ(cut->Bounds(), (engine::Rect{-0.015f, -0.01f, 0.03f, 0.02f}));
   EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty());
+  log.ExpectError("cut.png");
   const engine::Bitmap& b = *cut->GetBitmap();
   EXPECT_EQ(PixelAt(b, 2, 1), (std::vector<int>{0, 0, 0, 0})) << "drawn transparent";
   std::vector<std::string> errors = log.Messages(engine::LogLevel::Error);
@@ -136,6 +138,7 @@ TEST_F(SpriteLoaderTest, SizesAreKnownBeforeAnyPixelIsDecoded) {
 }
 
 TEST_F(SpriteLoaderTest, MissingOrBrokenSpritesComeBackEmptyAndAreReportedOnce) {
+  log.ExpectError("");  // each case checks its own single error line
   std::ofstream(assetDir / "art" / "sizeless.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg"><rect/></svg>)";
   std::ofstream(assetDir / "art" / "other.png", std::ios::binary) << std::string("gimp xcf file\0\0\4\0\0", 18);
   for (const char* path : {"art/nothing", "art/broken", "art/sizeless", "art/other", "../outside"}) {
