@@ -13,8 +13,9 @@
 namespace testing_support {
 
 // Opens the showcase headless for `frames` frames, its data under `dir`/data and, when a file is
-// given, the last frame saved there as a PNG. Null when the program cannot open or its first scene
-// does not load.
+// given, the last frame saved there as a PNG; every frame's drawing is submitted (not rasterised),
+// so the drawing code runs each frame. Null when the program cannot open or its first scene does
+// not load.
 inline std::unique_ptr<engine::SdlApp> OpenHeadlessShowcase(const std::filesystem::path& dir, long frames,
                                                             const std::filesystem::path& screenshot = {}) {
   engine::AppSettings settings;
@@ -23,6 +24,7 @@ inline std::unique_ptr<engine::SdlApp> OpenHeadlessShowcase(const std::filesyste
   settings.options.frames = frames;
   settings.options.dataDir = dir / "data";
   settings.options.screenshot = screenshot;
+  settings.submitHeadlessDraws = true;
   auto app = engine::SdlApp::Open(settings);
   if (!app) return nullptr;
   scenes::RegisterScenes(app->GetWorld(), settings.options);
