@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "gamedata/CrossPlatformSerializer.h"
-#include "gamedata/KCICConstants.h"
 #include "core/Print.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "gamedata/CrossPlatformSerializer.h"
+#include "gamedata/KCICConstants.h"
 
 namespace Kuv::Cook::IceCream {
 namespace {

@@ -12,14 +12,14 @@
 #include <string_view>
 #include <vector>
 
-#include "gamedata/ICookIceCreamDataProvider.h"
-#include "gamedata/IDataSerializer.h"
 #include "core/ISettingsProvider.h"
-#include "gamedata/ProgressModel.h"
 #include "core/ZEvent.h"
 #include "core/ZObservable.h"
 #include "engine/Component.h"
 #include "engine/Prefab.h"
+#include "gamedata/ICookIceCreamDataProvider.h"
+#include "gamedata/IDataSerializer.h"
+#include "gamedata/ProgressModel.h"
 #include "icecream/KCIceCreamLevelBundleModel.h"
 #include "icecream/KuvCookIceCreamGameConfig.h"
 

@@ -1,12 +1,12 @@
 #include "scenes/SystemTemplates.h"
 
-#include "gamedata/KCICSystem.h"
 #include "audio/KTWAudioManager.h"
-#include "core/KuvSceneLoader.h"
 #include "core/ZEngine.h"
 #include "engine/AudioSource.h"
 #include "engine/World.h"
+#include "gamedata/KCICSystem.h"
 #include "locale/ZLocaleSystem.h"
+#include "ui/KuvSceneLoader.h"
 
 namespace scenes {
 namespace {

@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
-#include "gamedata/KCICSystem.h"
 #include "engine/FileIO.h"
 #include "engine/Fixture.h"
+#include "gamedata/KCICSystem.h"
+#include "support/LogCapture.h"
 
 namespace Kuv::Cook::IceCream {
 namespace {
@@ -93,6 +94,9 @@ TEST_F(KCICSystemTest, HandWrittenFilesIgnoreUnknownKeysAndDefaultMissingOnes) {
 
 TEST_F(KCICSystemTest, AnUnparseableFileIsSetAsideAndTheGameStartsAfresh) {
   WriteFile("ktw.json", R"({"a":false,"c":900,"progI)");
+  testing_support::LogCapture log;
+  log.ExpectError("ktw.json: not valid JSON");
+  log.ExpectError("was set aside as");
   KCICSystem& sys = Start();
   EXPECT_EQ(sys.Coins(), 0);
   EXPECT_EQ(FileText("ktw.json"), kNewGame);

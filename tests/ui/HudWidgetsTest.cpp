@@ -9,6 +9,7 @@
 #include "engine/ParticleEffect.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
+#include "support/LogCapture.h"
 #include "ui/KTCameraFitter.h"
 #include "ui/KuvHudBulletContainer.h"
 #include "ui/KuvHudBuyAll.h"
@@ -161,8 +162,7 @@ class ContainerTest : public ui_test::UiWorld {
  protected:
   ContainerTest() {
     pool = world.CreateObject("Pool")->AddComponent<Zelmo::TwoDee::ZParticlePool>();
-    starter = world.CreateObject("Starter")->AddComponent<Zelmo::Core::SceneStarter>();
-    starter->m_sceneControllerObjs = {&pool->Object()};
+    starter = Starter({&pool->Object()});
     Frame();
   }
   Zelmo::TwoDee::ZParticlePool* pool = nullptr;
@@ -259,6 +259,7 @@ class PressToTapTest : public ContainerTest {
     press->target = rect->Object().AddComponent<engine::Image>();
     press->colStart = engine::Color::White();
     press->colEnd = engine::Color::Black();
+    captured.ExpectError("no system is a Zelmo::Audio::ZAudioSystem");  // a silent press is enough here
     press->InitPress(*starter);
     press->OnTap.Add([this] { log.push_back("tap"); });
     press->OnReset.Add([this] { log.push_back("reset"); });
@@ -268,6 +269,7 @@ class PressToTapTest : public ContainerTest {
   }
   Kuv::KuvHudPressToTapUI* press = nullptr;
   std::vector<std::string> log;
+  testing_support::LogCapture captured;
 };
 
 TEST_F(PressToTapTest, ReleasingBeforeTheTimeIsUpResetsWithoutATap) {
@@ -309,13 +311,14 @@ TEST_F(UiWorldTest, TheBuyAllButtonGlowsWhileShownAndActsOnAReleaseOverItself) {
        "glow",
        1,
        false});
-  auto* starter = world.CreateObject("Starter")->AddComponent<Zelmo::Core::SceneStarter>();
-  starter->m_sceneControllerObjs = {&pool->Object()};
+  auto* starter = Starter({&pool->Object()});
   Frame();
   auto* rect = Rect("BuyAll", {640, 200}, {300, 120});
   rect->Object().AddComponent<engine::Image>();
   auto* buyAll = rect->Object().AddComponent<Kuv::KuvHudBuyAll>();
   buyAll->particle = "glow";
+  testing_support::LogCapture log;
+  log.ExpectError("no system is a Zelmo::ZLocaleSystem");  // the button has no texts to translate
   int taps = 0;
   buyAll->Init(*starter, camera, [&] { ++taps; })->Show(true);
   EXPECT_TRUE(pool->Objects()[0]->IsHandedOut());
