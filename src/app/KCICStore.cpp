@@ -50,11 +50,9 @@ KCICStorePanelAnim* AddPanel(engine::SceneObject& parent, const char* name, Vec2
   return anim;
 }
 
-void BuildStore(engine::SceneObject& object, const std::string& settingsPath) {
+void BuildStore(engine::SceneObject& object, const platform::purchasing::PurchaseSettings& settings) {
   auto* store = object.AddComponent<KCICStore>();
-  store->purchaseSettingsPath = settingsPath;
-  auto settings =
-      platform::LoadSettings<platform::purchasing::PurchaseSettings>(object.GetWorld().GetResources(), settingsPath);
+  store->purchaseSettings = settings;
   for (const auto& product : settings.products) store->products.emplace_back(product.id, product.coins);
 
   engine::SceneObject* view = object.AddChild("StoreView");
@@ -193,8 +191,14 @@ void KCICStorePanelAnim::Update(float dt) {
 // --- the store ---------------------------------------------------------------------------------
 
 engine::Prefab KCICStore::MakePrefab(std::string settingsPath) {
-  return {"KCICStore",
-          [settingsPath = std::move(settingsPath)](engine::SceneObject& o) { BuildStore(o, settingsPath); }};
+  return {"KCICStore", [settingsPath = std::move(settingsPath)](engine::SceneObject& o) {
+            BuildStore(o, platform::LoadSettings<platform::purchasing::PurchaseSettings>(o.GetWorld().GetResources(),
+                                                                                         settingsPath));
+          }};
+}
+
+engine::Prefab KCICStore::MakePrefab(platform::purchasing::PurchaseSettings settings) {
+  return {"KCICStore", [settings = std::move(settings)](engine::SceneObject& o) { BuildStore(o, settings); }};
 }
 
 std::vector<Zelmo::Monetization::StoreProductData> KCICStore::StoreProducts() const {

@@ -83,6 +83,7 @@ class KCICStore : public Zelmo::Monetization::KuvStoreSystem {
 
   // The store with its overlay and one coin-pack button per product of the catalogue settings.
   static engine::Prefab MakePrefab(std::string settingsPath = "config/purchases");
+  static engine::Prefab MakePrefab(platform::purchasing::PurchaseSettings settings);
 
   engine::CanvasGroup* viewGroup = nullptr;
   std::vector<KCICStoreBuyCoins*> storeItems;

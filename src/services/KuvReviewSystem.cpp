@@ -47,6 +47,11 @@ engine::Prefab KuvReviewSystem::MakePrefab(std::string settingsPath) {
           }};
 }
 
+engine::Prefab KuvReviewSystem::MakePrefab(platform::review::ReviewSettings settings) {
+  return {"KuvReviewSystem",
+          [settings](engine::SceneObject& object) { object.AddComponent<KuvReviewSystem>()->settings = settings; }};
+}
+
 void KuvReviewSystem::InitSystem() {
   _platformChecker = std::make_unique<KuvPlatformChecker>(GetWorld().GetResources());
 }

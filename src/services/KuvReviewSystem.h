@@ -61,6 +61,7 @@ class KuvPlatformChecker {
 class KuvReviewSystem : public engine::Component, public Zelmo::Core::ISystem {
  public:
   static engine::Prefab MakePrefab(std::string settingsPath = "config/review");
+  static engine::Prefab MakePrefab(platform::review::ReviewSettings settings);
 
   platform::review::ReviewSettings settings;  // designer-set: how the store's flow behaves
 

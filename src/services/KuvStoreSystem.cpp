@@ -1,6 +1,5 @@
 #include "services/KuvStoreSystem.h"
 
-#include "platform/ServiceSettings.h"
 #include "services/ServiceStoreAdapter.h"
 
 namespace Zelmo::Monetization {
@@ -10,9 +9,7 @@ void KuvStoreSystem::RestorePurchase() {
 }
 
 void KuvStoreSystem::InitSystem() {
-  auto settings =
-      platform::LoadSettings<platform::purchasing::PurchaseSettings>(GetWorld().GetResources(), purchaseSettingsPath);
-  _storeAdapter = std::make_unique<ServiceStoreAdapter>(*this, Object(), std::move(settings));
+  _storeAdapter = std::make_unique<ServiceStoreAdapter>(*this, Object(), purchaseSettings);
 }
 
 void KuvStoreSystem::MakePurchase(const std::string& id) {

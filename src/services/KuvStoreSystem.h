@@ -52,7 +52,7 @@ class IStoreAdapter {
 
 class KuvStoreSystem : public engine::Component, public IStoreManager {
  public:
-  std::string purchaseSettingsPath = "config/purchases";  // designer-set: the catalogue and the service's behaviour
+  platform::purchasing::PurchaseSettings purchaseSettings;  // designer-set: the catalogue and the service's behaviour
 
   std::vector<StoreProductData> StoreProducts() const override = 0;
   virtual void RestorePurchase();

@@ -189,19 +189,29 @@ void AddAdverts(engine::SceneObject& provider, const char* name, const std::vect
 }
 }  // namespace
 
+namespace {
+void BuildAdSystem(engine::SceneObject& object, const ZAdMobSettings& settings) {
+  object.AddComponent<KCICAdSystem>();
+  engine::SceneObject* providerObject = object.AddChild("ZAdMobManager");
+  auto* provider = providerObject->AddComponent<ZAdMobManager>();
+  provider->isDisabled = settings.isDisabled;
+  provider->isTestMode = settings.isTestMode;
+  provider->serviceSettings = settings.service;
+  AddAdverts<ZAdMobBanner>(*providerObject, "Banner", settings.banners);
+  AddAdverts<ZAdMobInterstitial>(*providerObject, "Interstitial", settings.interstitials);
+  AddAdverts<ZAdMobReward>(*providerObject, "Rewarded", settings.rewarded);
+}
+}  // namespace
+
 engine::Prefab KCICAdSystem::MakePrefab(std::string settingsPath) {
   return {"KCICAdSystem", [settingsPath = std::move(settingsPath)](engine::SceneObject& object) {
-            object.AddComponent<KCICAdSystem>();
-            auto settings = platform::LoadSettings<ZAdMobSettings>(object.GetWorld().GetResources(), settingsPath);
-            engine::SceneObject* providerObject = object.AddChild("ZAdMobManager");
-            auto* provider = providerObject->AddComponent<ZAdMobManager>();
-            provider->isDisabled = settings.isDisabled;
-            provider->isTestMode = settings.isTestMode;
-            provider->serviceSettings = settings.service;
-            AddAdverts<ZAdMobBanner>(*providerObject, "Banner", settings.banners);
-            AddAdverts<ZAdMobInterstitial>(*providerObject, "Interstitial", settings.interstitials);
-            AddAdverts<ZAdMobReward>(*providerObject, "Rewarded", settings.rewarded);
+            BuildAdSystem(object,
+                          platform::LoadSettings<ZAdMobSettings>(object.GetWorld().GetResources(), settingsPath));
           }};
+}
+
+engine::Prefab KCICAdSystem::MakePrefab(const ZAdMobSettings& settings) {
+  return {"KCICAdSystem", [settings](engine::SceneObject& object) { BuildAdSystem(object, settings); }};
 }
 
 }  // namespace Zelmo::Ads

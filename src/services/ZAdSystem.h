@@ -23,6 +23,7 @@ enum class AdType { Interstitial = 0, Rewarded = 1, Banner = 2, OpenAd = 3 };
 
 class ZAdSystem;
 class IAdsProvider;
+struct ZAdMobSettings;
 
 class IAd {
  public:
@@ -119,8 +120,10 @@ class ZAdSystem : public engine::Component, public IAdSystem {
 // The game's advert system.
 class KCICAdSystem : public ZAdSystem {
  public:
-  // A system template holding the advertising provider with its adverts, from the settings file.
+  // A system template holding the advertising provider with its adverts, from the settings file
+  // or from settings given.
   static engine::Prefab MakePrefab(std::string settingsPath = "config/ads");
+  static engine::Prefab MakePrefab(const ZAdMobSettings& settings);
 
   bool IsRewardedReady() const { return IsAvailable(AdType::Rewarded); }
   void ShowInterstitial() { Show(AdType::Interstitial, {}, {}); }
