@@ -10,7 +10,6 @@
 #include "gamedata/KCICSystem.h"
 #include "platform/OverlayKit.h"
 #include "platform/ServiceSettings.h"
-#include "services/ServiceStoreAdapter.h"
 
 namespace Kuv::Cook::IceCream {
 namespace {
@@ -233,9 +232,7 @@ void KCICStore::StartSystem(Zelmo::Core::ZEngine& engine) {
     hudCandies->Init(engine, _sys->Candies());
   }
   alert->Init(engine);
-  txtRestore->SetActive(
-      Adapter() &&
-      static_cast<Zelmo::Monetization::ServiceStoreAdapter*>(Adapter())->Service().Settings().platform == "ios");
+  txtRestore->SetActive(Service() && Service()->Settings().platform == "ios");
 }
 
 void KCICStore::OnStoreInitialized(std::deque<platform::purchasing::Product>& records) {

@@ -134,7 +134,7 @@ void PurchaseService::Pay(const std::string& productId) {
     _ledger.unfinished.pop_back();
     return Fail(productId, PurchaseFailureReason::Unknown, "The payment could not be recorded.");
   }
-  _dispatcher.Post([this, id = entry.transactionId] { Deliver(id); }, _settings.answerSeconds);
+  _dispatcher.Post([this, id = entry.transactionId] { Deliver(id); }, _settings.deliverySeconds);
 }
 
 void PurchaseService::Fail(const std::string& productId, PurchaseFailureReason reason, std::string message) {

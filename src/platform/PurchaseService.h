@@ -39,6 +39,7 @@ struct ProductSetting {
 struct PurchaseSettings {
   std::string platform = "android";    // "ios" simulates the platform that restores purchases
   float answerSeconds = 0.5f;          // how long the service takes to answer
+  float deliverySeconds = 0.5f;        // from a payment to its delivery
   std::string initFailure;             // "", or a reason: "PurchasingUnavailable", "NoProductsAvailable", "AppNotKnown"
   std::string paymentOutcome = "ask";  // "ask" shows the sheet; "decline" declines every payment
   bool restoreSucceeds = true;
@@ -47,6 +48,7 @@ struct PurchaseSettings {
   void Fields(V& v) {
     v("platform", platform);
     v("answerSeconds", answerSeconds);
+    v("deliverySeconds", deliverySeconds);
     v("initFailure", initFailure);
     v("paymentOutcome", paymentOutcome);
     v("restoreSucceeds", restoreSucceeds);

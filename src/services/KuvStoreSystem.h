@@ -64,6 +64,8 @@ class KuvStoreSystem : public engine::Component, public IStoreManager {
   virtual void Show(bool flag) = 0;
 
   IStoreAdapter* Adapter() const { return _storeAdapter.get(); }
+  // The purchase service behind the adapter; nullptr before InitSystem.
+  platform::purchasing::PurchaseService* Service() const;
 
  protected:
   std::unique_ptr<IStoreAdapter> _storeAdapter;

@@ -41,6 +41,7 @@ inline Zelmo::Ads::ZAdMobSettings QuickAds() {
 inline platform::purchasing::PurchaseSettings QuickPurchases() {
   platform::purchasing::PurchaseSettings s;
   s.answerSeconds = 0.1f;
+  s.deliverySeconds = 0.1f;
   s.products = {{"coins.small", "$0.99", 500, true}, {"coins.large", "$4.99", 5000, true}};
   return s;
 }
@@ -50,6 +51,7 @@ inline engine::Prefab AudioTemplate() {
             auto* manager = o.AddComponent<Kuv::Cook::IceCream::KTWAudioManager>();
             manager->sfxPath = "audio/sfx";
             manager->bgmPath = "audio/bgm";
+            manager->defaultBgm = "menu";
             manager->bgmAudioSource = o.AddChild("Music")->AddComponent<engine::AudioSource>();
             manager->sfxAudioSource = o.AddChild("Effects")->AddComponent<engine::AudioSource>();
           }};
