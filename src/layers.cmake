@@ -29,7 +29,7 @@ icecream_game_layer(ui DEPS core tween audio locale)
 icecream_game_layer(services DEPS core tween ui audio locale platform)
 icecream_game_layer(characters DEPS core tween)
 icecream_game_layer(icecream DEPS core tween)
-icecream_game_layer(gamedata DEPS core tween icecream characters)
+icecream_game_layer(gamedata DEPS core tween icecream characters services)
 icecream_game_layer(settings DEPS core tween ui audio locale services)
 icecream_game_layer(cook DEPS core tween ui audio locale characters)
 # The ice-cream game proper: controller, stations, order bubbles and the in-game HUD.

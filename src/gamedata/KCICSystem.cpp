@@ -4,11 +4,15 @@
 #include <limits>
 
 #include "core/Print.h"
+#include "core/ZEngine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "gamedata/CrossPlatformSerializer.h"
 #include "gamedata/KCICConstants.h"
+#include "services/KuvReviewSystem.h"
+#include "services/KuvStoreSystem.h"
+#include "services/ZAdSystem.h"
 
 namespace Kuv::Cook::IceCream {
 namespace {
@@ -50,8 +54,11 @@ void KCICSystem::InitSystem() {
   _isSfxOn.Subscribe([this](const bool& on) { _settingsModel.isSfxOn = on; });
 }
 
-void KCICSystem::StartSystem(Zelmo::Core::ZEngine& /*gameEngine*/) {
-  // The advert, review and store systems are looked up here once the app has them.
+void KCICSystem::StartSystem(Zelmo::Core::ZEngine& gameEngine) {
+  _ads = gameEngine.GetSystem<Zelmo::Ads::KCICAdSystem>(false);
+  _reviewSys = gameEngine.GetSystem<Kuv::KuvReviewSystem>(false);
+  _store = gameEngine.GetSystem<Zelmo::Monetization::KuvStoreSystem>(false);
+  _adPacing.Start(GetWorld());
 }
 
 Kuv::Cook::IceCream::ProgressModel KCICSystem::NewProgress(int coins) const {
@@ -185,8 +192,18 @@ void KCICSystem::ResetGame() {
   SaveTutor();
 }
 
-bool KCICSystem::ShowInterstitialAd() { return false; }
-void KCICSystem::ShowReviewPrompt() {}
-void KCICSystem::ShowStore() {}
+bool KCICSystem::ShowInterstitialAd() {
+  // An interstitial held back by the pacing counts as not shown, so the review rule follows it.
+  double now = GetWorld().GetTime().unscaledTime;
+  if (!_ads || !_adPacing.MayShow(now) || !_ads->Show(Zelmo::Ads::AdType::Interstitial, {}, {})) return false;
+  _adPacing.Shown(now);
+  return true;
+}
+void KCICSystem::ShowReviewPrompt() {
+  if (_reviewSys) _reviewSys->Show();
+}
+void KCICSystem::ShowStore() {
+  if (_store) _store->Show(true);
+}
 
 }  // namespace Kuv::Cook::IceCream
