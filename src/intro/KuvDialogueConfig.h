@@ -4,13 +4,11 @@
 //
 //   {"data": [{"langId": "en", "chunks": [{"texts": [{"text": "Hello!"}, {"text": "..."}]}]}]}
 //
-// A line may hold the text label's markup (<color=...>...</color>).
-#include <optional>
+// A line may hold the text label's markup (<color=...>...</color>). Read it with
+// Zelmo::ResourcesExt::LoadJSON<KuvDialogueConfig>(world, KuvDialogueConfig::DefaultPath).
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/Resources.h"
 
 namespace Kuv {
 
@@ -47,8 +45,6 @@ struct KuvDialogueConfig {
 
   std::vector<KuvDialogueModel> data;
 
-  // The configuration packed at path; nullopt (logged) when it is missing or not a configuration.
-  static std::optional<KuvDialogueConfig> Load(engine::Resources& resources, std::string_view path = DefaultPath);
   // The first model whose langId matches lang under the standard comparison, or nullptr.
   const KuvDialogueModel* Find(std::string_view lang) const;
 

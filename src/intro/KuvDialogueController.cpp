@@ -23,8 +23,10 @@ void KuvDialogueController::Start() {
     _typewriter->CurText.Subscribe([this](const std::string& text) { CurText.Next(text); });
     _typewriter->OnDone = [this] { OnTypewriterDone(); };
   }
-  // From the first chunk, also for a second dialogue given with SetModel.
+  // From the first chunk, also for a second dialogue given with SetModel; a model without chunks
+  // shows nothing.
   _curTextIdx = -1;
+  _typewriter->Reset();
   Next();
 }
 
