@@ -35,7 +35,7 @@ icecream_game_layer(cook DEPS core tween ui audio locale characters)
 # The ice-cream game proper: controller, stations, order bubbles and the in-game HUD.
 icecream_game_layer(game DEPS core tween ui audio locale characters cook icecream gamedata)
 # The app shell: menus, endings, tutorials, the game scene's controller.
-icecream_game_layer(app DEPS core tween ui audio locale settings services characters cook icecream gamedata game)
+icecream_game_layer(app DEPS core tween ui audio locale platform settings services characters cook icecream gamedata game)
 icecream_game_layer(intro DEPS core tween ui audio locale)
 icecream_game_layer(scenes DEPS core tween ui audio locale settings services characters cook icecream gamedata game app intro)
 set(ICECREAM_GAME_LIBS ${ICECREAM_GAME_LIBS} PARENT_SCOPE)
