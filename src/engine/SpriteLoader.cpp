@@ -33,7 +33,8 @@ std::shared_ptr<Sprite> ReadSprite(std::string_view path, const std::filesystem:
   }
   ImageFormat format = file.extension() == ".svg" ? ImageFormat::Svg : ImageFormat::Png;
   std::string name = "sprite '" + file.string() + "'";
-  DecodedImage image = DecodeImageLater(std::make_shared<const std::string>(std::move(*bytes)), format, svgScale, name);
+  DecodedImage image =
+      DecodeImageOnDemand(std::make_shared<const std::string>(std::move(*bytes)), format, svgScale, name);
   if (!image.bitmap) {
     LogError("cannot decode " + name + ": " + image.error);
     return nullptr;
