@@ -1,5 +1,7 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/Counter.h"
+#include "scenes/Services.h"
 #include "scenes/Showcase.h"
 
 namespace scenes {
@@ -7,6 +9,8 @@ namespace scenes {
 void RegisterScenes(engine::World& world, const engine::CommandLine& /*options*/) {
   world.RegisterScene(kShowcase, 0, BuildShowcase);
   world.RegisterScene(kShowcaseKitchen, 1, BuildShowcaseKitchen);
+  world.RegisterScene(kCounter, 9, BuildCounter);
+  world.RegisterScene(kServices, 3, BuildServices);
 }
 
 std::string FirstScene() { return kShowcase; }

@@ -4,6 +4,7 @@
 
 #include "Fixture.h"
 #include "engine/SceneObject.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -109,6 +110,8 @@ TEST_F(Lifecycle, SceneLoadIsDeferredAndKeepsSurvivors) {
   EXPECT_EQ(world.ActiveScene().name, "Two");
   EXPECT_EQ(world.ActiveScene().buildIndex, 1);
   EXPECT_EQ(loads, 2);
+  testing_support::LogCapture log;
+  log.ExpectError("no scene named 'Nowhere'");
   EXPECT_FALSE(world.LoadScene("Nowhere"));
 }
 

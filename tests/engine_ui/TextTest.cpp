@@ -167,6 +167,7 @@ TEST_F(TextTest, PreferredSizeAndBestFit) {
 TEST(TextWithoutFonts, DrawsNothingAndSaysSoOnce) {
   testing_support::TempDir assets{"nofonts"};
   testing_support::LogCapture log;
+  log.ExpectError("could not be opened");
   {
     engine::World world{engine::WorldOptions{assets, assets / "data", {1280, 720}}};
     auto* canvas = world.CreateObject("Canvas")->AddComponent<engine::Canvas>();

@@ -100,7 +100,7 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Bitmap& bitmap) {
     LogError(std::string("cannot create a texture: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(texture, nullptr, bitmap.Pixels(), bitmap.Width() * 4);
+  bitmap.UsePixels([&](const std::uint8_t* rgba) { SDL_UpdateTexture(texture, nullptr, rgba, bitmap.Width() * 4); });
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   _textures.emplace(bitmap.Id(), Upload{texture, _frame});
