@@ -10,13 +10,13 @@
 
 #include "audio/ISceneAudioController.h"
 #include "characters/KChBuilderConfig.h"
+#include "characters/KChExtensions.h"
 #include "cook/IKuvCookGameController.h"
 #include "cook/KuvCookCustomer.h"
 #include "cook/KuvCookCustomerBubble.h"
 #include "cook/KuvCookCustomerBuilder.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
-#include "gamedata/KCICConstants.h"
 #include "support/TempDir.h"
 
 namespace testing_support {
@@ -109,7 +109,7 @@ class KitchenTest : public ::testing::Test {
   TestCustomer* MakeCustomer(Zelmo::RangeData speed = Zelmo::RangeData(0.1f)) {
     engine::SceneObject* obj = world.Instantiate(TestCustomer::Template());
     auto* customer = obj->GetComponent<TestCustomer>();
-    customer->Init(game, config, Kuv::Cook::IceCream::KCICConstants::RandomCharModel(), speed);
+    customer->Init(game, config, Kuv::CharacterBuilding::KChExtensions::GetRandomCharModel(config), speed);
     return customer;
   }
   // Frames of the whole world, so that every component gets its own step.

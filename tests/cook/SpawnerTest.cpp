@@ -22,7 +22,7 @@ class Spawning : public testing_support::KitchenTest {
     o.PatienceSpeed = Zelmo::RangeData(patience);
     o.DelayBetweenSpawn = Zelmo::RangeData(1);
     o.DurationMovement = Zelmo::RangeData(0.5f);
-    o.GetCharacterModel = [] { return Kuv::Cook::IceCream::KCICConstants::RandomCharModel(); };
+    o.GetCharacterModel = [this] { return Kuv::CharacterBuilding::KChExtensions::GetRandomCharModel(config); };
     auto spawner = std::make_unique<Spawner>(std::move(o));
     spawner->OnSpawn = [this](TestCustomer* c) {
       events.push_back("spawn");
