@@ -34,7 +34,7 @@ class KuvTimeTracker {
 
   using Clock = std::chrono::system_clock;
 
-  std::function<void()> OnDone;
+  std::function<void()> OnDone;  // may destroy the tracker
   std::function<void(int)> OnChangeStep;
   Zelmo::Generic::ZObservable<std::optional<ProgressEv>> Progress{std::nullopt};
   // The wall clock Pause and Resume read; tests set their own.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessShowcase.h"
 #include "cook/KuvCookCustomerParts.h"
 #include "cook/KuvCookNotif.h"
 #include "engine/Animator.h"
@@ -15,9 +16,7 @@
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/sdl/SdlApp.h"
 #include "scenes/Counter.h"
-#include "scenes/Scenes.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -30,19 +29,11 @@ class CounterScene : public ::testing::Test {
   std::unique_ptr<engine::SdlApp> app;
   scenes::CounterGame* game = nullptr;
 
-  static constexpr int kFps = 30;  // a coarser step than the program's keeps the runs short
+  static constexpr int kFps = 60;  // the program's headless step
 
   void Open(float seconds) {
-    engine::AppSettings settings;
-    settings.assetDir = ICECREAM_DEFAULT_ASSET_DIR;
-    settings.options.headless = true;
-    settings.options.frames = static_cast<long>(seconds * kFps);
-    settings.options.dt = 1.0f / kFps;
-    settings.options.dataDir = dir / "data";
-    app = engine::SdlApp::Open(settings);
+    app = testing_support::OpenHeadless(dir, scenes::kCounter, static_cast<long>(seconds * kFps));
     ASSERT_NE(app, nullptr);
-    scenes::RegisterScenes(app->GetWorld(), settings.options);
-    ASSERT_TRUE(app->GetWorld().LoadSceneImmediate(scenes::kCounter));
     game = app->GetWorld().FindComponent<scenes::CounterGame>();
     ASSERT_NE(game, nullptr);
   }
