@@ -43,6 +43,7 @@ void KCICSystem::InitSystem() {
   _progressModel = progress ? std::move(*progress) : NewProgress(KCICConstants::InitCoins);
   _settingsModel = LoadOrDefault<SettingsModel>(*_serializer, SettingsPath);
   _tutorModel = LoadOrDefault<KCICTutorModel>(*_serializer, TutorPath);
+  DropLevelsBeyondConfiguration();
   _progressModel.UpdateLevels(OriginLevels());
   BuildBundleLevels();
   SaveAllProgress();
@@ -64,13 +65,21 @@ Kuv::Cook::IceCream::ProgressModel KCICSystem::NewProgress(int coins) const {
   return {coins, KCIceCreamProgressModel(GameConfig())};
 }
 
+void KCICSystem::DropLevelsBeyondConfiguration() {
+  // Entries of levels designers removed would have no bundle and be written back for ever. With
+  // no configured level at all the configuration did not load: then the progress stays as it is.
+  std::size_t configured = OriginLevels().size();
+  if (configured == 0 || _progressModel.levels.size() <= configured) return;
+  engine::LogWarning(std::string(ProgressPath) + ": " + std::to_string(_progressModel.levels.size() - configured) +
+                     " saved level(s) beyond the " + std::to_string(configured) + " configured are dropped");
+  _progressModel.levels.resize(configured);
+}
+
 void KCICSystem::BuildBundleLevels() {
   _bundleLevels.clear();
-  // Entries beyond the configured levels (levels designers removed) stay in the file untouched
-  // but get no bundle, since a bundle needs its configured level.
   std::size_t count = std::min(_progressModel.levels.size(), OriginLevels().size());
   for (std::size_t i = 0; i < count; ++i)
-    _bundleLevels.push_back({static_cast<int>(i), &OriginLevels()[i], &_progressModel.levels[i]});
+    _bundleLevels.push_back({static_cast<int>(i), &iceCreamConfig.levels, &_progressModel.levels});
 }
 
 const KCIceCreamLevelModel* KCICSystem::CurOriginLevel() const {
@@ -80,7 +89,7 @@ const KCIceCreamLevelModel* KCICSystem::CurOriginLevel() const {
 
 KCIceCreamProgressLevelModel* KCICSystem::CurProgressLevel() const {
   if (_curLevelIdx < 0 || _curLevelIdx >= static_cast<int>(_bundleLevels.size())) return nullptr;
-  return _bundleLevels[static_cast<std::size_t>(_curLevelIdx)].Progress;
+  return _bundleLevels[static_cast<std::size_t>(_curLevelIdx)].Progress();
 }
 
 bool KCICSystem::IsLastLevel() const { return _curLevelIdx == static_cast<int>(OriginLevels().size()) - 1; }

@@ -114,6 +114,7 @@ class KCICSystem : public engine::Component, public ISettingsProvider, public IC
   void ResetGame();
 
  private:
+  void DropLevelsBeyondConfiguration();
   void BuildBundleLevels();
   bool PayAndUpgrade(int level, int maxLevel, int cost, const std::function<void()>& upgrade);
   template <class T>

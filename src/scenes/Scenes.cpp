@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/Counter.h"
 #include "scenes/Services.h"
 #include "scenes/Showcase.h"
 
@@ -8,6 +9,7 @@ namespace scenes {
 void RegisterScenes(engine::World& world, const engine::CommandLine& /*options*/) {
   world.RegisterScene(kShowcase, 0, BuildShowcase);
   world.RegisterScene(kShowcaseKitchen, 1, BuildShowcaseKitchen);
+  world.RegisterScene(kCounter, 9, BuildCounter);
   world.RegisterScene(kServices, 3, BuildServices);
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/KCICStore.h"
 #include "audio/KTWAudioManager.h"
-#include "core/KuvSceneLoader.h"
 #include "core/ZEngine.h"
 #include "engine/AudioSource.h"
 #include "engine/World.h"
@@ -13,6 +12,7 @@
 #include "services/KuvReviewSystem.h"
 #include "services/KuvServerSystem.h"
 #include "services/ZAdSystem.h"
+#include "ui/KuvSceneLoader.h"
 
 namespace scenes {
 namespace {

@@ -75,6 +75,7 @@ TEST_F(ServerSystemTest, ABadAnswerLeavesNoDocumentAndIsTriedAgainLater) {
                         Case{"slow", {200, kGood, "", 100}, "Promotion download failed"},
                         Case{"empty", {204, "", "", 0}, "Promotion download failed"}}) {
     SCOPED_TRACE(c.name);
+    log.ExpectError(c.logLine);
     std::string path = std::string("/") + c.name + ".json";
     server.Serve(path, c.route);
     Start(path);

@@ -157,7 +157,7 @@ TEST_F(AdSystemTest, ABannerLoadsOnlyUpToTheWidestAspect) {
     Start(settings, screen);
     app->Run(1);
     EXPECT_EQ(Ads().IsAvailable(AdType::Banner), loads) << screen.x << "x" << screen.y;
-    EXPECT_EQ(log.Contains("aspect ratio is too big"), !loads);
+    EXPECT_EQ(log.Contains("aspect ratio is too big"), Zelmo::kDevelopment && !loads);
     app.reset();
     log.Clear();
   }

@@ -156,6 +156,7 @@ def character_sprites(folder="characters"):
     for mood in ("worry", "angry", "talk_1", "talk_2", "talk_3"):
         out.append((f"{folder}/mouth_{mood}", hw, hh, full(people.mouth_mood, mood)))
     out.append((f"{folder}/hand", people.HAND_W, people.HAND_H, full(people.hand)))
+    out.append((f"{folder}/counter_front", people.STAND_W, people.COUNTER_FRONT_H, full(people.counter_front)))
     return out
 
 

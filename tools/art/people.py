@@ -8,6 +8,7 @@ their own colours.
 
 import math
 
+import pieces
 from pieces import WHITE, highlight, soft_fill
 from svgkit import fmt, light, outline, shade, soft_style
 
@@ -427,3 +428,15 @@ def cloth_sleeve(svg, variant):
     w, h = svg.width, svg.height
     svg.rect(w * 0.14, 3, w * 0.72, h - 6, rx=w * 0.34, fill=soft_fill(svg, c, 0.08), **soft_style(c, 4))
     svg.rect(w * 0.14, h * 0.78, w * 0.72, h * 0.2, rx=w * 0.1, fill=shade(c, -0.1), **soft_style(c, 3))
+
+
+# The stand's counter -----------------------------------------------------------------------------
+# The front of the counter of the kitchen background (bg/game, 1920 x 1080), drawn again on its
+# own so that customers stand behind it: its bottom edge is the background's bottom edge.
+STAND_W, STAND_H = 1920, 1080
+COUNTER_FRONT_H = 360
+
+
+def counter_front(svg):
+    with svg.group(transform=f"translate(0,{fmt(svg.height - STAND_H)})"):
+        pieces._counter(svg, STAND_W, STAND_H, "#ffb27a")

@@ -1,0 +1,205 @@
+#pragma once
+// Brings customers to the counter and takes them away. Owns a fixed pool of four customers made
+// once per level from the template, calls one up at random intervals to the first free counter
+// place, keeps the present ones in call-up order, sends served and ignored ones off-screen and
+// back into the pool, and at the end of a won level sends everyone away. A plain object: the game
+// controller creates it, ticks it with Update(dt) while the game runs and listens to its events.
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "characters/CharacterModel.h"
+#include "characters/KChBuilderConfig.h"
+#include "cook/IKuvCookGameController.h"
+#include "cook/KuvCookCustomer.h"
+#include "core/ListExt.h"
+#include "core/ObservableTimer.h"
+#include "core/RangeData.h"
+#include "engine/Prefab.h"
+#include "engine/SceneObject.h"
+#include "engine/SortingGroup.h"
+#include "engine/World.h"
+
+namespace Kuv::Cook {
+
+template <class TCustomer>
+class KuvCookCustomerSpawner {
+  static_assert(std::is_base_of_v<KuvCookCustomer, TCustomer>, "spawned customers derive from KuvCookCustomer");
+
+ public:
+  struct InitOptions {
+    IKuvCookGameController* GameController = nullptr;
+    const CharacterBuilding::KChBuilderConfig* CharacterConfig = nullptr;  // outlives the spawner
+    engine::Prefab TemplateCustomer;                                       // a tree holding one TCustomer
+    engine::SceneObject* ParentCustomer = nullptr;                         // where the copies go
+    int MaxSpawn = 3;                                                      // most customers present; picks the places
+    Zelmo::RangeData PatienceSpeed;                                        // handed to every customer's Init
+    Zelmo::RangeData DelayBetweenSpawn{2, 3};                              // seconds between call-up attempts
+    Zelmo::RangeData DurationMovement{1.5f, 2.5f};                         // seconds of a walk in or out
+    std::function<CharacterBuilding::CharacterModel()> GetCharacterModel;
+  };
+
+  static constexpr int kPoolSize = 4;
+
+  std::function<void(TCustomer*)> OnSpawn;    // a called-up customer reached its place
+  std::function<void(TCustomer*)> OnAngry;    // a present customer turned angry
+  std::function<void(TCustomer*)> OnIgnored;  // a present customer ran out of patience
+  std::function<void()> OnFinalized;          // the wrap-up of a won level is over
+
+  // Builds the pool at once.
+  explicit KuvCookCustomerSpawner(InitOptions options) : _initOptions(std::move(options)) { BuildPool(); }
+  KuvCookCustomerSpawner(const KuvCookCustomerSpawner&) = delete;
+  KuvCookCustomerSpawner& operator=(const KuvCookCustomerSpawner&) = delete;
+
+  const std::vector<TCustomer*>& CurCustomers() const { return _curCustomers; }
+  IKuvCookGameController* GameController() const { return _initOptions.GameController; }
+  // The lowest sorting order of the present customers, and never above 0.
+  int MinSortOrder() const {
+    return Zelmo::ListExt::Fold(_curCustomers, 0,
+                                [](int least, TCustomer* c) { return std::min(least, SortOrderOf(c)); });
+  }
+  // The parked customers, first to be called up first.
+  const std::deque<TCustomer*>& Pool() const { return _pool; }
+
+  // Calls one customer up now and schedules the next attempt.
+  void Start() {
+    SpawnCustomer();
+    ScheduleSpawn();
+  }
+  void Update(float dt) {
+    if (_timer) _timer->UpdateTimer(dt);
+  }
+  // The customer was served in full: it cheers, walks out behind everybody, is taken back, then
+  // onDone; on a won level the wrap-up follows.
+  void ServeCustomer(TCustomer* customer, std::function<void()> onDone = {}) {
+    customer->OnServed([this, customer, onDone = std::move(onDone)] {
+      SetSortOrder(customer, MinSortOrder() - 1);
+      customer->MoveOutRandom(_initOptions.DurationMovement.GetRand(), [this, customer, onDone] {
+        Retain(customer);
+        if (onDone) onDone();
+        if (GameController() && GameController()->IsGameComplete().Value()) WrapUp();
+      });
+    });
+  }
+  // No more call-ups; every present customer leaves the way it was heading, the i-th in i + 1 s;
+  // OnFinalized when the last has gone (at once when nobody is present).
+  void WrapUp() {
+    _timer.reset();
+    if (_curCustomers.empty()) {
+      Raise(OnFinalized);
+      return;
+    }
+    std::vector<TCustomer*> present = _curCustomers;
+    for (std::size_t i = 0; i < present.size(); ++i) {
+      TCustomer* customer = present[i];
+      const bool last = i + 1 == present.size();
+      customer->ClearOrder();
+      if (customer->IsMovingOut()) {
+        if (last) Raise(OnFinalized);
+        continue;
+      }
+      customer->MoveOutContinue(static_cast<float>(i + 1), [this, last] {
+        if (last) Raise(OnFinalized);
+      });
+    }
+  }
+
+  // The counter places by MaxSpawn, in the order they are tried.
+  static const std::map<int, std::vector<float>>& Positions() {
+    static const std::map<int, std::vector<float>> places{
+        {2, {-3, 3}}, {3, {-4, 0, 4}}, {4, {-9, -3, 3, 9}}, {5, {-8, -4, 0, 4, 8}}};
+    return places;
+  }
+
+ private:
+  static constexpr int kInitSortOrder = 100;
+
+  template <class... A>
+  static void Raise(const std::function<void(A...)>& event, A... args) {
+    if (event) event(args...);
+  }
+  static int SortOrderOf(const TCustomer* c) { return c->sortingGroup ? c->sortingGroup->sortingOrder : 0; }
+  static void SetSortOrder(TCustomer* c, int order) {
+    if (c->sortingGroup) c->sortingGroup->sortingOrder = order;
+  }
+
+  void BuildPool() {
+    const InitOptions& o = _initOptions;
+    if (!o.ParentCustomer || !o.GameController || !o.CharacterConfig) return;
+    for (int i = 0; i < kPoolSize; ++i) {
+      engine::SceneObject* copy = o.ParentCustomer->GetWorld().Instantiate(o.TemplateCustomer, o.ParentCustomer);
+      auto* customer = copy ? copy->GetComponentInChildren<TCustomer>(true) : nullptr;
+      if (!customer) continue;
+      customer->Init(*o.GameController, *o.CharacterConfig,
+                     o.GetCharacterModel ? o.GetCharacterModel() : CharacterBuilding::CharacterModel{},
+                     o.PatienceSpeed);
+      customer->OnIgnored = [this, customer] { OnCustomerIgnored(customer); };
+      customer->OnAngry = [this, customer] { Raise(OnAngry, customer); };
+      customer->SetPosHideRandom();
+      _pool.push_back(customer);
+    }
+  }
+
+  void ScheduleSpawn() {
+    _timer.emplace(_initOptions.DelayBetweenSpawn.GetRand());
+    _timer->OnDone = [this] {
+      SpawnCustomer();
+      ScheduleSpawn();
+    };
+  }
+
+  void SpawnCustomer() {
+    if (_pool.empty() || static_cast<int>(_curCustomers.size()) == _initOptions.MaxSpawn) return;
+    TCustomer* customer = _pool.front();
+    _pool.pop_front();
+    const float place = PlaceFor(*customer);
+    customer->ResetToInit();
+    customer->Move(place, _initOptions.DurationMovement.GetRand(), [this, customer] {
+      if (!GameController() || !GameController()->IsGameCompleteOrOver()) customer->Greet();
+      Raise(OnSpawn, customer);
+    });
+    SetSortOrder(customer, _curCustomers.empty() ? kInitSortOrder : MinSortOrder() - 1);
+    _curCustomers.push_back(customer);
+  }
+
+  // The first place of the MaxSpawn's list that nobody present holds (0 when all are held), kept
+  // as the customer's SpawnPos; 0 without a list, SpawnPos untouched.
+  float PlaceFor(TCustomer& customer) const {
+    auto places = Positions().find(_initOptions.MaxSpawn);
+    if (places == Positions().end()) return 0;
+    float place = 0;
+    for (float x : places->second) {
+      bool held =
+          std::any_of(_curCustomers.begin(), _curCustomers.end(), [x](TCustomer* c) { return c->SpawnPos == x; });
+      if (!held) {
+        place = x;
+        break;
+      }
+    }
+    customer.SpawnPos = place;
+    return place;
+  }
+
+  void OnCustomerIgnored(TCustomer* customer) {
+    if (customer->IsBeingServed) return;
+    Raise(OnIgnored, customer);
+    customer->ClearOrder();
+    customer->MoveOutRandom(_initOptions.DurationMovement.GetRand(), [this, customer] { Retain(customer); });
+  }
+
+  void Retain(TCustomer* customer) {
+    customer->SpawnPos = -1;
+    auto it = std::find(_curCustomers.begin(), _curCustomers.end(), customer);
+    if (it != _curCustomers.end()) _curCustomers.erase(it);
+    _pool.push_back(customer);
+  }
+
+  std::vector<TCustomer*> _curCustomers;
+  InitOptions _initOptions;
+  std::deque<TCustomer*> _pool;
+  std::optional<Zelmo::Chrono::ObservableTimer> _timer;
+};
+
+}  // namespace Kuv::Cook

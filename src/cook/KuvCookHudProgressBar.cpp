@@ -1,0 +1,47 @@
+#include "cook/KuvCookHudProgressBar.h"
+
+#include "engine/Image.h"
+#include "engine/Text.h"
+
+namespace Kuv::Cook {
+
+void KuvCookHudProgressBar::Init(int maxStep, int initStep) {
+  _pulser = std::make_unique<KuvPulser>(&Object());
+  _maxStep = maxStep;
+  _curStep = initStep;
+  SetCurFill(FillOf(initStep));
+  UpdateLabel();
+}
+
+void KuvCookHudProgressBar::AddStep(std::function<void()> onDone) {
+  if (_isFull.Value()) return;
+  if (_pulser) _pulser->Pulse();
+  ++_curStep;
+  _tw = std::make_unique<Zelmo::Tween::InterpolationFloat>(_curFill, FillOf(_curStep), durationAdd);
+  _tw->OnLerp = [this](float fill) { SetCurFill(fill); };
+  _tw->OnDone = [this, onDone = std::move(onDone)] {
+    auto done = onDone;
+    _tw.reset();
+    if (done) done();
+  };
+  if (_curStep >= _maxStep) _isFull.Next(true);
+  UpdateLabel();
+}
+
+void KuvCookHudProgressBar::SetText(const std::string& txt) {
+  if (txtIndicator) txtIndicator->text = txt;
+}
+
+void KuvCookHudProgressBar::SetCurFill(float fill) {
+  _curFill = fill;
+  if (imgFill) imgFill->fillAmount = fill;
+}
+
+void KuvCookHudProgressBar::UpdateLabel() { SetText(std::to_string(_curStep) + "/" + std::to_string(_maxStep)); }
+
+void KuvCookHudProgressBar::Update(float dt) {
+  if (_tw) _tw->Run(dt);
+  if (_pulser) _pulser->Update(dt);
+}
+
+}  // namespace Kuv::Cook

@@ -1,0 +1,32 @@
+#include "cook/KuvCookHudRadialProgress.h"
+
+#include "cook/IKuvCookGameController.h"
+#include "engine/SpriteRenderer.h"
+
+namespace Kuv::Cook {
+
+void KuvCookHudRadialProgress::Init(IKuvCookGameController& gc, int duration) {
+  _gc = &gc;
+  _duration = duration;
+  _mat = std::make_shared<engine::Material>(mat ? *mat : engine::Material(engine::MaterialKind::Arc2));
+  _mat->SetFloat(kArc, 360);
+  if (srTarget) srTarget->material = _mat;
+}
+
+void KuvCookHudRadialProgress::Run() {
+  _tw = std::make_unique<Zelmo::Tween::InterpolationFloat>(0.0f, 1.0f, static_cast<float>(_duration));
+  _tw->OnLerp = [this](float t) {
+    if (OnProgress) OnProgress(t);
+    if (_mat) _mat->SetFloat(kArc, 360 - 360 * engine::Clamp01(t));
+  };
+  _tw->OnDone = [this] {
+    _tw.reset();
+    if (OnDone) OnDone();
+  };
+}
+
+void KuvCookHudRadialProgress::Update(float dt) {
+  if (_tw && _gc && _gc->CanUpdateGameProgress()) _tw->Run(dt);
+}
+
+}  // namespace Kuv::Cook
