@@ -36,13 +36,15 @@ class FullScreenOverlay : public engine::Component {
   void Build(const std::vector<std::string>& art) {
     engine::SceneObject& root = Object();
     for (std::size_t i = 0; i < art.size(); ++i) {
-      engine::Image* picture = AddPicture(root, "Art" + std::to_string(i), art[i], {0, 0}, {1000, 1000});
+      engine::Image* picture = AddPicture(root, "Art" + std::to_string(i), art[i], {0, 0}, {880, 880});
       picture->raycastTarget = false;
       _pictures.push_back(picture);
     }
-    AddPicture(root, "AdMark", "sprites/ui/icon_video", {-840, 440}, {120, 120})->raycastTarget = false;
-    AddCaption(root, "AdText", "Ad", {-700, 440}, {160, 100}, 56, engine::Color::White());
-    _close = AddPictureButton(root, "Close", "sprites/ui/icon_close", {820, 420}, {180, 180}, [this] { Close(); });
+    Pin(AddPicture(root, "AdMark", "sprites/ui/icon_video", {110, -100}, {120, 120}), {0, 1})->raycastTarget = false;
+    Pin(AddCaption(root, "AdText", "Ad", {250, -100}, {160, 100}, 56, engine::Color::White()), {0, 1});
+    _close =
+        Pin(AddPictureButton(root, "Close", "sprites/ui/icon_close", {-130, -120}, {180, 180}, [this] { Close(); }),
+            {1, 1});
   }
 
   void Open(bool rewarded, std::function<void()> onReward, std::function<void()> onClosed, float closeAfter,
