@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/Intro.h"
 #include "scenes/Showcase.h"
 
 namespace scenes {
@@ -7,6 +8,7 @@ namespace scenes {
 void RegisterScenes(engine::World& world, const engine::CommandLine& /*options*/) {
   world.RegisterScene(kShowcase, 0, BuildShowcase);
   world.RegisterScene(kShowcaseKitchen, 1, BuildShowcaseKitchen);
+  world.RegisterScene(kIntro, 10, BuildIntro);
 }
 
 std::string FirstScene() { return kShowcase; }
