@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "scenes/Counter.h"
+#include "scenes/Intro.h"
 #include "scenes/Services.h"
 #include "scenes/Showcase.h"
 
@@ -11,6 +12,7 @@ void RegisterScenes(engine::World& world, const engine::CommandLine& /*options*/
   world.RegisterScene(kShowcaseKitchen, 1, BuildShowcaseKitchen);
   world.RegisterScene(kCounter, 9, BuildCounter);
   world.RegisterScene(kServices, 3, BuildServices);
+  world.RegisterScene(kIntro, 10, BuildIntro);
 }
 
 std::string FirstScene() { return kShowcase; }
