@@ -33,7 +33,15 @@ engine::Vec3 KuvCookIceCreamTrash::ShowPos() const {
 void KuvCookIceCreamTrash::OnTrash(std::function<void()> onDone) {
   _pingPong.reset();
   TransformExt::SetScale(*this, _initScale);
-  Rise([this, onDone = std::move(onDone)] { Bounce([this, onDone] { Fall(onDone); }); });
+  _isThrowing = true;
+  Rise([this, onDone = std::move(onDone)] {
+    Bounce([this, onDone] {
+      Fall([this, onDone] {
+        _isThrowing = false;
+        if (onDone) onDone();
+      });
+    });
+  });
 }
 
 void KuvCookIceCreamTrash::Update(float dt) {

@@ -36,7 +36,8 @@ class KuvCookIceCreamTrash : public engine::Component {
   // Just out of sight below the screen, and 70 % of the can showing above the bottom edge.
   engine::Vec3 HidePos() const;
   engine::Vec3 ShowPos() const;
-  bool IsBusy() const { return _tw || _pingPong; }
+  // A throw is under way.
+  bool IsBusy() const { return _isThrowing; }
 
   void Update(float dt) override;
 
@@ -52,6 +53,7 @@ class KuvCookIceCreamTrash : public engine::Component {
   ISceneAudioController* _sfx = nullptr;
   float _initX = 0;
   std::unique_ptr<Zelmo::Tween::InterpolationFloat> _tw;
+  bool _isThrowing = false;
 };
 
 }  // namespace Kuv::Cook

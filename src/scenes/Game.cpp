@@ -228,8 +228,9 @@ Cook::KuvCookIceCream* AddIceCream(SceneObject& stand) {
   iceCream->templateTopping = ToppingTemplate();
   iceCream->templateFxReady = SparkleTemplate("FxReady", 0, true);
   // The whole spot takes taps, also above a tall ice cream.
-  obj->AddComponent<engine::BoxCollider2D>()->size = {2 * kCell / 0.8f, 5.2f};
-  obj->GetComponent<engine::BoxCollider2D>()->offset = {0, 1.8f};
+  // From the second row's top edge up to above a tall ice cream (local units, scale 0.8).
+  obj->AddComponent<engine::BoxCollider2D>()->size = {2 * kCell / 0.8f, 5.0f};
+  obj->GetComponent<engine::BoxCollider2D>()->offset = {0, 1.875f};
   return iceCream;
 }
 
@@ -311,7 +312,9 @@ void AddCupcakeStation(Cook::KuvCookIceCreamController& gc, SceneObject& stand) 
   oven->sfxBakeStart = "oven_start";
   oven->sfxBakeDone = "oven_done";
   oven->timer = AddRing(*ovenObj, {1.9f, 1.4f});
-  AddTapArea(*ovenObj, {kCell / 0.6f, kRowHeight / 0.6f});
+  // Its tap area stands on the counter line, above the shelf's and below two-item bubbles.
+  AddTapArea(*ovenObj, {kCell / 0.6f, 1.9f / 0.6f});
+  ovenObj->GetComponent<engine::BoxCollider2D>()->offset = {0, 0.283f};
   ovenObj->SetActive(false);
   gc.oven = oven;
 
@@ -339,7 +342,7 @@ void AddTrash(Cook::KuvCookIceCreamController& gc, SceneObject& stand) {
 
 void AddCandyJar(Cook::KuvCookIceCreamController& gc, engine::World& world, SceneObject& canvasRoot) {
   SceneObject* obj = world.CreateObject("CandyJar");
-  obj->SetLocalPosition({-2.4f, 4.62f, 0});
+  obj->SetLocalPosition({-2.4f, 4.44f, 0});
   obj->SetLocalScale({0.6f, 0.6f, 1});
   auto* jar = obj->AddComponent<Cook::KCICGameCandyJar>();
   Sprite(*obj, "Jar", "sprites/ui/candy_jar", {0, 0}, 30);
@@ -347,7 +350,7 @@ void AddCandyJar(Cook::KuvCookIceCreamController& gc, engine::World& world, Scen
     jar->candies.push_back(Sprite(*obj, "Candy" + std::to_string(i), "sprites/ui/candy_" + std::to_string(i + 1),
                                   {-0.45f + 0.45f * static_cast<float>(i), -0.4f + 0.25f * static_cast<float>(i % 2)},
                                   31));
-  AddTapArea(*obj, {1.8f / 0.6f, 1.8f / 0.6f});
+  AddTapArea(*obj, {1.9f / 0.6f, 1.9f / 0.6f});
   jar->lvlToShow = 0;
   engine::RectTransform* countRect = AddRect(canvasRoot, "CandyCount", {0.5f, 0.5f}, {0, 0}, {120, 70});
   countRect->Object().AddComponent<PinToWorld>(*obj, Vec2{0.7f, -0.45f});

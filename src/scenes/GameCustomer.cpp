@@ -74,7 +74,7 @@ void SetUpBubble(Cook::KuvCookIceCreamBubble& bubble) {
   bubble.srBack = bubble.Object().Find("Back")->GetComponent<engine::SpriteRenderer>();
   // Beside the head, small enough that a two-item order clears the heads-up display above and
   // the machines on the counter below.
-  bubble.Object().SetLocalPosition({1.9f, 3.67f, 0});
+  bubble.Object().SetLocalPosition({1.9f, 3.43f, 0});
   bubble.Object().SetLocalScale({0.7f, 0.7f, 1});
   for (int n = 1; n <= 3; ++n)
     bubble.sprBacks.push_back(resources.LoadSprite("sprites/ui/bubble_" + std::to_string(n)));

@@ -113,6 +113,9 @@ def garnish_scoop(svg, x, y, w, h, colour, level):
         s = w * 0.16
         with svg.group(transform=f"translate({fmt(x + w * 0.72)},{fmt(y + h * 0.04)})"):
             draw_sparkle(svg, 0, 0, s, s)
+    if level >= 5:
+        # The top scoop gets a heart of gold on its side.
+        draw_heart(svg, x + w * 0.16, y + h * 0.5, w * 0.16, w * 0.14, "#ffd54a")
 
 
 def game_cone(svg, level, w=CONE_W, h=CONE_H):
@@ -137,6 +140,9 @@ def game_cone(svg, level, w=CONE_W, h=CONE_H):
             c = SPRINKLE_COLOURS[i % len(SPRINKLE_COLOURS)]
             svg.rect(px - 5, py - 2, 10, 4, rx=2, fill=c,
                      transform=f"rotate({fmt(35 * math.sin(i * 1.3))} {fmt(px)} {fmt(py)})")
+    if level >= 4:
+        # A heart pressed into the waffle.
+        draw_heart(svg, w * 0.4, h * 0.52, w * 0.2, w * 0.18, "#ff8fb1")
     if level >= 5:
         # The top cone wears a golden band and a twinkle.
         svg.rect(w * 0.2, h * 0.42, w * 0.6, h * 0.05, rx=h * 0.025, fill="#ffd54a",
