@@ -1,9 +1,13 @@
-# Every layer above the engine and what it builds on. A layer whose folder has no sources yet is
-# skipped, and so are dependencies on it, so the tree builds at every stage of its growth.
+# Every layer above the engine and the layers it may include and link (the engine is always
+# allowed). scripts/check-layers reads this file, so it is the one truth about which layer may use
+# which. A layer whose folder holds no source or header yet is skipped, and so are dependencies on
+# it, so the tree builds at every stage of its growth.
 set(ICECREAM_GAME_LIBS engine)
 function(icecream_game_layer name)
   cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
-  if(NOT name IN_LIST ICECREAM_LAYERS)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h)
+  if(NOT files)
     return()
   endif()
   set(deps engine)
@@ -25,13 +29,13 @@ icecream_game_layer(ui DEPS core tween audio locale)
 icecream_game_layer(services DEPS core tween ui audio locale platform)
 icecream_game_layer(characters DEPS core tween)
 icecream_game_layer(icecream DEPS core tween)
-icecream_game_layer(gamedata DEPS core tween icecream characters)
+icecream_game_layer(gamedata DEPS core tween icecream characters services)
 icecream_game_layer(settings DEPS core tween ui audio locale services)
 icecream_game_layer(cook DEPS core tween ui audio locale characters)
 # The ice-cream game proper: controller, stations, order bubbles and the in-game HUD.
 icecream_game_layer(game DEPS core tween ui audio locale characters cook icecream gamedata)
 # The app shell: menus, endings, tutorials, the game scene's controller.
-icecream_game_layer(app DEPS core tween ui audio locale settings services characters cook icecream gamedata game)
+icecream_game_layer(app DEPS core tween ui audio locale platform settings services characters cook icecream gamedata game)
 icecream_game_layer(intro DEPS core tween ui audio locale)
 icecream_game_layer(scenes DEPS core tween ui audio locale settings services characters cook icecream gamedata game app intro)
 set(ICECREAM_GAME_LIBS ${ICECREAM_GAME_LIBS} PARENT_SCOPE)

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "core/ISettingsProvider.h"
 #include "audio/AudioClips.h"
 #include "audio/IGlobalAudioManager.h"
+#include "core/ISettingsProvider.h"
 #include "core/ZEvent.h"
 #include "engine/Component.h"
 #include "tween/Interpolations.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "core/ISettingsProvider.h"
 #include "audio/AudioClips.h"
 #include "audio/ISceneAudioController.h"
+#include "core/ISettingsProvider.h"
 #include "engine/Component.h"
 #include "tween/Interpolations.h"
 

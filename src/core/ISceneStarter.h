@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Assert.h"
+#include "core/Require.h"
 #include "core/Utils.h"
 #include "core/ZEvent.h"
 
@@ -26,7 +27,8 @@ using StartSceneController = Generic::ZEvent<ISceneStarter&>;
 class ISceneStarter {
  public:
   virtual ~ISceneStarter() = default;
-  // The engine object (present once the starter has run).
+  // The engine object; never null once the starter has run (a scene without an engine object
+  // stops a development build when it starts).
   virtual ZEngine* Engine() const = 0;
   // Controllers that need other controllers add a handler here during their InitSceneController
   // and look the others up from it.
@@ -44,6 +46,15 @@ class ISceneStarter {
       Assert::Null(static_cast<T*>(nullptr), "GetController: no scene controller is a " + Utils::TypeName<T>() +
                                                  "; list its object in the scene starter's controller objects");
     return nullptr;
+  }
+  // The same for a controller the caller cannot do without: a missing one stops a development
+  // build with what to list (release: nullptr).
+  template <class T>
+  T* RequireController() const {
+    T* controller = GetController<T>(false);
+    Require::Present(controller, "RequireController: no scene controller is a " + Utils::TypeName<T>() +
+                                     "; list its object in the scene starter's m_sceneControllerObjs");
+    return controller;
   }
 };
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "core/KuvSceneLoader.h"
+#include "core/OverlaySortingOrders.h"
 #include "engine/Canvas.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
@@ -21,14 +21,9 @@ void ResidentMemoryRecorder::Sample() {
   if (statm >> totalPages >> residentPages) _lastBytes = residentPages * static_cast<long long>(sysconf(_SC_PAGESIZE));
 }
 
-namespace {
-// Above the scene loader's cover, so the numbers stay readable while scenes change.
-constexpr int kOverlaySortingOrder = KuvSceneLoader::kCoverSortingOrder + 1;
-}  // namespace
-
 engine::Prefab KuvLogger::MakeLabelTemplate() {
   return {"Overlay", [](engine::SceneObject& object) {
-            object.AddComponent<engine::Canvas>()->sortingOrder = kOverlaySortingOrder;
+            object.AddComponent<engine::Canvas>()->sortingOrder = Zelmo::Core::kLogOverlaySortingOrder;
             engine::SceneObject* labelObject = object.AddChild("Label");
             auto* rect = labelObject->AddComponent<engine::RectTransform>();
             rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};

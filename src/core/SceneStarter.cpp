@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Require.h"
 #include "core/ZEngine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -10,6 +11,9 @@ namespace Zelmo::Core {
 
 void SceneStarter::Start() {
   _engine = ZEngine::Instance();
+  Require::Present(_engine,
+                   "SceneStarter: the scene starts without an engine object; instantiate "
+                   "ZEngine::MakePrefab(...) in the app's first scene (tests: before the first frame)");
   GatherControllers();
   for (ISceneController* controller : _controllers) controller->InitSceneController(*this);
   _onStartSceneController.Invoke(*this);

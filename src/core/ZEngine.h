@@ -16,6 +16,7 @@
 
 #include "core/Assert.h"
 #include "core/ISystem.h"
+#include "core/Require.h"
 #include "core/Utils.h"
 #include "core/ZConditional.h"
 #include "core/ZEvent.h"
@@ -64,6 +65,15 @@ class ZEngine : public engine::Component {
       Assert::Null(static_cast<T*>(nullptr), "GetSystem: no system is a " + Utils::TypeName<T>() +
                                                  "; add its template to the engine's system list");
     return nullptr;
+  }
+  // The same for a system the caller cannot do without: a missing one stops a development build
+  // with what to add (release: nullptr, and the caller goes on as after GetSystem).
+  template <class T>
+  T* RequireSystem() const {
+    T* system = GetSystem<T>(false);
+    Require::Present(system, "RequireSystem: no system is a " + Utils::TypeName<T>() +
+                                 "; add its template to the engine's system list (ZEngine::MakePrefab)");
+    return system;
   }
   // The created systems, in creation order.
   const std::vector<ISystem*>& Systems() const { return _systems; }

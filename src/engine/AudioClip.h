@@ -13,6 +13,8 @@ class AudioClip {
   float Length() const { return _length; }
   // Backend-owned decoded data (a mixer chunk); null when no device could decode it.
   void* Samples() const { return _samples.get(); }
+  // The same sound under another name (the samples are shared).
+  AudioClip WithName(std::string name) const { return {std::move(name), _length, _samples}; }
 
  private:
   std::string _name;

@@ -7,13 +7,12 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/AudioClip.h"
+#include "engine/AudioClipDecoder.h"
 #include "engine/FileIO.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 namespace engine {
-namespace fs = std::filesystem;
 namespace {
 
 bool MixerIsOpen() {
@@ -27,10 +26,34 @@ float SecondsOf(Uint32 bytes, int frequency, Uint16 format, int channels) {
   return frameBytes > 0 && frequency > 0 ? static_cast<float>(bytes / frameBytes) / frequency : 0.0f;
 }
 
-std::shared_ptr<AudioClip> DecodeForMixer(const fs::path& file, std::string name) {
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
+std::uint64_t LittleEndian(std::string_view bytes, std::size_t at, int count) {
+  std::uint64_t v = 0;
+  for (int i = count - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return v;
+}
+
+// Why a WAV file's chunks cannot be trusted, or "" when each one lies within the file. SDL takes
+// the lengths as given and allocates them before reading, so a 52-byte file could ask for 4 GB.
+std::string WavChunkProblem(std::string_view bytes) {
+  if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return "not a RIFF WAVE file";
+  for (std::size_t at = 12; at < bytes.size();) {
+    if (bytes.size() - at < 8) return "a chunk header is cut off";
+    std::uint64_t length = LittleEndian(bytes, at + 4, 4);
+    at += 8;
+    if (length > bytes.size() - at)
+      return "the '" + std::string(bytes.substr(at - 8, 4)) + "' chunk claims " + std::to_string(length) +
+             " bytes, more than the file holds";
+    at += length + (length & 1);  // chunks are padded to an even length
+  }
+  return "";
+}
+
+SDL_RWops* ReadFrom(std::string_view bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+
+std::shared_ptr<AudioClip> DecodeForMixer(std::string_view bytes, std::string name, std::string_view source) {
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(ReadFrom(bytes), 1);
   if (!chunk) {
-    LogError("audio clip '" + file.string() + "' cannot be decoded: " + Mix_GetError());
+    LogError("audio clip '" + std::string(source) + "' cannot be decoded: " + Mix_GetError());
     return nullptr;
   }
   int frequency = 0, channels = 0;
@@ -42,54 +65,57 @@ std::shared_ptr<AudioClip> DecodeForMixer(const fs::path& file, std::string name
                                      }));
 }
 
-std::optional<float> WavLength(const fs::path& file) {
+std::optional<float> WavLength(std::string_view bytes) {
   SDL_AudioSpec spec;
   Uint8* buffer = nullptr;
-  Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) return std::nullopt;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV_RW(ReadFrom(bytes), 1, &spec, &buffer, &length)) return std::nullopt;
   SDL_FreeWAV(buffer);
-  return SecondsOf(bytes, spec.freq, spec.format, spec.channels);
-}
-
-std::uint64_t LittleEndian(const std::string& bytes, std::size_t at, int count) {
-  std::uint64_t v = 0;
-  for (int i = count - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
-  return v;
+  return SecondsOf(length, spec.freq, spec.format, spec.channels);
 }
 
 // An Ogg Vorbis stream's length without decoding: the sample rate from the identification header
 // and the last page's granule position (the number of samples).
-std::optional<float> OggLength(const fs::path& file) {
-  auto bytes = ReadFile(file);
-  if (!bytes) return std::nullopt;
-  std::size_t header = bytes->find("\x01vorbis");
-  std::size_t lastPage = bytes->rfind("OggS");
-  if (header == std::string::npos || lastPage == std::string::npos || header + 16 > bytes->size() ||
-      lastPage + 14 > bytes->size() || (*bytes)[lastPage + 4] != 0)
+std::optional<float> OggLength(std::string_view bytes) {
+  std::size_t header = bytes.find("\x01vorbis");
+  std::size_t lastPage = bytes.rfind("OggS");
+  if (header == std::string::npos || lastPage == std::string::npos || header + 16 > bytes.size() ||
+      lastPage + 14 > bytes.size() || bytes[lastPage + 4] != 0)
     return std::nullopt;
-  auto rate = LittleEndian(*bytes, header + 12, 4);
-  auto samples = LittleEndian(*bytes, lastPage + 6, 8);
+  auto rate = LittleEndian(bytes, header + 12, 4);
+  auto samples = LittleEndian(bytes, lastPage + 6, 8);
   if (rate == 0 || samples == ~std::uint64_t{0}) return std::nullopt;
   return static_cast<float>(static_cast<double>(samples) / static_cast<double>(rate));
 }
 
-std::shared_ptr<AudioClip> ReadWithoutMixer(const fs::path& file, std::string name) {
-  auto length = file.extension() == ".ogg" ? OggLength(file) : WavLength(file);
+}  // namespace
+
+std::shared_ptr<AudioClip> DecodeAudioClip(std::string_view bytes, std::string name, AudioFileFormat format,
+                                           bool decodeSamples, std::string_view source) {
+  if (format == AudioFileFormat::Wav) {
+    if (std::string problem = WavChunkProblem(bytes); !problem.empty()) {
+      LogError("audio clip '" + std::string(source) + "' cannot be read: " + problem);
+      return nullptr;
+    }
+  }
+  if (decodeSamples) return DecodeForMixer(bytes, std::move(name), source);
+  auto length = format == AudioFileFormat::Ogg ? OggLength(bytes) : WavLength(bytes);
   if (!length) {
-    LogError("audio clip '" + file.string() + "' cannot be read");
+    LogError("audio clip '" + std::string(source) + "' cannot be read");
     return nullptr;
   }
   return std::make_shared<AudioClip>(std::move(name), *length, nullptr);
 }
 
-}  // namespace
-
 std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
   if (auto it = _clips.find(path); it != _clips.end()) return it->second;
   std::shared_ptr<AudioClip> clip;
   if (auto file = Resolve(path, {"wav", "ogg"})) {
-    std::string name = file->stem().string();
-    clip = MixerIsOpen() ? DecodeForMixer(*file, std::move(name)) : ReadWithoutMixer(*file, std::move(name));
+    auto format = file->extension() == ".ogg" ? AudioFileFormat::Ogg : AudioFileFormat::Wav;
+    if (auto bytes = ReadFile(*file))
+      clip = DecodeAudioClip(*bytes, file->stem().string(), format, MixerIsOpen(), file->string());
+    else
+      LogError("audio clip '" + file->string() + "' cannot be read");
   } else {
     ReportMissing("audio clip", path);
   }

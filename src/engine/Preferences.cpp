@@ -4,21 +4,26 @@
 
 namespace engine {
 
-Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {}
+Preferences::Preferences(std::filesystem::path file, std::size_t maxFileBytes)
+    : _file(std::move(file)), _maxFileBytes(maxFileBytes) {}
 
 Json& Preferences::Values() {
   if (_loaded) return _values;
   _loaded = true;
   _values = Json::object();
-  auto text = ReadFile(_file);
-  if (!text) return _values;
-  Json parsed = Json::parse(*text, nullptr, false);
-  if (parsed.is_object()) {
-    _values = std::move(parsed);
-  } else {
-    LogError("preferences file " + _file.string() + " is not a JSON object; it is set aside");
-    SetAside(_file);
+  FileRead file = ReadRegularFile(_file, _maxFileBytes);
+  if (file.missing) return _values;
+  std::string problem = file.error;
+  if (file.bytes) {
+    ParsedJson parsed = ParseJson(*file.bytes, _maxFileBytes);
+    if (parsed.value && parsed.value->is_object()) {
+      _values = std::move(*parsed.value);
+      return _values;
+    }
+    problem = parsed.value ? "is not a JSON object" : parsed.error;
   }
+  LogError("preferences file " + _file.string() + ": " + problem + "; it is set aside");
+  SetAside(_file);
   return _values;
 }
 
@@ -40,13 +45,25 @@ float Preferences::GetFloat(const std::string& key, float fallback) { return Get
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) {
   return Get<std::string>(key, fallback);
 }
+std::optional<std::string> Preferences::FindString(const std::string& key) {
+  Json& values = Values();
+  auto it = values.find(key);
+  if (it == values.end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
+}
 void Preferences::SetInt(const std::string& key, int value) { Values()[key] = value; }
 void Preferences::SetFloat(const std::string& key, float value) { Values()[key] = value; }
 void Preferences::SetString(const std::string& key, const std::string& value) { Values()[key] = value; }
 void Preferences::DeleteKey(const std::string& key) { Values().erase(key); }
-void Preferences::DeleteAll() { Values() = Json::object(); }
-bool Preferences::Save() {
-  return WriteFileAtomic(_file, Values().dump(-1, ' ', false, Json::error_handler_t::replace));
+void Preferences::MoveKey(const std::string& from, const std::string& to) {
+  Json& values = Values();
+  auto it = values.find(from);
+  if (it == values.end() || from == to) return;
+  Json value = std::move(*it);
+  values.erase(it);
+  values[to] = std::move(value);
 }
+void Preferences::DeleteAll() { Values() = Json::object(); }
+bool Preferences::Save() { return WriteFileAtomic(_file, DumpJson(Values())); }
 
 }  // namespace engine

@@ -71,7 +71,7 @@ std::optional<Color> ParseColorValue(std::string_view value) {
   return std::nullopt;
 }
 
-std::vector<RichSpan> ParseRichText(std::string_view text, Color baseColor) {
+std::vector<RichSpan> ParseRichText(std::string_view text, Color baseColor, bool lineBreaks) {
   SpanBuilder out;
   std::vector<Color> open;  // colours of the <color> tags not yet closed
   auto current = [&] { return open.empty() ? baseColor : open.back(); };
@@ -85,7 +85,7 @@ std::vector<RichSpan> ParseRichText(std::string_view text, Color baseColor) {
     std::string_view inside = text.substr(i + 1, close - i - 1);
     std::string tag = Lower(inside);
     bool known = true;
-    if (tag == "br" || tag == "br/" || tag == "br /") {
+    if (lineBreaks && (tag == "br" || tag == "br/" || tag == "br /")) {
       out.Add(text.substr(plainStart, i - plainStart), current());
       out.Add("\n", current());
     } else if (tag.starts_with("color=") && ParseColorValue(inside.substr(6))) {

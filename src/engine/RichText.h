@@ -19,7 +19,8 @@ struct RichSpan {
   bool operator==(const RichSpan&) const = default;
 };
 
-std::vector<RichSpan> ParseRichText(std::string_view text, Color baseColor);
+// With lineBreaks false, <br> is text like any unknown tag (the log keeps each line as written).
+std::vector<RichSpan> ParseRichText(std::string_view text, Color baseColor, bool lineBreaks = true);
 // "#RRGGBB", "#RRGGBBAA" or a colour name ("red", "white", ...); nullopt when not a colour.
 std::optional<Color> ParseColorValue(std::string_view value);
 

@@ -1,9 +1,9 @@
 #include "gamedata/CrossPlatformSerializer.h"
 
-#include "gamedata/JsonSerializer.h"
-#include "gamedata/PlayerPrefsSerializer.h"
 #include "core/Print.h"
 #include "engine/World.h"
+#include "gamedata/JsonSerializer.h"
+#include "gamedata/PlayerPrefsSerializer.h"
 
 namespace Zelmo::Serialization {
 

@@ -4,7 +4,6 @@
 
 #include "core/Print.h"
 #include "engine/FileIO.h"
-#include "engine/Log.h"
 
 namespace Zelmo::Serialization {
 namespace fs = std::filesystem;
@@ -23,24 +22,15 @@ bool JsonSerializer::SaveJson(const std::string& path, const engine::Json& value
   fs::path file = FilePath(path);
   Print::Info(file.string());
   // Written beside the old file and renamed over it, so a crash never leaves half a file.
-  return engine::WriteFileAtomic(file, isPrettyPrint ? value.dump(2) : value.dump());
+  return engine::WriteFileAtomic(file, engine::DumpJson(value, isPrettyPrint));
 }
 
 std::optional<std::string> JsonSerializer::LoadText(const std::string& path) {
-  if (!Exists(path)) return std::nullopt;
-  std::optional<std::string> text = engine::ReadFile(FilePath(path));
-  if (!text) {
-    engine::LogError("cannot read " + FilePath(path).string());
-    SetAsideUnreadable(path);
-  }
-  return text;
+  engine::FileRead file = engine::ReadRegularFile(FilePath(path), maxStoredBytes);
+  if (!file.bytes && !file.missing) SetAside(path, file.error);
+  return std::move(file.bytes);
 }
 
-void JsonSerializer::SetAsideUnreadable(const std::string& path) {
-  fs::path file = FilePath(path);
-  fs::path aside = engine::SetAside(file);
-  if (!aside.empty())
-    engine::LogError(file.string() + " was set aside as " + aside.string() + "; starting from defaults");
-}
+std::string JsonSerializer::MoveAside(const std::string& path) { return engine::SetAside(FilePath(path)).string(); }
 
 }  // namespace Zelmo::Serialization

@@ -1,6 +1,5 @@
 #include "gamedata/PlayerPrefsSerializer.h"
 
-#include "engine/Log.h"
 #include "engine/Preferences.h"
 
 namespace Zelmo::Serialization {
@@ -14,22 +13,26 @@ void PlayerPrefsSerializer::Delete(const std::string& path) {
 }
 
 bool PlayerPrefsSerializer::SaveJson(const std::string& path, const engine::Json& value, bool /*isPrettyPrint*/) {
-  _prefs.SetString(path, value.dump());
+  _prefs.SetString(path, engine::DumpJson(value));
   return _prefs.Save();
 }
 
 std::optional<std::string> PlayerPrefsSerializer::LoadText(const std::string& path) {
   if (!_prefs.HasKey(path)) return std::nullopt;
-  return _prefs.GetString(path);
+  // Records are stored as text; any other value is kept as it stands, not read as "".
+  std::optional<std::string> text = _prefs.FindString(path);
+  if (!text) SetAside(path, "is not text");
+  return text;
 }
 
-void PlayerPrefsSerializer::SetAsideUnreadable(const std::string& path) {
+std::string PlayerPrefsSerializer::MoveAside(const std::string& path) {
   std::string aside;
-  for (int n = 1; aside.empty() || _prefs.HasKey(aside); ++n) aside = path + ".corrupt-" + std::to_string(n);
-  _prefs.SetString(aside, _prefs.GetString(path));
-  _prefs.DeleteKey(path);
+  for (unsigned long long n = 1; aside.empty() || _prefs.HasKey(aside); ++n)
+    aside = path + ".corrupt-" + std::to_string(n);
+  // The raw value moves, whatever its type, so nothing of the original is lost.
+  _prefs.MoveKey(path, aside);
   _prefs.Save();
-  engine::LogError("preference " + path + " was set aside as " + aside + "; starting from defaults");
+  return aside;
 }
 
 }  // namespace Zelmo::Serialization

@@ -20,7 +20,7 @@ class PlayerPrefsSerializer : public IDataSerializer {
   // isPrettyPrint does not apply: the store keeps compact text.
   bool SaveJson(const std::string& path, const engine::Json& value, bool isPrettyPrint) override;
   std::optional<std::string> LoadText(const std::string& path) override;
-  void SetAsideUnreadable(const std::string& path) override;
+  std::string MoveAside(const std::string& path) override;
 
  private:
   engine::Preferences& _prefs;

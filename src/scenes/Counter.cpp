@@ -123,6 +123,7 @@ void CounterCustomer::Init(Kuv::Cook::IKuvCookGameController& gc,
                            const Kuv::CharacterBuilding::CharacterModel& chModel, Zelmo::RangeData patienceSpeed) {
   KuvCookCustomer::Init(gc, chConfig, chModel, patienceSpeed);
   if (bubble) bubble->Init(gc, *this, patienceSpeed.GetRand());
+  if (auto* tap = Object().GetComponent<Zelmo::TwoDee::ZTappable>()) tap->InitTappable(gc.RenderCamera());
 }
 
 void CounterCustomer::ShowOrder() {

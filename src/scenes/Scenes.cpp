@@ -2,6 +2,7 @@
 
 #include "scenes/Counter.h"
 #include "scenes/Game.h"
+#include "scenes/Services.h"
 #include "scenes/Showcase.h"
 
 namespace scenes {
@@ -11,6 +12,7 @@ void RegisterScenes(engine::World& world, const engine::CommandLine& options) {
   world.RegisterScene(kShowcaseKitchen, 1, BuildShowcaseKitchen);
   world.RegisterScene(kGame, kGameBuildIndex, BuildGame);
   world.RegisterScene(kCounter, 9, BuildCounter);
+  world.RegisterScene(kServices, 3, BuildServices);
   RequestGameLevel(options.level);
 }
 

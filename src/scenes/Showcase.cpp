@@ -2,9 +2,8 @@
 
 #include <memory>
 
-#include "core/ISettingsProvider.h"
 #include "audio/IGlobalAudioManager.h"
-#include "core/KuvSceneLoader.h"
+#include "core/ISettingsProvider.h"
 #include "core/ZCoreExt.h"
 #include "core/ZEngine.h"
 #include "engine/Camera.h"
@@ -18,6 +17,7 @@
 #include "scenes/ShowcaseInputDemo.h"
 #include "scenes/SystemTemplates.h"
 #include "tween/KuvPulser.h"
+#include "ui/KuvSceneLoader.h"
 
 namespace scenes {
 namespace {

@@ -87,6 +87,7 @@ TEST_F(GlobalAudioTest, SwitchingOnWhileOnRestartsTheTrack) {
 
 TEST_F(GlobalAudioTest, EffectsPlayOverEachOtherWhileTheSwitchIsOn) {
   Start(false);
+  log.ExpectError("audio/sfx/coins_missing");
   EXPECT_FALSE(audio->Play("coins_missing"));
   EXPECT_FALSE(audio->Play("tap")) << "Play answers false even when it plays";
   audio->Play("pop");

@@ -46,6 +46,7 @@ TEST_F(SceneSfxTest, EffectsOffPlaysNothingUntilTheSwitchComesBack) {
 
 TEST_F(SceneSfxTest, AMissingSoundWarnsAtEveryPlay) {
   BuildScene(true);
+  log.ExpectError("missing audio clip resource 'audio/sfx/nope'");
   EXPECT_FALSE(sfx->Play("nope"));
   EXPECT_FALSE(sfx->Play("nope"));
   // The warning is development logging, compiled out of release builds.

@@ -107,6 +107,7 @@ TEST_F(SfxManagerTest, NamedStopsAndPlays) {
 }
 
 TEST_F(SfxManagerTest, AMissingClipWarnsAndIsRememberedAsMissing) {
+  log.ExpectError("missing audio clip resource 'audio/sfx/nope'");
   sfx->PlaySound("nope");
   sfx->PlaySound("nope");
   sfx->PlaySound("");

@@ -17,6 +17,7 @@
 #include "engine/Fixture.h"
 #include "engine/ImageDecoder.h"
 #include "engine/RectTransform.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace Zelmo;
@@ -211,6 +212,8 @@ TEST_F(ShortHandsTest, TexturesRoundTripThroughTheDataFolder) {
 
 TEST_F(ShortHandsTest, TextureNamesCannotLeaveTheDataFolder) {
   engine::Bitmap picture(1, 1, {0, 0, 0, 0});
+  testing_support::LogCapture log;
+  log.ExpectError("is not a plain file name; nothing written");
   for (const char* name : {"../escape.png", "a/b.png", "..", ""}) {
     EXPECT_FALSE(TextureExt::SaveTexture(world, picture, name)) << name;
     std::shared_ptr<const engine::Bitmap> loaded;

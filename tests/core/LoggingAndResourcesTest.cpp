@@ -32,6 +32,8 @@ TEST(PrintTxt, WrapsItsTextInColourMarkup) {
 
 TEST(Print, WritesColouredLinesOnlyInDevelopment) {
   LogCapture log;
+  log.ExpectError("bad true");
+  log.ExpectError("must hold");
   Print::Info("coins", 5);
   Print::Warn("low");
   Print::Error("bad", true);
@@ -53,6 +55,7 @@ TEST(Print, WritesColouredLinesOnlyInDevelopment) {
 
 TEST(Assert, NullChecksPresenceAndNamesTheObject) {
   LogCapture log;
+  log.ExpectError("no value");
   int* none = nullptr;
   int value = 1;
   Zelmo::Assert::Null(&value, "present");
@@ -81,6 +84,8 @@ class ResourcesTest : public testing_support::ScratchWorldTest {
 };
 
 TEST_F(ResourcesTest, LoadJsonReadsARecordOrGivesNone) {
+  log.ExpectError("config/broken: not valid JSON");
+  log.ExpectError("config/missing");
   auto mint = Zelmo::ResourcesExt::LoadJSON<Flavour>(world, "config/mint");
   ASSERT_TRUE(mint);
   EXPECT_EQ(mint->price, 4);
@@ -101,6 +106,7 @@ TEST_F(ResourcesTest, CacheKeepsFoundResourcesAndRetriesMissingOnes) {
   ASSERT_TRUE(first);
   EXPECT_EQ(first, second);
   log.Clear();
+  log.ExpectError("missing text resource 'config/none'");
   EXPECT_FALSE(cache.Load("config/none"));
   EXPECT_FALSE(cache.Load("config/none"));
   EXPECT_EQ(cache.Count(), 1u);
@@ -112,6 +118,7 @@ TEST_F(ResourcesTest, CacheKeepsFoundResourcesAndRetriesMissingOnes) {
 TEST_F(ResourcesTest, LoadResourceFindsRegisteredTemplates) {
   world.RegisterPrefab({"panels/win", [](engine::SceneObject&) {}});
   EXPECT_NE(Zelmo::ResourcesExt::LoadResource<engine::Prefab>(world, "panels/win"), nullptr);
+  log.ExpectError("missing prefab resource 'panels/lose'");
   EXPECT_EQ(Zelmo::ResourcesExt::LoadResource<engine::Prefab>(world, "panels/lose", false), nullptr);
 }
 

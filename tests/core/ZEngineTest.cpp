@@ -79,6 +79,7 @@ class EngineTest : public testing_support::WorldTest {
     g_log = &log;
     world.RegisterScene("Menu", 1, [this](engine::World& w) { BuildScene(w, "Menu"); });
     world.RegisterScene("Game", 2, [this](engine::World& w) { BuildScene(w, "Game"); });
+    captured.ExpectError("-plain is not a scene controller");  // every scene lists one on purpose
   }
   ~EngineTest() override { g_log = nullptr; }
 
@@ -215,6 +216,7 @@ TEST_F(EngineTest, GetSystemReturnsTheFirstMatchInListOrder) {
   ASSERT_NE(other, nullptr);
   EXPECT_EQ(other->Object().Name(), "Other");
   int failures = Zelmo::Assert::FailureCount();
+  captured.ExpectError("GetSystem: no system is a Zelmo::Core::SceneStarter");
   EXPECT_EQ(engine->GetSystem<SceneStarter>(true), nullptr);
   EXPECT_EQ(Zelmo::Assert::FailureCount(), failures + (Zelmo::kDevelopment ? 1 : 0));
   EXPECT_EQ(engine->GetSystem<SceneStarter>(false), nullptr);
@@ -265,3 +267,32 @@ TEST_F(EngineTest, TheEngineLetsGoOfItsInstanceWhenTheWorldEnds) {
 }
 
 }  // namespace
+
+// Wiring faults stop a development build with what to fix; release goes on with nothing found.
+TEST_F(EngineTest, AMissingRequiredCollaboratorStopsADevelopmentBuildWithWhatToFix) {
+  world.LoadSceneImmediate("Menu");
+  world.Frame(0.016f);
+  ZEngine* engine = ZEngine::Instance();
+  if constexpr (Zelmo::kDevelopment) {
+    EXPECT_DEATH(engine->RequireSystem<SceneStarter>(),
+                 "no system is a .*SceneStarter; add its template to the engine's system list");
+    EXPECT_DEATH(starter->RequireController<SceneStarter>(),
+                 "no scene controller is a .*SceneStarter; list its object");
+    EXPECT_DEATH(Zelmo::Require::That(false, "call Init first"), "wiring fault: call Init first");
+  } else {
+    EXPECT_EQ(engine->RequireSystem<SceneStarter>(), nullptr);
+    EXPECT_EQ(starter->RequireController<SceneStarter>(), nullptr);
+    Zelmo::Require::That(false, "call Init first");
+  }
+  EXPECT_NE(engine->RequireSystem<ISoundSwitches>(), nullptr);
+  EXPECT_NE(starter->RequireController<RecordingController>(), nullptr);
+}
+
+TEST_F(EngineTest, ASceneStartedWithoutAnEngineObjectStopsADevelopmentBuild) {
+  world.RegisterScene("Bare", 3, [](engine::World& w) { w.CreateObject("Starter")->AddComponent<SceneStarter>(); });
+  world.LoadSceneImmediate("Bare");
+  if constexpr (Zelmo::kDevelopment)
+    EXPECT_DEATH(world.Frame(0.016f), "the scene starts without an engine object");
+  else
+    world.Frame(0.016f);
+}

@@ -1,10 +1,11 @@
 #pragma once
-// The showcase program opened headless over SDL's dummy drivers, and device events pushed onto
+// The program opened headless over SDL's dummy drivers, and device events pushed onto
 // SDL's queue the way a mouse or a finger would send them.
 #include <SDL.h>
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/Math.h"
 #include "engine/sdl/SdlApp.h"
@@ -12,22 +13,31 @@
 
 namespace testing_support {
 
-// Opens the showcase headless for `frames` frames, its data under `dir`/data and, when a file is
-// given, the last frame saved there as a PNG. Null when the program cannot open or its first scene
-// does not load.
-inline std::unique_ptr<engine::SdlApp> OpenHeadlessShowcase(const std::filesystem::path& dir, long frames,
-                                                            const std::filesystem::path& screenshot = {}) {
+// Opens the program headless in the scene named `scene` for `frames` frames, its data under
+// `dir`/data and, when a file is given, the last frame saved there as a PNG; every frame's drawing
+// is submitted (not rasterised), so the drawing code runs each frame. Null when the program cannot
+// open or the scene does not load.
+inline std::unique_ptr<engine::SdlApp> OpenHeadless(const std::filesystem::path& dir, const std::string& scene,
+                                                    long frames, const std::filesystem::path& screenshot = {}) {
   engine::AppSettings settings;
   settings.assetDir = ICECREAM_DEFAULT_ASSET_DIR;
   settings.options.headless = true;
   settings.options.frames = frames;
   settings.options.dataDir = dir / "data";
   settings.options.screenshot = screenshot;
+  settings.options.scene = scene;
+  settings.submitHeadlessDraws = true;
   auto app = engine::SdlApp::Open(settings);
   if (!app) return nullptr;
   scenes::RegisterScenes(app->GetWorld(), settings.options);
-  if (!app->GetWorld().LoadSceneImmediate(scenes::FirstScene())) return nullptr;
+  if (!app->GetWorld().LoadSceneImmediate(scene)) return nullptr;
   return app;
+}
+
+// The same, in the scene a run starts in when the command line names none.
+inline std::unique_ptr<engine::SdlApp> OpenHeadlessShowcase(const std::filesystem::path& dir, long frames,
+                                                            const std::filesystem::path& screenshot = {}) {
+  return OpenHeadless(dir, scenes::FirstScene(), frames, screenshot);
 }
 
 // SDL events for screen points (bottom-left origin, the engine's pixels), pushed in the window's

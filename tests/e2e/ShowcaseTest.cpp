@@ -15,6 +15,8 @@
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "scenes/Showcase.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -172,3 +174,16 @@ TEST(ShowcaseProgram, HeadlessRunWritesA1280By720Screenshot) {
 }
 
 }  // namespace
+
+TEST(Headless, OpensAnySceneByNameAndNoneThatIsNotRegistered) {
+  TempDir dir{"e2e-open-by-name"};
+  auto app = testing_support::OpenHeadless(dir, scenes::kShowcaseKitchen, 3);
+  ASSERT_NE(app, nullptr);
+  EXPECT_NE(app->GetWorld().FindObject("BackButton"), nullptr) << "the kitchen scene, not the first one";
+  EXPECT_EQ(app->GetWorld().FindObject("PlayButton"), nullptr);
+  EXPECT_EQ(app->Run(), 0);
+  app.reset();
+  testing_support::LogCapture log;
+  log.ExpectError("no scene named 'NoSuchScene'");
+  EXPECT_EQ(testing_support::OpenHeadless(dir, "NoSuchScene", 1), nullptr);
+}

@@ -77,6 +77,8 @@ TEST_F(Data, ReadingToleratesMissingExtraAndWrongTypedKeysButNotBrokenText) {
       {"not an object", R"([1,2,3])", false, 0, 0, 0},
       {"empty", "", false, 0, 0, 0},
   };
+  log.ExpectError("test: not valid JSON");
+  log.ExpectError("test: expected a JSON object");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::optional<Record> r = engine::FromJson<Record>(c.text, "test");
@@ -89,6 +91,7 @@ TEST_F(Data, ReadingToleratesMissingExtraAndWrongTypedKeysButNotBrokenText) {
 }
 
 TEST_F(Data, PreferencesSurviveARestartAndACorruptFileIsSetAside) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
   {
     engine::Preferences prefs(dataDir / "prefs.json");
     prefs.SetInt("sound", 0);
@@ -100,6 +103,7 @@ TEST_F(Data, PreferencesSurviveARestartAndACorruptFileIsSetAside) {
   EXPECT_EQ(again.GetString("lang", "en"), "fr");
 
   Write("broken/prefs.json", "{\"sound\": 0,");
+  log.ExpectError("is not a JSON object; it is set aside");
   engine::Preferences broken(dataDir / "broken" / "prefs.json");
   EXPECT_EQ(broken.GetInt("sound", 1), 1) << "defaults when the file cannot be read";
   bool setAside = false;
@@ -116,6 +120,7 @@ TEST_F(Data, AtomicWriteReplacesWholeFilesOnly) {
   std::size_t files = 0;
   for (auto& e : std::filesystem::directory_iterator(dataDir)) files += e.path().filename() != "prefs.json";
   EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+  log.ExpectError("could not write");
   EXPECT_FALSE(engine::WriteFileAtomic(dataDir / "save.json" / "under-a-file.json", "x"));
 }
 
@@ -130,6 +135,7 @@ TEST_F(Data, ResourcesResolveWithoutExtensionCacheAndReportMissingOnce) {
   EXPECT_EQ(res.LoadText("config/levels"), text) << "loaded once and cached";
 
   log.Clear();
+  log.ExpectError("missing text resource");
   EXPECT_EQ(res.LoadText("config/absent"), nullptr);
   EXPECT_EQ(res.LoadText("config/absent"), nullptr);
   EXPECT_EQ(log.Lines().size(), 1u) << "a missing resource is reported once";
@@ -163,14 +169,101 @@ TEST_F(Data, ResourceListingStaysInsideTheAssetFolder) {
   EXPECT_TRUE(local.GetResources().List(std::filesystem::path(dataDir).string(), {"wav"}).empty());
 }
 
-TEST_F(Data, NumbersTooLargeForAnIntegerKeepTheDefault) {
-  Write("prefs.json", R"({"sound": 1e20})");
+struct RangeCase {
+  const char* text;
+  bool kept;  // the field keeps its default, counted as a fallback
+};
+
+TEST_F(Data, NumbersBeyondTheFieldsTypeKeepTheDefaultAndCountAsFallbacks) {
+  const RangeCase cases[] = {
+      {R"({"coins": 3000000000})", true},   // would wrap to -1294967296
+      {R"({"coins": -3000000000})", true},  // would wrap to 1294967296
+      {R"({"coins": 99999999999})", true},  // would wrap to 1215752191
+      {R"({"coins": -1e30})", true},
+      {R"({"speed": 1e300})", true},  // beyond float
+      {R"({"levels": {"oven": 3000000000}})", true},
+      {R"({"coins": 2147483647, "speed": -3e38, "levels": {"oven": -2147483648}})", false},
+  };
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto read = engine::ReadJsonRecord<Record>(c.text, "test");
+    ASSERT_TRUE(read.record.has_value());
+    EXPECT_EQ(read.fallbacks, c.kept ? 1 : 0);
+    if (c.kept) {
+      EXPECT_EQ(read.record->coins, 7);
+      EXPECT_FLOAT_EQ(read.record->speed, 1.5f);
+      EXPECT_TRUE(read.record->levels.empty());
+    }
+  }
+  Write("prefs.json", R"({"sound": 1e20, "big": 3000000000})");
   engine::Preferences prefs(dataDir / "prefs.json");
   EXPECT_EQ(prefs.GetInt("sound", 1), 1);
-  auto record = engine::FromJson<Record>(R"({"coins": -1e30, "speed": 2})");
-  ASSERT_TRUE(record.has_value());
-  EXPECT_EQ(record->coins, 7);
-  EXPECT_EQ(record->speed, 2.0f);
+  EXPECT_EQ(prefs.GetInt("big", 1), 1);
+}
+
+TEST_F(Data, EveryValueThatCannotBeUsedIsCountedWhereverItSits) {
+  auto read = engine::ReadJsonRecord<Record>(R"({"coins":"4321","items":[{"id":5},7],"levels":[1]})", "test");
+  ASSERT_TRUE(read.record.has_value());
+  EXPECT_EQ(read.fallbacks, 4) << "a string for a number, a nested id, an item that is no record, a list for a map";
+  EXPECT_EQ(read.record->items.size(), 2u) << "the items themselves are kept";
+  EXPECT_EQ(engine::ReadJsonRecord<Record>(R"({"coins":null,"later":true})", "test").fallbacks, 0)
+      << "null and unknown keys lose nothing";
+}
+
+TEST_F(Data, ParsingIsBoundedInSizeAndDepth) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
+  std::string deep(100000, '[');
+  deep += std::string(100000, ']');
+  auto refused = engine::ParseJson(deep);
+  EXPECT_FALSE(refused.value);
+  EXPECT_NE(refused.error.find("nested deeper"), std::string::npos) << refused.error;
+
+  std::string limit(engine::kMaxJsonDepth, '[');
+  limit += std::string(engine::kMaxJsonDepth, ']');
+  EXPECT_TRUE(engine::ParseJson(limit).value) << "the limit itself is allowed";
+
+  auto large = engine::ParseJson(R"({"coins": 1})", 5);
+  EXPECT_FALSE(large.value);
+  EXPECT_NE(large.error.find("over the limit of 5"), std::string::npos) << large.error;
+  EXPECT_FALSE(engine::FromJson<Record>(std::string(engine::kDefaultMaxJsonBytes + 1, ' ')));
+}
+
+TEST_F(Data, ManyKeysKeepTheirOrderAndALaterDuplicateWinsAtTheFirstPlace) {
+  std::string text = "{";
+  for (int i = 0; i < 20000; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  text += R"("k5":"again","coins":3})";
+  auto parsed = engine::ParseJson(text);
+  ASSERT_TRUE(parsed.value);
+  const auto& keys = parsed.value->get_ref<const engine::Json::object_t&>();
+  ASSERT_EQ(keys.size(), 20001u);
+  EXPECT_EQ(keys.begin()->first, "k0");
+  EXPECT_EQ(keys.begin()[5].first, "k5");
+  EXPECT_EQ(keys.begin()[5].second, "again");
+  EXPECT_EQ(keys.rbegin()->first, "coins");
+  EXPECT_EQ(engine::FromJson<Record>(text)->coins, 3);
+}
+
+TEST_F(Data, PreferencesNestedTooDeepAreSetAsideAndTheStoreStillWorks) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
+  std::string deep(100000, '[');
+  Write("prefs.json", R"({"ktw.json": )" + deep + std::string(100000, ']') + "}");
+  engine::Preferences prefs(dataDir / "prefs.json");
+  EXPECT_FALSE(prefs.HasKey("ktw.json"));
+  prefs.SetString("ktw.json", "{}");
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_TRUE(std::filesystem::exists(dataDir / "prefs.json.corrupt-1"));
+  EXPECT_TRUE(log.Contains("nested deeper"));
+}
+
+TEST_F(Data, PreferencesMoveAValueOfAnyTypeWhole) {
+  engine::Preferences prefs(dataDir / "prefs.json");
+  Write("prefs.json", R"({"ktw.json": {"c": 5}, "name": "Ann"})");
+  EXPECT_EQ(prefs.FindString("ktw.json"), std::nullopt) << "an object is not text";
+  EXPECT_EQ(prefs.FindString("name"), "Ann");
+  prefs.MoveKey("ktw.json", "ktw.json.corrupt-1");
+  EXPECT_FALSE(prefs.HasKey("ktw.json"));
+  prefs.Save();
+  EXPECT_EQ(engine::ReadFile(dataDir / "prefs.json"), R"({"name":"Ann","ktw.json.corrupt-1":{"c":5}})");
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -77,20 +79,31 @@ TEST(AudioAssets, MusicLoopsJoinWithoutAClick) {
 }
 
 TEST(AudioAssets, TheSoundsTheGamePlaysByNameExist) {
-  for (const char* name : {"tap", "Tap", "bomb", "pop", "coins", "ready", "go", "ding_ding", "wow", "lose", "sigh",
+  for (const char* name : {"tap", "tap_menu", "bomb", "pop", "coins", "ready", "go", "ding_ding", "wow", "lose", "sigh",
                            "angry", "correct", "levelup"})
     EXPECT_TRUE(fs::is_regular_file(kAudio / "sfx" / (std::string(name) + ".wav"))) << name;
   for (const char* name : {"menu", "game"})
     EXPECT_TRUE(fs::is_regular_file(kAudio / "bgm" / (std::string(name) + ".wav"))) << name;
 }
 
-// "tap" and "Tap" are two sounds: two files with different contents, on any file system.
+// "tap" and "Tap" are two sounds ("Tap" lives in tap_menu.wav): two files with different contents.
 TEST(AudioAssets, TapAndCapitalTapAreDifferentSounds) {
   auto read = [](const fs::path& f) {
     std::ifstream in(f, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
-  EXPECT_NE(read(kAudio / "sfx/tap.wav"), read(kAudio / "sfx/Tap.wav"));
+  EXPECT_NE(read(kAudio / "sfx/tap.wav"), read(kAudio / "sfx/tap_menu.wav"));
+}
+
+// Case-insensitive file systems (macOS, Windows, phones) would keep only one of two such files.
+TEST(Assets, NoTwoFilesDifferOnlyInCase) {
+  std::map<std::string, std::string> byLowerCase;
+  for (const auto& entry : fs::recursive_directory_iterator(ICECREAM_SOURCE_ASSETS)) {
+    std::string path = entry.path().string(), lower = path;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    auto [it, added] = byLowerCase.emplace(lower, path);
+    EXPECT_TRUE(added) << path << " and " << it->second;
+  }
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include <fstream>
 
 #include "engine/AudioClip.h"
+#include "engine/AudioClipDecoder.h"
+#include "engine/FileIO.h"
 #include "engine/Resources.h"
 #include "engine_audio/AudioFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -39,6 +42,7 @@ TEST_F(AudioClipLoaderTest, CachesByPath) {
 }
 
 TEST_F(AudioClipLoaderTest, MissingClipIsNullAndLoggedOnce) {
+  log.ExpectError("missing audio clip resource 'sfx/nothing'");
   EXPECT_EQ(resources.LoadAudioClip("sfx/nothing"), nullptr);
   EXPECT_EQ(resources.LoadAudioClip("sfx/nothing"), nullptr);
   ASSERT_EQ(log.Lines().size(), 1u);
@@ -48,12 +52,44 @@ TEST_F(AudioClipLoaderTest, MissingClipIsNullAndLoggedOnce) {
 TEST_F(AudioClipLoaderTest, UnreadableFilesAreNullAndLoggedOnce) {
   std::ofstream(assetDir / "sfx/broken.wav") << "RIFF but not really a wave";
   std::ofstream(assetDir / "sfx/broken2.ogg") << "not an ogg stream";
+  log.ExpectError("cannot be read");
   for (const char* path : {"sfx/broken", "sfx/broken2"}) {
     log.Clear();
     EXPECT_EQ(resources.LoadAudioClip(path), nullptr) << path;
     EXPECT_EQ(resources.LoadAudioClip(path), nullptr) << path;
     EXPECT_EQ(log.Lines().size(), 1u) << path;
   }
+}
+
+// A 52-byte WAV whose data chunk claims 4 GB: read as given, SDL would allocate all of it.
+TEST_F(AudioClipLoaderTest, ChunkLengthsBeyondTheFileAreRefusedBeforeLoading) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
+  std::string wav;
+  {
+    WriteWav(assetDir / "sfx/short.wav", 4.0f / 44100);
+    wav = *engine::ReadFile(assetDir / "sfx/short.wav");
+  }
+  ASSERT_EQ(wav.size(), 52u);
+  struct Case {
+    const char* name;
+    std::size_t lengthAt;  // where the chunk's length is written
+    std::uint32_t length;
+    const char* error;
+  } cases[] = {
+      {"data claims 4 GB", 40, 0xFFFFFFF0u, "the 'data' chunk claims 4294967280 bytes"},
+      {"fmt runs past the end", 16, 1000, "the 'fmt ' chunk claims 1000 bytes"},
+      {"data one byte too long", 40, 9, "the 'data' chunk claims 9 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bad = wav;
+    for (int i = 0; i < 4; ++i) bad[c.lengthAt + i] = static_cast<char>(c.length >> (8 * i) & 0xff);
+    log.Clear();
+    for (bool decode : {false, true})
+      EXPECT_EQ(engine::DecodeAudioClip(bad, "bad", engine::AudioFileFormat::Wav, decode, c.name), nullptr);
+    EXPECT_EQ(log.Count(c.error), 2);
+  }
+  EXPECT_NE(resources.LoadAudioClip("sfx/short"), nullptr) << "the untouched file still loads";
 }
 
 TEST_F(AudioClipLoaderTest, WavIsPreferredOverOgg) {

@@ -155,3 +155,35 @@ TEST_F(SdlRenderBackendTest, TexturesAreUploadedOnceAndDroppedWhenIdle) {
 }
 
 }  // namespace
+
+TEST_F(SdlRenderBackendTest, APictureMadeOnDemandIsMadeForEachUploadAndKeptOnlyOnceRead) {
+  struct Case {
+    const char* name;
+    bool makes;  // else the source fails
+    Rgba drawn;
+  };
+  for (const Case& c : {Case{"made", true, Rgba{255, 255, 255, 255}}, Case{"failing", false, background}}) {
+    SCOPED_TRACE(c.name);
+    int asked = 0;
+    auto bitmap = std::make_shared<const engine::Bitmap>(2, 2, [&asked, &c]() -> engine::Bitmap::PixelData {
+      ++asked;
+      return c.makes ? engine::Bitmap::Own(std::vector<std::uint8_t>(16, 255)) : nullptr;
+    });
+    engine::SpriteRenderer* r =
+        AddSprite(c.name, std::make_shared<engine::Sprite>(c.name, bitmap, engine::Vec2{100, 100}));
+    DrawAndRead();
+    DrawAndRead();
+    EXPECT_PRED2(Near, At(160, 90), c.drawn);
+    EXPECT_EQ(asked, 1) << "made for the upload";
+    sdl->Release(*bitmap);
+    DrawAndRead();
+    EXPECT_EQ(asked, c.makes ? 2 : 1) << "no copy kept beside the texture; a failure is not retried";
+    EXPECT_EQ(bitmap->Pixels()[3], c.makes ? 255 : 0);
+    sdl->Release(*bitmap);
+    DrawAndRead();
+    EXPECT_EQ(asked, c.makes ? 3 : 1) << "pixels once read are kept";
+    EXPECT_PRED2(Near, At(160, 90), c.drawn);
+    r->Object().Destroy();
+    world.Frame(0);
+  }
+}

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/FileIO.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "support/LogCapture.h"
 #include "support/ScratchWorld.h"
 
 namespace {
@@ -59,8 +61,8 @@ TEST_F(SpriteLoaderTest, SvgRasterFollowsTheScreensShortSide) {
     int rasterWidth;  // of the 200-pixel-wide design
   };
   const Case cases[] = {
-      {{1280, 720}, 200},  {{1920, 1080}, 200}, {{1080, 1920}, 200}, {{2560, 1440}, 300},
-      {{3840, 2160}, 400}, {{7680, 4320}, 400}, {{0, 0}, 200},
+      {{1280, 720}, 150},  {{1024, 768}, 150},  {{1920, 1080}, 200}, {{1080, 1920}, 200}, {{2560, 1440}, 300},
+      {{3840, 2160}, 400}, {{7680, 4320}, 400}, {{320, 200}, 50},    {{0, 0}, 200},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y));
@@ -116,8 +118,30 @@ TEST_F(SpriteLoaderTest, BoundsOfALoadedSpriteFollowTheTransformWithoutAWindow) 
   EXPECT_NEAR(turned.Center().y, -1, 1e-4f);
 }
 
+TEST_F(SpriteLoaderTest, SizesAreKnownBeforeAnyPixelIsDecoded) {
+  // A sound header over a body cut short: the size is there at once, the fault only when drawn.
+  std::string png = *engine::ReadFile(assetDir / "art" / "tiles.png");
+  std::ofstream(assetDir / "art" / "cut.png", std::ios::binary) << png.substr(0, 33);
+  std::shared_ptr<Sprite> cut = Res().LoadSprite("art/cut");
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(cut->PixelSize(), (Vec2{3, 2}));
+  EXPECT_EQ(cut->Bounds(), (engine::Rect{-0.015f, -0.01f, 0.03f, 0.02f}));
+  EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty());
+  log.ExpectError("cut.png");
+  const engine::Bitmap& b = *cut->GetBitmap();
+  EXPECT_EQ(PixelAt(b, 2, 1), (std::vector<int>{0, 0, 0, 0})) << "drawn transparent";
+  std::vector<std::string> errors = log.Messages(engine::LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("cut.png"), std::string::npos) << errors[0];
+  PixelAt(b, 0, 0);
+  EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u) << "reported once";
+}
+
 TEST_F(SpriteLoaderTest, MissingOrBrokenSpritesComeBackEmptyAndAreReportedOnce) {
-  for (const char* path : {"art/nothing", "art/broken", "../outside"}) {
+  log.ExpectError("");  // each case checks its own single error line
+  std::ofstream(assetDir / "art" / "sizeless.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg"><rect/></svg>)";
+  std::ofstream(assetDir / "art" / "other.png", std::ios::binary) << std::string("gimp xcf file\0\0\4\0\0", 18);
+  for (const char* path : {"art/nothing", "art/broken", "art/sizeless", "art/other", "../outside"}) {
     SCOPED_TRACE(path);
     log.Clear();
     EXPECT_EQ(Res().LoadSprite(path), nullptr);

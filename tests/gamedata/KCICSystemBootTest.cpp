@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "gamedata/KCICSystem.h"
 #include "core/ZEngine.h"
 #include "engine/FileIO.h"
+#include "gamedata/KCICSystem.h"
 #include "support/TempDir.h"
 
 namespace Kuv::Cook::IceCream {

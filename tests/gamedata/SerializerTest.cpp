@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
-#include "gamedata/CrossPlatformSerializer.h"
-#include "gamedata/JsonSerializer.h"
-#include "gamedata/PlayerPrefsSerializer.h"
 #include "engine/FileIO.h"
 #include "engine/Fixture.h"
 #include "engine/Preferences.h"
+#include "gamedata/CrossPlatformSerializer.h"
+#include "gamedata/JsonSerializer.h"
+#include "gamedata/PlayerPrefsSerializer.h"
+#include "gamedata/ProgressModel.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace Zelmo::Serialization {
@@ -35,6 +39,7 @@ class PersistentSerializerTest : public testing_support::WorldTest {
   }
 
   PersistentSerializer serializer{dataDir};
+  testing_support::LogCapture log;
 };
 
 TEST_F(PersistentSerializerTest, SavesCompactJsonWithKeysInDeclarationOrder) {
@@ -72,6 +77,9 @@ TEST_F(PersistentSerializerTest, IgnoresUnknownKeysAndDefaultsMissingOnes) {
 }
 
 TEST_F(PersistentSerializerTest, SetsAsideWhatCannotBeParsedSoNoSaveOverwritesIt) {
+  testing_support::LogCapture log;
+  log.ExpectError("r.json: ");
+  log.ExpectError("was set aside as");
   for (std::string bad : {"{\"count\": 4", "[1, 2]", "", "null"}) {
     SCOPED_TRACE(bad);
     WriteFile("r.json", bad);
@@ -80,6 +88,94 @@ TEST_F(PersistentSerializerTest, SetsAsideWhatCannotBeParsedSoNoSaveOverwritesIt
     ASSERT_TRUE(serializer.Save(Record{}, "r.json"));
     EXPECT_EQ(FileText("r.json.corrupt-1"), bad) << "the unreadable file is kept as it was";
     fs::remove(dataDir / "r.json.corrupt-1");
+  }
+}
+
+struct FallbackCase {
+  const char* name;
+  const char* text;
+};
+
+TEST_F(PersistentSerializerTest, AValueThatFallsBackToItsDefaultIsKeptInACopyFirst) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
+  using Kuv::Cook::IceCream::ProgressModel;
+  const FallbackCase cases[] = {
+      {"coins as text", R"({"c":"4321","levels":[{"isUnlocked":true},{"isUnlocked":true}]})"},
+      {"levels as an object", R"({"c":4321,"levels":{"0":{"isUnlocked":true}}})"},
+      {"coins beyond an int", R"({"c":3000000000})"},
+      {"a kitchenware index beyond an int",
+       R"({"progIceCream":{"kitchenware":[{"id":"cone","lvl":{"idx":99999999999}}]}})"},
+  };
+  for (const FallbackCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile("ktw.json", c.text);
+    auto loaded = serializer.Load<ProgressModel>("ktw.json");
+    ASSERT_TRUE(loaded) << "the fields that could be read are used";
+    EXPECT_EQ(FileText("ktw.json.corrupt-1"), c.text) << "the original is kept before anything is saved";
+    ASSERT_TRUE(serializer.Save(*loaded, "ktw.json"));
+    EXPECT_EQ(FileText("ktw.json.corrupt-1"), c.text);
+    fs::remove(dataDir / "ktw.json.corrupt-1");
+  }
+  WriteFile("ktw.json", R"({"c":12,"later":[1]})");
+  EXPECT_EQ(serializer.Load<ProgressModel>("ktw.json")->c, 12);
+  EXPECT_FALSE(fs::exists(dataDir / "ktw.json.corrupt-1")) << "unknown and missing keys lose nothing";
+}
+
+TEST_F(PersistentSerializerTest, WhatIsNotAFileAtASavePathIsReportedAndSetAsideWithoutWaiting) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
+  ASSERT_EQ(::mkfifo((dataDir / "ktw.json").c_str(), 0644), 0);
+  fs::create_directory(dataDir / "sts.json");
+  EXPECT_FALSE(serializer.Load<Record>("ktw.json"));
+  EXPECT_FALSE(serializer.Load<Record>("sts.json"));
+  EXPECT_TRUE(log.Contains("ktw.json: is a FIFO, not a file; the original was set aside"));
+  EXPECT_TRUE(log.Contains("sts.json: is a directory, not a file; the original was set aside"));
+  EXPECT_FALSE(log.Contains("not valid JSON"));
+  EXPECT_TRUE(fs::is_fifo(dataDir / "ktw.json.corrupt-1"));
+  EXPECT_TRUE(fs::is_directory(dataDir / "sts.json.corrupt-1"));
+  EXPECT_TRUE(serializer.Save(Record{}, "ktw.json"));
+  EXPECT_TRUE(serializer.Save(Record{}, "sts.json"));
+}
+
+TEST_F(PersistentSerializerTest, AFileOverTheSizeLimitIsSetAsideUnread) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
+  serializer.maxStoredBytes = 16;
+  const std::string large = R"({"count": 1, "pad": "0123456789"})";
+  WriteFile("r.json", large);
+  EXPECT_FALSE(serializer.Load<Record>("r.json"));
+  EXPECT_TRUE(log.Contains("over the limit of 16"));
+  EXPECT_EQ(FileText("r.json.corrupt-1"), large);
+  WriteFile("r.json", R"({"count": 2})");
+  EXPECT_EQ(serializer.Load<Record>("r.json")->count, 2);
+}
+
+TEST_F(PersistentSerializerTest, ThousandsOfEarlierCopiesDoNotStopASetAside) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
+  for (int n = 1; n <= 999; ++n) std::ofstream(dataDir / ("r.json.corrupt-" + std::to_string(n))) << "old";
+  WriteFile("r.json", "{broken");
+  EXPECT_FALSE(serializer.Load<Record>("r.json"));
+  EXPECT_EQ(FileText("r.json.corrupt-1000"), "{broken");
+}
+
+// A folder where files cannot be moved aside (the serializer's move fails).
+class StuckSerializer : public PersistentSerializer {
+ public:
+  using PersistentSerializer::PersistentSerializer;
+
+ protected:
+  std::string MoveAside(const std::string&) override { return ""; }
+};
+
+TEST_F(PersistentSerializerTest, AFileThatCannotBeSetAsideIsNeverReplaced) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
+  StuckSerializer stuck{dataDir};
+  for (std::string text : {"{broken", R"({"count":"many"})"}) {
+    SCOPED_TRACE(text);
+    WriteFile("r.json", text);
+    stuck.Load<Record>("r.json");
+    EXPECT_FALSE(stuck.Save(Record{}, "r.json"));
+    EXPECT_EQ(FileText("r.json"), text);
+    EXPECT_TRUE(log.Contains("could not be set aside"));
+    EXPECT_TRUE(stuck.Save(Record{}, "other.json")) << "other paths are saved as usual";
   }
 }
 
@@ -111,6 +207,9 @@ TEST(PlayerPrefsSerializerTest, StoresCompactTextUnderTheKey) {
   EXPECT_TRUE(reopened.HasKey("ktw.json")) << "saved with the store";
 
   prefs.SetString("ktw.json", "{oops");
+  testing_support::LogCapture log;
+  log.ExpectError("ktw.json: not valid JSON");
+  log.ExpectError("was set aside as");
   EXPECT_FALSE(serializer.Load<Record>("ktw.json"));
   EXPECT_FALSE(serializer.Exists("ktw.json"));
   EXPECT_EQ(prefs.GetString("ktw.json.corrupt-1"), "{oops");
@@ -118,6 +217,19 @@ TEST(PlayerPrefsSerializerTest, StoresCompactTextUnderTheKey) {
   serializer.Save(Record{}, "sts.json");
   serializer.Delete("sts.json");
   EXPECT_FALSE(serializer.Exists("sts.json"));
+}
+
+TEST(PlayerPrefsSerializerTest, AStoredValueThatIsNotTextIsSetAsideAsItStands) {
+  testing_support::LogCapture log;
+  log.ExpectError("");  // the error lines are what this case provokes and checks
+  testing_support::TempDir dir{"prefs"};
+  std::ofstream(dir / "prefs.json") << R"({"ktw.json":{"c":4321,"levels":[true]}})";
+  engine::Preferences prefs(dir / "prefs.json");
+  PlayerPrefsSerializer serializer(prefs);
+  EXPECT_FALSE(serializer.Load<Record>("ktw.json"));
+  ASSERT_TRUE(serializer.Save(Record{}, "ktw.json"));
+  EXPECT_EQ(engine::ReadFile(dir / "prefs.json"),
+            R"({"ktw.json.corrupt-1":{"c":4321,"levels":[true]},"ktw.json":"{\"on\":true,\"count\":0,\"items\":[]}"})");
 }
 
 }  // namespace

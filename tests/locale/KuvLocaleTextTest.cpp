@@ -86,6 +86,7 @@ TEST_F(KuvLocaleTextTest, WithoutALabelItIsCheckedAndDoesNothing) {
   auto* bare = world.CreateObject("Bare")->AddComponent<KuvLocaleText>();
   bare->id = "play";
   const int failures = Zelmo::Assert::FailureCount();
+  log.ExpectError("KuvLocaleText: put a Text label on the same object");
   bare->InitLocaleText(*locale);
   if constexpr (Zelmo::kDevelopment) {
     EXPECT_EQ(Zelmo::Assert::FailureCount(), failures + 1);

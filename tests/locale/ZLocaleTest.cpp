@@ -55,6 +55,8 @@ TEST_F(LocaleTest, BadTablesAreReportedAndSkipped) {
   WriteFile("not_a_table", "[1, 2, 3]");
   WriteTable("nameless", "", {{"hello", "Who?"}});
   WriteFile("wrong_types", "{\"lang\":\"es\",\"texts\":\"hola\"}");
+  log.ExpectError("locale table locale/broken: not valid JSON");
+  log.ExpectError("locale table locale/not_a_table: expected a JSON object");
   Zelmo::ZLocale& loc = Load();
 
   EXPECT_EQ(loc.GetText("hello"), "Hello");
@@ -70,6 +72,7 @@ TEST_F(LocaleTest, BadTablesAreReportedAndSkipped) {
 TEST_F(LocaleTest, AMissingDefaultTableIsCheckedAndEveryKeyAnswersNothing) {
   WriteTable("fr", "fr", {{"hello", "Bonjour"}});
   const int failures = Zelmo::Assert::FailureCount();
+  log.ExpectError("Locale: can't find en");
   Zelmo::ZLocale& loc = Load("en");
   if constexpr (Zelmo::kDevelopment) {
     EXPECT_EQ(Zelmo::Assert::FailureCount(), failures + 1);
@@ -93,6 +96,7 @@ TEST_F(LocaleTest, TablesAreFoundWhateverTheFolderSpelling) {
 
 TEST_F(LocaleTest, AMissingFolderLeavesNoTables) {
   std::filesystem::remove_all(assetDir / "locale");
+  log.ExpectError("Locale: can't find en");
   Zelmo::ZLocale& loc = Load();
   EXPECT_EQ(loc.GetTable("en"), nullptr);
   EXPECT_EQ(loc.GetText("hello"), std::nullopt);

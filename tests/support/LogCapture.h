@@ -1,5 +1,7 @@
 #pragma once
-// The engine's log kept in memory for as long as its owner lives; the default sink comes back after.
+// The engine's log kept in memory for as long as its owner lives; the sink before it comes back
+// after. An error line is handed on to that sink (and so fails the test, see UnexpectedErrors.h)
+// unless the test said it expects it with ExpectError.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,14 +19,17 @@ class LogCapture {
 
   LogCapture() : _previous(Current()) {
     Current() = this;
-    engine::SetLogSink(Receive);
+    _previousSink = engine::SetLogSink(Receive);
   }
   ~LogCapture() {
     Current() = _previous;
-    if (!_previous) engine::SetLogSink(nullptr);
+    engine::SetLogSink(_previousSink);
   }
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
+
+  // Error lines containing `text` are expected from now on (an empty text expects every error).
+  void ExpectError(std::string text) { _expectedErrors.push_back(std::move(text)); }
 
   const std::vector<Line>& Lines() const { return _lines; }
   // The messages in the order logged, all of them or those of one level.
@@ -55,11 +60,25 @@ class LogCapture {
     return current;
   }
   static void Receive(engine::LogLevel level, std::string_view message) {
-    Current()->_lines.push_back({level, std::string(message)});
+    LogCapture& capture = *Current();
+    capture._lines.push_back({level, std::string(message)});
+    if (level == engine::LogLevel::Error && !capture.IsExpected(message)) {
+      if (capture._previousSink)
+        capture._previousSink(level, message);
+      else
+        engine::WriteLogToStderr(level, message);
+    }
+  }
+  bool IsExpected(std::string_view message) const {
+    for (const std::string& text : _expectedErrors)
+      if (message.find(text) != std::string_view::npos) return true;
+    return false;
   }
 
   LogCapture* _previous;
+  engine::LogSink _previousSink = nullptr;
   std::vector<Line> _lines;
+  std::vector<std::string> _expectedErrors;
 };
 
 }  // namespace testing_support

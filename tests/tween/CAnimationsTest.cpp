@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LogCapture.h"
 #include "tween/CAnimations.h"
 
 namespace {
@@ -103,6 +104,8 @@ TEST_F(CAnimationsTest, DelayHidesTheFramesBeforeTheFirstAndBeforeEachRepeat) {
 TEST_F(CAnimationsTest, UnknownIdIsLoggedAndKeepsTheCurrentAnimation) {
   Use({Make("walk", 2, -1)});
   Play("walk");
+  testing_support::LogCapture log;
+  log.ExpectError("Can't find anim with id=missing");
   animations->Play("missing");
   EXPECT_TRUE(animations->IsPlaying());
   EXPECT_EQ(animations->Current()->id, "walk");

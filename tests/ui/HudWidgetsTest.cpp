@@ -9,6 +9,7 @@
 #include "engine/ParticleEffect.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
+#include "support/LogCapture.h"
 #include "ui/KTCameraFitter.h"
 #include "ui/KuvHudBulletContainer.h"
 #include "ui/KuvHudBuyAll.h"
@@ -145,6 +146,42 @@ TEST_F(ScrollSnapTest, OnlyALongDragTurnsThePageAndTheLastPageHasNoNext) {
   EXPECT_EQ(changes, (std::vector<int>{0}));
 }
 
+TEST_F(ScrollSnapTest, PagesSitAndSnapAroundTheScrollersOwnPositionAlongEitherAxis) {
+  using Direction = Kuv::KuvHudScrollSnap::Direction;
+  struct Case {
+    Direction direction;
+    Vec3 page1AtRest;    // the scroller stands at (3, 1); a page is 8 wide and 5 high
+    Vec3 page0WhenNext;  // page 1 shown
+  };
+  const Case cases[] = {{Direction::Horizontal, {11, 1, 0}, {-5, 1, 0}}, {Direction::Vertical, {3, -4, 0}, {3, 6, 0}}};
+  auto page = [&](int i) { return snap->Groups()[static_cast<std::size_t>(i)]->Object().Position(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.direction));
+    snap->Object().SetPosition({3, 1, 0});
+    snap->direction = c.direction;
+    snap->InitScrollSnap(nullptr, camera);
+    EXPECT_EQ(page(0), (Vec3{3, 1, 0}));
+    EXPECT_EQ(page(1), c.page1AtRest);
+    snap->SetNext();
+    Settle();
+    EXPECT_EQ(page(0), c.page0WhenNext);
+    EXPECT_EQ(page(1), (Vec3{3, 1, 0}));
+    snap->SetPrev();
+    Settle();
+  }
+}
+
+TEST_F(ScrollSnapTest, APageSlidesForTheDesignersSnapTime) {
+  snap->durationSnap = 0.5f;
+  snap->SetNext();
+  for (int i = 0; i < 24; ++i) snap->UpdateScrollSnap(kDt);  // 0.4 s
+  EXPECT_TRUE(snap->Groups()[1]->IsMoving());
+  EXPECT_GT(PageX(1), 0.5f);
+  for (int i = 0; i < 12; ++i) snap->UpdateScrollSnap(kDt);
+  EXPECT_FALSE(snap->Groups()[1]->IsMoving());
+  EXPECT_NEAR(PageX(1), 0, 1e-4f);
+}
+
 TEST_F(ScrollSnapTest, ATapOnAnItemTapsItButADragOverItDoesNot) {
   Vec2 onTile = Screen(tiles[1]->Object().Position().XY());
   In().Tap(onTile);
@@ -161,8 +198,7 @@ class ContainerTest : public ui_test::UiWorld {
  protected:
   ContainerTest() {
     pool = world.CreateObject("Pool")->AddComponent<Zelmo::TwoDee::ZParticlePool>();
-    starter = world.CreateObject("Starter")->AddComponent<Zelmo::Core::SceneStarter>();
-    starter->m_sceneControllerObjs = {&pool->Object()};
+    starter = Starter({&pool->Object()});
     Frame();
   }
   Zelmo::TwoDee::ZParticlePool* pool = nullptr;
@@ -259,6 +295,7 @@ class PressToTapTest : public ContainerTest {
     press->target = rect->Object().AddComponent<engine::Image>();
     press->colStart = engine::Color::White();
     press->colEnd = engine::Color::Black();
+    captured.ExpectError("no system is a Zelmo::Audio::ZAudioSystem");  // a silent press is enough here
     press->InitPress(*starter);
     press->OnTap.Add([this] { log.push_back("tap"); });
     press->OnReset.Add([this] { log.push_back("reset"); });
@@ -268,6 +305,7 @@ class PressToTapTest : public ContainerTest {
   }
   Kuv::KuvHudPressToTapUI* press = nullptr;
   std::vector<std::string> log;
+  testing_support::LogCapture captured;
 };
 
 TEST_F(PressToTapTest, ReleasingBeforeTheTimeIsUpResetsWithoutATap) {
@@ -309,13 +347,14 @@ TEST_F(UiWorldTest, TheBuyAllButtonGlowsWhileShownAndActsOnAReleaseOverItself) {
        "glow",
        1,
        false});
-  auto* starter = world.CreateObject("Starter")->AddComponent<Zelmo::Core::SceneStarter>();
-  starter->m_sceneControllerObjs = {&pool->Object()};
+  auto* starter = Starter({&pool->Object()});
   Frame();
   auto* rect = Rect("BuyAll", {640, 200}, {300, 120});
   rect->Object().AddComponent<engine::Image>();
   auto* buyAll = rect->Object().AddComponent<Kuv::KuvHudBuyAll>();
   buyAll->particle = "glow";
+  testing_support::LogCapture log;
+  log.ExpectError("no system is a Zelmo::ZLocaleSystem");  // the button has no texts to translate
   int taps = 0;
   buyAll->Init(*starter, camera, [&] { ++taps; })->Show(true);
   EXPECT_TRUE(pool->Objects()[0]->IsHandedOut());

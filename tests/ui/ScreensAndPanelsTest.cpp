@@ -231,7 +231,7 @@ class PopConfirmTest : public ui_test::UiWorld {
     popUp->showPos = {640, 360};
     popUp->hidePos = {640, -400};
     rect->Object().SetActive(false);
-    starter = world.CreateObject("Starter")->AddComponent<Zelmo::Core::SceneStarter>();
+    starter = Starter();
     Frame();
   }
   engine::Button* Button(const char* name, Vec2 at, engine::SceneObject& parent) {

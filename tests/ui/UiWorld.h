@@ -4,6 +4,11 @@
 // Pointer events go through the engine's input queue and arrive in the next Frame.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "core/SceneStarter.h"
+#include "core/ZEngine.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Fixture.h"
@@ -40,6 +45,15 @@ class UiWorld : public testing_support::WorldTest {
     rect->sizeDelta = size;
     rect->SetAnchoredPosition(centre);
     return rect;
+  }
+
+  // A scene starter over these controller objects, under an engine object (one with no systems
+  // unless the test booted its own): a scene starts only under one.
+  Zelmo::Core::SceneStarter* Starter(std::vector<engine::SceneObject*> controllerObjs = {}) {
+    if (!Zelmo::Core::ZEngine::Instance()) world.Instantiate(Zelmo::Core::ZEngine::MakePrefab({}));
+    auto* starter = world.CreateObject("Starter")->AddComponent<Zelmo::Core::SceneStarter>();
+    starter->m_sceneControllerObjs = std::move(controllerObjs);
+    return starter;
   }
 
   // A drag from `from` by `by` in `steps` moves, one frame each, then the release.

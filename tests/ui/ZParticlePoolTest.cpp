@@ -41,8 +41,7 @@ class ZParticlePoolTest : public ui_test::UiWorld {
     player->touchSurface = rect->Object().AddComponent<Zelmo::UI::ZTouchSurface>();
     player->renderCamera = camera;
     player->swipeParticleId = "puff";
-    auto* starter = world.CreateObject("Starter")->AddComponent<Zelmo::Core::SceneStarter>();
-    starter->m_sceneControllerObjs = {&pool->Object(), &player->Object()};
+    Starter({&pool->Object(), &player->Object()});
     Frame();
   }
   int Objects() {

@@ -190,6 +190,11 @@ def wow_under():
     return mix((arpeggio(["C5", "E5", "G5", "C6", "E6", "G6"], 0.06, 0.6, 0.3), 0, 1.0), (sparkle(9, 0.8), 0.2, 1.0))
 
 
+# Sound names that differ from another only in case are written to files named apart, so they
+# stay two files on case-insensitive file systems; the game maps them the same way
+# (src/audio/AudioClips.cpp).
+FILE_NAMES = {"Tap": "tap_menu"}
+
 # name -> (recipe, peak dBFS), chosen so the effects sound about equally loud (sustained tones get
 # lower peaks than short chimes) and a little below the voices.
 EFFECTS = {

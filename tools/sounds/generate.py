@@ -39,7 +39,7 @@ def report(path, channels):
 
 def write_effect(name, make, peak_db):
     buf = synth.normalise(synth.fade(make(), 0.002, 0.012), peak_db)
-    path = os.path.join(AUDIO, "sfx", name + ".wav")
+    path = os.path.join(AUDIO, "sfx", effects.FILE_NAMES.get(name, name) + ".wav")
     synth.write_wav(path, [buf])
     report(path, [buf])
 

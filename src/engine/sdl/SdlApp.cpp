@@ -10,6 +10,7 @@
 
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/RecordingBackend.h"
 #include "engine/WorldDraw.h"
 #include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlRenderBackend.h"
@@ -31,7 +32,8 @@ struct SdlApp::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlRenderBackend> backend;
-  std::vector<SDL_FingerID> fingers;  // pointer id = 1 + index; the mouse is pointer 0
+  std::unique_ptr<RecordingBackend> submissions;  // headless frames' drawing, when asked for
+  std::vector<SDL_FingerID> fingers;              // pointer id = 1 + index; the mouse is pointer 0
 
   ~Impl() {
     backend.reset();
@@ -105,6 +107,8 @@ std::unique_ptr<SdlApp> SdlApp::Open(const AppSettings& settings) {
     return nullptr;
   }
   impl->backend = std::make_unique<SdlRenderBackend>(impl->renderer);
+  if (headless && settings.submitHeadlessDraws)
+    impl->submissions = std::make_unique<RecordingBackend>(impl->backend->OutputSize());
 
   std::filesystem::path dataDir = settings.options.dataDir;
   if (dataDir.empty()) dataDir = DefaultDataDir("icecream");
@@ -173,6 +177,16 @@ void SdlApp::PumpEvents() {
 
 void SdlApp::DrawFrame() { engine::DrawFrame(*_world, *_impl->backend); }
 
+void SdlApp::PresentFrame() {
+  if (!_impl->settings.options.headless) {
+    DrawFrame();
+    _impl->backend->EndFrame();
+  } else if (_impl->submissions) {
+    engine::DrawFrame(*_world, *_impl->submissions);
+    _impl->submissions->EndFrame();
+  }
+}
+
 int SdlApp::Run(const std::function<void(World&, long frame)>& beforeFrame) {
   const CommandLine& o = _impl->settings.options;
   const long frameLimit = o.frames.value_or(o.headless ? 1 : 0);
@@ -189,8 +203,7 @@ int SdlApp::Run(const std::function<void(World&, long frame)>& beforeFrame) {
     }
     if (beforeFrame) beforeFrame(*_world, frame);
     _world->Frame(dt);
-    DrawFrame();
-    _impl->backend->EndFrame();
+    PresentFrame();
   }
   if (!o.screenshot.empty() && !SaveScreenshot(o.screenshot)) return 1;
   return 0;

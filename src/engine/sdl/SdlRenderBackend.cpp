@@ -25,12 +25,11 @@ class LargeTriangleSplitter {
       if (DoubleArea(indices[i], indices[i + 1], indices[i + 2]) > _limit) return true;
     return false;
   }
-  // The same triangles in the same order (later ones still cover earlier ones), large ones split.
-  std::vector<int> Split(std::span<const int> indices) {
-    std::vector<int> out;
-    out.reserve(indices.size());
+  // The same triangles in the same order (later ones still cover earlier ones), large ones split,
+  // into out (emptied first; its capacity serves the next frame).
+  void Split(std::span<const int> indices, std::vector<int>& out) {
+    out.clear();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) Add(indices[i], indices[i + 1], indices[i + 2], 0, out);
-    return out;
   }
 
  private:
@@ -101,7 +100,7 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Bitmap& bitmap) {
     LogError(std::string("cannot create a texture: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(texture, nullptr, bitmap.Pixels(), bitmap.Width() * 4);
+  bitmap.UsePixels([&](const std::uint8_t* rgba) { SDL_UpdateTexture(texture, nullptr, rgba, bitmap.Width() * 4); });
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   _textures.emplace(bitmap.Id(), Upload{texture, _frame});
@@ -127,7 +126,7 @@ void SdlRenderBackend::DrawTriangles(const Bitmap* bitmap, std::span<const Verte
   if (texture && _software) {
     LargeTriangleSplitter splitter(_vertices, std::max(bitmap->Width(), bitmap->Height()));
     if (splitter.NeedsSplit(indices)) {
-      _indices = splitter.Split(indices);
+      splitter.Split(indices, _indices);
       indices = _indices;
     }
   }

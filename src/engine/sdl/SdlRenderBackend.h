@@ -1,6 +1,7 @@
 #pragma once
 // The RenderBackend over an SDL renderer (accelerated in a window, software headless). Each
-// bitmap is uploaded once into a texture (alpha blending, linear filtering) kept under its id;
+// bitmap is uploaded once into a texture (alpha blending, linear filtering) kept under its id
+// (a bitmap that makes its pixels on demand decodes them for the upload and keeps no copy);
 // textures not drawn for a while are dropped, so short-lived bitmaps (rendered text) do not pile
 // up, and come back by a fresh upload if drawn again. Engine y-up screen pixels are flipped to SDL's
 // y-down here.

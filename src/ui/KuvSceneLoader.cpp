@@ -1,4 +1,4 @@
-#include "core/KuvSceneLoader.h"
+#include "ui/KuvSceneLoader.h"
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/KuvSceneLoader.h"
 #include "core/ZCoreExt.h"
 #include "core/ZEngine.h"
 #include "engine/Canvas.h"
@@ -16,6 +15,8 @@
 #include "engine/RecordingBackend.h"
 #include "engine/RectTransform.h"
 #include "engine/UIDraw.h"
+#include "support/LogCapture.h"
+#include "ui/KuvSceneLoader.h"
 
 namespace {
 using Kuv::KuvSceneLoader;
@@ -191,6 +192,8 @@ TEST_F(KuvSceneLoaderTest, LoadingByBuildIndex) {
 }
 
 TEST_F(KuvSceneLoaderTest, AnUnknownSceneIsLoggedAndTheCoverStillGoesAway) {
+  testing_support::LogCapture log;
+  log.ExpectError("LoadScene: no scene named 'Nowhere'");
   ZCoreExt::LoadScene(*loader, "Nowhere");
   EXPECT_EQ(FramesUntilSceneChange(40), 0);
   EXPECT_FALSE(CoverShown());

@@ -12,6 +12,7 @@
 //   Zelmo::Core::ZCoreExt::RestartScene(*loader);                       // the active scene again
 #include <memory>
 
+#include "core/OverlaySortingOrders.h"
 #include "core/ZEvent.h"
 #include "core/ZTaskQueue.h"
 #include "engine/Math.h"
@@ -27,7 +28,7 @@ namespace Kuv {
 class KuvSceneLoader : public Zelmo::Tasks::ZTaskQueue {
  public:
   static constexpr float kFadeDuration = 0.5f;
-  static constexpr int kCoverSortingOrder = 10000;  // above every scene's canvases
+  static constexpr int kCoverSortingOrder = Zelmo::Core::kSceneCoverSortingOrder;  // above every scene's canvases
 
   // Designer-set: the cover whose alpha is animated.
   engine::CanvasGroup* canvasGroup = nullptr;

@@ -1,0 +1,130 @@
+// The counter scene run headless through the program's loop: a child served by a tap cheers and
+// leaves; an ignored one turns angry, leaves, and the spawner reports it in order.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cook/KuvCookCustomerParts.h"
+#include "cook/KuvCookNotif.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/sdl/SdlApp.h"
+#include "scenes/Counter.h"
+#include "scenes/Scenes.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using scenes::CounterCustomer;
+
+class CounterScene : public ::testing::Test {
+ protected:
+  testing_support::TempDir dir{"e2e-counter"};
+  std::unique_ptr<engine::SdlApp> app;
+  scenes::CounterGame* game = nullptr;
+
+  static constexpr int kFps = 30;  // a coarser step than the program's keeps the runs short
+
+  void Open(float seconds) {
+    engine::AppSettings settings;
+    settings.assetDir = ICECREAM_DEFAULT_ASSET_DIR;
+    settings.options.headless = true;
+    settings.options.frames = static_cast<long>(seconds * kFps);
+    settings.options.dt = 1.0f / kFps;
+    settings.options.dataDir = dir / "data";
+    app = engine::SdlApp::Open(settings);
+    ASSERT_NE(app, nullptr);
+    scenes::RegisterScenes(app->GetWorld(), settings.options);
+    ASSERT_TRUE(app->GetWorld().LoadSceneImmediate(scenes::kCounter));
+    game = app->GetWorld().FindComponent<scenes::CounterGame>();
+    ASSERT_NE(game, nullptr);
+  }
+  engine::World& World() { return app->GetWorld(); }
+  // Runs the program; eachFrame sees the world before every frame.
+  void Run(const std::function<void(engine::World&, long)>& eachFrame) { ASSERT_EQ(app->Run(eachFrame), 0); }
+  engine::Vec2 ScreenOfFace(CounterCustomer& customer) {
+    engine::SceneObject* face = customer.Object().FindDeep("Face");
+    return engine::Camera::Main(World())->WorldToScreenPoint(face->Position()).XY();
+  }
+  std::shared_ptr<engine::Sprite> Part(const char* name) {
+    return World().GetResources().LoadSprite(std::string("sprites/characters/") + name);
+  }
+};
+
+TEST_F(CounterScene, AChildServedByATapCheersWithHandsUpAndLeaves) {
+  Open(9);
+  CounterCustomer* served = nullptr;
+  bool cheered = false, wentOut = false, backInPool = false;
+  long tappedAt = -1;
+  Run([&](engine::World& w, long frame) {
+    if (!served && game->Spawner()) {
+      for (CounterCustomer* c : game->Spawner()->CurCustomers())
+        if (c->CanBeServed()) served = c;
+      if (served) {
+        w.GetInput().Tap(ScreenOfFace(*served));
+        tappedAt = frame;
+      }
+      return;
+    }
+    if (!served) return;
+    cheered |= served->animator->CurrentState() == "RaiseHands" && served->eyes->srTarget->sprite == Part("eyes_happy");
+    wentOut |= served->IsMovingOut();
+    backInPool |= cheered && wentOut && served->SpawnPos == -1;
+  });
+  ASSERT_NE(served, nullptr);
+  EXPECT_LT(tappedAt, 4 * kFps);  // the first child waits within seconds
+  EXPECT_TRUE(served->IsAllOrdersServed());
+  EXPECT_FALSE(served->bubble->Object().ActiveSelf());
+  EXPECT_TRUE(cheered);
+  EXPECT_TRUE(wentOut);
+  EXPECT_TRUE(backInPool);
+}
+
+TEST_F(CounterScene, AnIgnoredChildTurnsWorriedThenAngryLeavesAndIsReportedInOrder) {
+  Open(20);
+  std::map<CounterCustomer*, std::vector<std::string>> seen;
+  bool wrapped = false, angryFaceWhenLeaving = false, notified = false;
+  Run([&](engine::World&, long) {
+    scenes::CounterSpawner* spawner = game->Spawner();
+    if (!spawner) return;
+    if (!wrapped) {
+      wrapped = true;
+      auto wrap = [&seen](std::function<void(CounterCustomer*)>& event, std::string name) {
+        event = [&seen, inner = event, name](CounterCustomer* c) {
+          seen[c].push_back(name);
+          if (inner) inner(c);
+        };
+      };
+      wrap(spawner->OnSpawn, "spawn");
+      wrap(spawner->OnAngry, "angry");
+      wrap(spawner->OnIgnored, "ignored");
+    }
+    for (CounterCustomer* c : spawner->CurCustomers()) {
+      std::vector<std::string>& events = seen[c];
+      if (c->eyes->srTarget->sprite == Part("eyes_worry") && (events.empty() || events.back() != "worry"))
+        events.push_back("worry");
+      if (c->IsMovingOut() && !events.empty() && events.back() == "ignored")
+        angryFaceWhenLeaving |= c->eyes->srTarget->sprite == Part("eyes_angry");
+    }
+    notified |= game->notif->IsVisible();
+  });
+  const std::vector<std::string> expected{"spawn", "worry", "angry", "ignored"};
+  int ignored = 0;
+  for (const auto& [customer, events] : seen) {
+    if (events.size() < 4) continue;
+    EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 4), expected);
+    ++ignored;
+  }
+  EXPECT_GE(ignored, 1);
+  EXPECT_TRUE(angryFaceWhenLeaving);
+  EXPECT_TRUE(notified);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// Whole-file reads, atomic writes and set-asides against what a data folder may hold besides
+// plain files.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/FileIO.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class FileIO : public ::testing::Test {
+ protected:
+  void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+  testing_support::TempDir dir{"fileio"};
+  testing_support::LogCapture log;
+};
+
+struct ReadCase {
+  const char* name;
+  void (*make)(const fs::path&);
+  const char* error;  // "" when the read succeeds or finds nothing
+  bool missing;
+};
+
+TEST_F(FileIO, OnlyRegularFilesAreReadAndNothingElseIsWaitedOn) {
+  const ReadCase cases[] = {
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "is a FIFO, not a file", false},
+      {"a directory", [](const fs::path& p) { fs::create_directory(p); }, "is a directory, not a file", false},
+      {"nothing", [](const fs::path&) {}, "", true},
+      {"a file too large", [](const fs::path& p) { std::ofstream(p) << std::string(11, 'x'); },
+       "is 11 bytes, over the limit of 10", false},
+      {"a file at the limit", [](const fs::path& p) { std::ofstream(p) << std::string(10, 'x'); }, "", false},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::path path = dir / c.name;
+    c.make(path);
+    engine::FileRead read = engine::ReadRegularFile(path, 10);
+    EXPECT_EQ(read.error, c.error);
+    EXPECT_EQ(read.missing, c.missing);
+    EXPECT_EQ(read.bytes.has_value(), !c.missing && !*c.error);
+  }
+}
+
+TEST_F(FileIO, SettingAsideNeverRunsOutOfNames) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
+  for (int n = 1; n <= 1000; ++n) Write(dir / ("ktw.json.corrupt-" + std::to_string(n)), "old");
+  Write(dir / "ktw.json", "{broken");
+  EXPECT_EQ(engine::SetAside(dir / "ktw.json"), dir / "ktw.json.corrupt-1001");
+  EXPECT_EQ(engine::ReadFile(dir / "ktw.json.corrupt-1001"), "{broken");
+  EXPECT_EQ(engine::ReadFile(dir / "ktw.json.corrupt-1000"), "old") << "earlier copies are untouched";
+
+  fs::create_directory(dir / "folder");
+  EXPECT_EQ(engine::SetAside(dir / "folder"), dir / "folder.corrupt-1") << "anything at the path moves";
+  EXPECT_TRUE(engine::SetAside(dir / "absent").empty());
+  EXPECT_TRUE(log.Contains("could not set aside"));
+}
+
+TEST_F(FileIO, AStaleTemporaryPathDoesNotStopLaterWrites) {
+  const char* stale[] = {"empty folder", "folder with files", "link", "file"};
+  for (const char* kind : stale) {
+    SCOPED_TRACE(kind);
+    fs::path save = dir / (std::string(kind) + ".json");
+    fs::path temp = save;
+    temp += ".tmp";
+    std::string what = kind;
+    if (what == "empty folder") fs::create_directory(temp);
+    if (what == "folder with files") {
+      fs::create_directory(temp);
+      Write(temp / "left.txt", "kept");
+    }
+    if (what == "link") fs::create_symlink(dir / "elsewhere.txt", temp);
+    if (what == "file") Write(temp, "half a save");
+
+    ASSERT_TRUE(engine::WriteFileAtomic(save, "new"));
+    EXPECT_EQ(engine::ReadFile(save), "new");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+    EXPECT_FALSE(fs::exists(dir / "elsewhere.txt")) << "a link is replaced, not written through";
+  }
+  fs::path setAside = dir / "folder with files.json.tmp.corrupt-1";
+  EXPECT_EQ(engine::ReadFile(setAside / "left.txt"), "kept") << "what a folder held is kept";
+}
+
+}  // namespace
