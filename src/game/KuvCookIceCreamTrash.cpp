@@ -14,7 +14,7 @@ void KuvCookIceCreamTrash::Init(KuvCookIceCreamController& gc) {
   _gc = &gc;
   _initScale = Object().LocalScale().x;
   _initX = Object().Position().x;
-  _sfx = gc.SceneStarter()->GetController<ISceneAudioController>();
+  _sfx = gc.SceneStarter()->RequireController<ISceneAudioController>();
   TransformExt::SetWorldY(*this, HidePos().y);
 }
 
