@@ -52,7 +52,7 @@ void KCICGameHudEarnedCoins::Update(float dt) {
 
 void KCICGameCandyJar::Init(KuvCookIceCreamController& gc) {
   _gc = &gc;
-  _sfx = gc.SceneStarter()->GetController<ISceneAudioController>();
+  _sfx = gc.SceneStarter()->RequireController<ISceneAudioController>();
   _pulser = std::make_unique<KuvPulser>(&Object());
   SetCount(gc.DataProvider()->ProgressModel().candyCount);
   Object().SetActive(gc.CurLevelIdx() >= lvlToShow);

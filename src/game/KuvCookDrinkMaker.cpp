@@ -44,7 +44,7 @@ void KuvCookDrinkMaker::Init(IKuvCookGameController& gc, const KuvCookDrinkMaker
   _gc = &gc;
   _model = model;
   _drinkModel = drinkModel;
-  _sfx = gc.SceneStarter()->GetController<ISceneAudioController>();
+  _sfx = gc.SceneStarter()->RequireController<ISceneAudioController>();
   fillTarget->Init(drinkModel);
   timer->Init(gc, model.duration);
   timer->OnProgress = [this](float t) { OnFillProgress(t); };

@@ -8,6 +8,7 @@
 #include "core/IntExt.h"
 #include "core/ListExt.h"
 #include "core/MathExtensions.h"
+#include "core/Require.h"
 #include "core/StringExt.h"
 #include "core/ZEngine.h"
 #include "engine/World.h"
@@ -44,12 +45,15 @@ KuvCookIceCreamController::~KuvCookIceCreamController() = default;
 void KuvCookIceCreamController::InitSceneController(Zelmo::Core::ISceneStarter& sceneStarter) {
   _sceneStarter = &sceneStarter;
   Zelmo::Core::ZEngine* engineObject = sceneStarter.Engine();
-  _dataProvider = engineObject ? engineObject->GetSystem<IceCream::ICookIceCreamDataProvider>() : nullptr;
-  _locale = engineObject ? engineObject->GetSystem<Zelmo::ZLocaleSystem>() : nullptr;
-  _fxPool = sceneStarter.GetController<Zelmo::TwoDee::ZParticlePool>();
-  _sfx = sceneStarter.GetController<ISceneAudioController>();
+  Zelmo::Require::Present(engineObject, "KuvCookIceCreamController: the scene needs the engine object");
+  if (!engineObject) return;
+  _dataProvider = engineObject->RequireSystem<IceCream::ICookIceCreamDataProvider>();
+  _locale = engineObject->RequireSystem<Zelmo::ZLocaleSystem>();
+  _fxPool = sceneStarter.RequireController<Zelmo::TwoDee::ZParticlePool>();
+  _sfx = sceneStarter.RequireController<ISceneAudioController>();
+  RequireStations();
   if (!_dataProvider || !_dataProvider->CurOriginLevel()) {
-    Zelmo::Print::Error("KuvCookIceCreamController: no game data or no level to play; the level stays empty");
+    Zelmo::Print::Error("KuvCookIceCreamController: no level to play at index " + std::to_string(CurLevelIdx()));
     return;
   }
   InitStations();
@@ -59,6 +63,31 @@ void KuvCookIceCreamController::InitSceneController(Zelmo::Core::ISceneStarter& 
   InitHud();
   InitCountdown();
   candyJar->Init(*this);
+}
+
+void KuvCookIceCreamController::RequireStations() const {
+  auto require = [](const void* field, const char* name) {
+    Zelmo::Require::Present(field, std::string("KuvCookIceCreamController: set its designer field ") + name);
+  };
+  require(renderCamera, "renderCamera");
+  require(characterConfig, "characterConfig");
+  require(iceCream, "iceCream");
+  require(iceCone, "iceCone");
+  require(milkshakeMaker, "milkshakeMaker");
+  require(milkshakeArea, "milkshakeArea");
+  require(oven, "oven");
+  require(cupcakeArea, "cupcakeArea");
+  require(parentCustomer, "parentCustomer");
+  require(parentOrderAnim, "parentOrderAnim");
+  require(hudServe, "hudServe");
+  require(hudTimer, "hudTimer");
+  require(hudEarnedCoins, "hudEarnedCoins");
+  require(hudCantTrash, "hudCantTrash");
+  require(hudCantAngry, "hudCantAngry");
+  require(trash, "trash");
+  require(candyJar, "candyJar");
+  Zelmo::Require::That(templateCustomer && templateOrderAnim,
+                       "KuvCookIceCreamController: set templateCustomer and templateOrderAnim");
 }
 
 KCIceCreamItemProgressModel& KuvCookIceCreamController::Ingred(const std::string& id) {

@@ -177,6 +177,7 @@ class KuvCookIceCreamController : public engine::Component,
 
  private:
   bool IsAccepted() const;
+  void RequireStations() const;
   void InitStations();
   void InitMilkshake();
   void InitCupcake();

@@ -14,7 +14,7 @@ void KuvCookIceCreamTrash::Init(KuvCookIceCreamController& gc) {
   _gc = &gc;
   _initScale = Object().LocalScale().x;
   _initX = Object().Position().x;
-  _sfx = gc.SceneStarter()->GetController<ISceneAudioController>();
+  _sfx = gc.SceneStarter()->RequireController<ISceneAudioController>();
   TransformExt::SetWorldY(*this, HidePos().y);
 }
 
@@ -69,6 +69,7 @@ void KuvCookIceCreamTrash::Bounce(std::function<void()> onDone) {
 }
 
 void KuvCookIceCreamTrash::MoveBetween(float fromY, float toY, std::function<void()> onDone) {
+  TransformExt::SetWorldY(*this, fromY);
   _tw = std::make_unique<Zelmo::Tween::InterpolationFloat>(0.0f, 1.0f, kMoveDuration);
   _tw->OnLerp = [this, fromY, toY](float t) { TransformExt::SetWorldY(*this, fromY + (toY - fromY) * t); };
   // The tween stays until the next move replaces it, so its callbacks outlive this call.

@@ -11,7 +11,7 @@ namespace Kuv::Cook {
 void KuvCookOven::Init(IKuvCookGameController& gc, const KuvCookOvenModel& model) {
   Object().SetActive(true);
   _model = model;
-  _sfx = gc.SceneStarter()->GetController<ISceneAudioController>();
+  _sfx = gc.SceneStarter()->RequireController<ISceneAudioController>();
   ShowSprite(*srBody, IceCreamPaths::Oven(model.lvl, "body"));
   ShowSprite(*srOpen, IceCreamPaths::Oven(model.lvl, "dooropen"));
   ShowSprite(*srClose, IceCreamPaths::Oven(model.lvl, "doorclose"));
