@@ -103,19 +103,19 @@ int main(int argc, char** argv) {
   engine::World& world = app->GetWorld();
   scenes::RegisterScenes(world, settings.options);
 
-  for (int index = 0; index < world.SceneCount(); ++index) {
-    auto scene = world.SceneAt(index);
-    if (!scene) continue;
-    if (index == 0)
-      world.LoadSceneImmediate(scene->name);
+  bool first = true;
+  for (const engine::Scene& scene : world.RegisteredScenes()) {
+    if (first)
+      world.LoadSceneImmediate(scene.name);
     else
-      world.LoadScene(scene->name);
+      world.LoadScene(scene.name);
+    first = false;
     for (long i = 0; i < settle; ++i) RunFrame(*app);
     Count c = CountFrames(*app, frames);
     double mean = static_cast<double>(c.allocations) / static_cast<double>(c.frames);
-    std::string detail = bench::Fixed(mean, "%.1f mean, ") + std::to_string(c.framesWithAny) + " of " +
-                         std::to_string(c.frames) + " frames allocate";
-    bench::Report("heap allocations per frame, " + scene->name, std::to_string(c.worstFrame) + " worst", "0", detail);
+    bench::Report("heap allocations per frame, " + scene.name,
+                  bench::Fixed(mean, "%.1f") + " (worst " + std::to_string(c.worstFrame) + ")", "0",
+                  std::to_string(c.framesWithAny) + " of " + std::to_string(c.frames) + " frames allocate");
   }
   return 0;
 }
