@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
 
   engine::World& world = app->GetWorld();
   scenes::RegisterScenes(world, parsed.options);
+  if (std::string error = scenes::CheckOptions(world, parsed.options); !error.empty()) {
+    std::cerr << "icecream: " << error << "\n";
+    return 2;
+  }
   const std::string first = parsed.options.scene.empty() ? scenes::FirstScene() : parsed.options.scene;
   if (!world.LoadSceneImmediate(first)) {
     std::cerr << "icecream: no scene named '" << first << "'\n";

@@ -1,6 +1,7 @@
 #include "audio/KTWAudioManager.h"
 
 #include "core/Assert.h"
+#include "core/Require.h"
 #include "core/ZEngine.h"
 #include "engine/AudioSource.h"
 #include "engine/World.h"
@@ -8,7 +9,7 @@
 namespace Kuv::Cook::IceCream {
 
 void KTWAudioManager::StartSystem(Zelmo::Core::ZEngine& gameEngine) {
-  _settings = gameEngine.GetSystem<ISettingsProvider>();
+  _settings = gameEngine.RequireSystem<ISettingsProvider>();
   if (!_settings) return;
   StartMusic();
   _subscriptions += _settings->IsBgmOn().Subscribe([this](const bool& on) {
@@ -22,7 +23,7 @@ void KTWAudioManager::StartMusic() {
   _bgmVolume = _settings->IsBgmOn().Value() ? 1.0f : 0.0f;
   Zelmo::Audio::ClipPtr clip = Zelmo::Audio::LoadClip(GetWorld(), bgmPath, defaultBgm);
   Zelmo::Assert::Null(clip, &Object(), "KTWAudioManager: no music at " + Zelmo::Audio::JoinPath(bgmPath, defaultBgm));
-  Zelmo::Assert::Null(bgmAudioSource, &Object(), "KTWAudioManager: bgmAudioSource is not set");
+  Zelmo::Require::Present(bgmAudioSource, "KTWAudioManager on " + Object().Name() + ": set its bgmAudioSource");
   if (!bgmAudioSource) return;
   bgmAudioSource->clip = clip;
   bgmAudioSource->SetVolume(_bgmVolume);

@@ -1,7 +1,7 @@
 #include "audio/KuvSceneSfxManager.h"
 
-#include "core/Assert.h"
 #include "core/Print.h"
+#include "core/Require.h"
 #include "core/ZEngine.h"
 #include "engine/AudioSource.h"
 #include "engine/World.h"
@@ -9,8 +9,8 @@
 namespace Kuv {
 
 void KuvSceneSfxManager::InitSceneController(Zelmo::Core::ISceneStarter& starter) {
-  Zelmo::Assert::Null(audioSource, &Object(), "audioSource cant be null");
-  _settings = starter.Engine() ? starter.Engine()->GetSystem<Cook::IceCream::ISettingsProvider>() : nullptr;
+  Zelmo::Require::Present(audioSource, "KuvSceneSfxManager on " + Object().Name() + ": set its audioSource");
+  _settings = starter.Engine() ? starter.Engine()->RequireSystem<Cook::IceCream::ISettingsProvider>() : nullptr;
   _initVolume = _settings && _settings->IsSfxOn().Value() ? 1.0f : 0.0f;
 }
 

@@ -2,8 +2,10 @@
 // A change detector over one or more observables. Check(values...) compares the given values in
 // order with the observables' values; at the first difference that observable gets Next(value)
 // and OnChange is raised, and the check stops there (later indices are picked up by a later call).
+#include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/ZObservable.h"
@@ -24,7 +26,7 @@ class ZConditional {
   const std::vector<std::shared_ptr<ZObservable<T>>>& Values() const { return _values; }
 
   // Does nothing when the number of values differs from the number of observables.
-  void Check(const std::vector<T>& values) {
+  void Check(std::span<const T> values) {
     if (values.size() != _values.size()) return;
     for (std::size_t i = 0; i < values.size(); ++i) {
       if (_values[i]->Value() == values[i]) continue;
@@ -36,9 +38,12 @@ class ZConditional {
       return;
     }
   }
+  void Check(const std::vector<T>& values) { Check(std::span<const T>(values)); }
+  // The values on the stack: a check every frame allocates nothing.
   template <class... V>
   void Check(const T& first, const V&... rest) {
-    Check(std::vector<T>{first, static_cast<T>(rest)...});
+    const std::array<T, 1 + sizeof...(V)> values{first, static_cast<T>(rest)...};
+    Check(std::span<const T>(values));
   }
 
  private:

@@ -20,8 +20,9 @@ Color Button::CurrentTint() const {
 
 Color Button::TintFor(const Graphic& graphic) {
   Color tint = Color::White();
-  for (Button* button : graphic.Object().GetComponents<Button>())
-    if (button->Enabled() && button->TargetGraphic() == &graphic) tint = tint * button->CurrentTint();
+  graphic.Object().ForEachComponent<Button>([&](const Button& button) {
+    if (button.Enabled() && button.TargetGraphic() == &graphic) tint = tint * button.CurrentTint();
+  });
   return tint;
 }
 

@@ -8,11 +8,7 @@ namespace engine {
 Camera* Camera::Main(World& world) {
   Camera* found = nullptr;
   world.VisitAll(false, [&](const SceneObject& o) {
-    for (Camera* c : o.GetComponents<Camera>())
-      if (c->IsActiveAndEnabled()) {
-        found = c;
-        break;
-      }
+    found = o.FirstComponent<Camera>([](const Camera& c) { return c.IsActiveAndEnabled(); });
     return found == nullptr;
   });
   return found;

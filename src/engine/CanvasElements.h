@@ -18,7 +18,8 @@ struct CanvasElement {
   bool takesRaycasts = false;  // raycastTarget, and no canvas group above blocks casts
 };
 
-// Every live graphic under an active root canvas, bottom first.
-std::vector<CanvasElement> CollectCanvasElements(World& world);
+// Every live graphic under an active root canvas, bottom first. The list is the world's own
+// (World::GetDrawCache), reused by the next call.
+const std::vector<CanvasElement>& CollectCanvasElements(World& world);
 
 }  // namespace engine

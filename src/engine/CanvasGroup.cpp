@@ -10,8 +10,9 @@ CanvasGroupState CanvasGroup::Apply(CanvasGroupState above) const {
 }
 
 CanvasGroupState CanvasGroup::ApplyGroupsOf(const SceneObject& object, CanvasGroupState above) {
-  for (CanvasGroup* group : object.GetComponents<CanvasGroup>())
-    if (group->Enabled()) above = group->Apply(above);
+  object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+    if (group.Enabled()) above = group.Apply(above);
+  });
   return above;
 }
 

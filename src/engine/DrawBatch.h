@@ -1,6 +1,7 @@
 #pragma once
 // Gathers consecutive geometry that uses the same bitmap into one RenderBackend::DrawTriangles
 // call. Ask for the mesh of a bitmap, append to it; a different bitmap sends what was gathered.
+// The geometry goes into a buffer the caller keeps, so its capacity serves the next frame.
 #include "engine/Mesh.h"
 #include "engine/RenderBackend.h"
 
@@ -8,7 +9,8 @@ namespace engine {
 
 class DrawBatch {
  public:
-  explicit DrawBatch(RenderBackend& backend) : _backend(backend) {}
+  // buffer is emptied and must outlive the batch.
+  DrawBatch(RenderBackend& backend, Mesh& buffer) : _backend(backend), _mesh(buffer) { _mesh.Clear(); }
   DrawBatch(const DrawBatch&) = delete;
   DrawBatch& operator=(const DrawBatch&) = delete;
   ~DrawBatch() { Flush(); }
@@ -18,11 +20,12 @@ class DrawBatch {
   // Sends what was gathered.
   void Flush();
   int DrawCalls() const { return _drawCalls; }
+  RenderBackend& Backend() { return _backend; }
 
  private:
   RenderBackend& _backend;
   const Bitmap* _bitmap = nullptr;
-  Mesh _mesh;
+  Mesh& _mesh;
   int _drawCalls = 0;
 };
 

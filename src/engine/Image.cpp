@@ -1,6 +1,6 @@
 #include "engine/Image.h"
 
-#include "engine/Mesh.h"
+#include "engine/DrawBatch.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
@@ -67,11 +67,8 @@ void Image::BuildMesh(Mesh& mesh, const Affine2& toScreen, Color multiply) const
   }
 }
 
-void Image::Draw(RenderBackend& backend, const Affine2& toScreen, Color multiply) {
-  Mesh mesh;
-  BuildMesh(mesh, toScreen, multiply);
-  if (mesh.Empty()) return;
-  backend.DrawTriangles(sprite ? sprite->GetBitmap() : nullptr, mesh.vertices, mesh.indices);
+void Image::Draw(DrawBatch& batch, const Affine2& toScreen, Color multiply) {
+  BuildMesh(batch.MeshFor(sprite ? sprite->GetBitmap() : nullptr), toScreen, multiply);
 }
 
 }  // namespace engine

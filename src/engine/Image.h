@@ -36,7 +36,7 @@ class Image : public Graphic {
   Rect DrawnRect() const;
   // Appends this image's triangles to mesh.
   void BuildMesh(Mesh& mesh, const Affine2& toScreen, Color multiply) const;
-  void Draw(RenderBackend& backend, const Affine2& toScreen, Color multiply) override;
+  void Draw(DrawBatch& batch, const Affine2& toScreen, Color multiply) override;
 };
 
 }  // namespace engine

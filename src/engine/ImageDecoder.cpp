@@ -86,8 +86,8 @@ DecodedImage DecodeImage(std::string_view bytes, ImageFormat format, float svgSc
   return {std::make_shared<const Bitmap>(size.x, size.y, std::move(pixels)), header.designSize, {}};
 }
 
-DecodedImage DecodeImageLater(std::shared_ptr<const std::string> bytes, ImageFormat format, float svgScale,
-                              std::string name) {
+DecodedImage DecodeImageOnDemand(std::shared_ptr<const std::string> bytes, ImageFormat format, float svgScale,
+                                 std::string name) {
   ImageHeader header = ReadImageHeader(*bytes, format, svgScale);
   if (!header.error.empty()) return Refused(header.error);
   Vec2Int size = header.rasterSize;

@@ -23,8 +23,8 @@ DecodedImage DecodeImage(std::string_view bytes, ImageFormat format, float svgSc
 
 // The header now and the pixels when the bitmap is first drawn or read; `bytes` are kept until
 // then. A decoding failure is logged under `name`, and the bitmap stays transparent.
-DecodedImage DecodeImageLater(std::shared_ptr<const std::string> bytes, ImageFormat format, float svgScale,
-                              std::string name);
+DecodedImage DecodeImageOnDemand(std::shared_ptr<const std::string> bytes, ImageFormat format, float svgScale,
+                                 std::string name);
 
 // Exactly `rasterSize` RGBA pixels (a header's raster size); nullptr, with `error` set, when the
 // bytes cannot be decoded.

@@ -2,11 +2,13 @@
 
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
+#include "engine/DrawCache.h"
 #include "engine/DrawOrder.h"
 #include "engine/Pointer.h"
 #include "engine/Raycast.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/World.h"
 
 namespace engine {
 namespace {
@@ -30,10 +32,13 @@ bool HandlesPointerUpTheTree(const SceneObject& o) {
 // An object with colliders is hit by them alone; one without is hit by its sprite's rectangle
 // when something up its tree listens for pointers.
 bool Hits(const DrawItem& item, Vec2 world) {
-  std::vector<Collider2D*> colliders = item.object->GetComponents<Collider2D>();
-  std::erase_if(colliders, [](Collider2D* c) { return !c->Enabled(); });
-  if (!colliders.empty())
-    return std::any_of(colliders.begin(), colliders.end(), [&](Collider2D* c) { return c->OverlapPoint(world); });
+  bool hasCollider = false, hit = false;
+  item.object->ForEachComponent<Collider2D>([&](const Collider2D& c) {
+    if (!c.Enabled()) return;
+    hasCollider = true;
+    hit = hit || c.OverlapPoint(world);
+  });
+  if (hasCollider) return hit;
   auto* sprite = dynamic_cast<SpriteRenderer*>(item.renderer);
   return sprite && sprite->ContainsPoint(world) && HandlesPointerUpTheTree(*item.object);
 }
@@ -44,7 +49,8 @@ SceneObject* RaycastWorld(World& world, Vec2 screenPosition) {
   Camera* camera = Camera::Main(world);
   if (!camera || !camera->PixelRect().Contains(screenPosition)) return nullptr;
   Vec2 point = camera->ScreenToWorldPoint({screenPosition, 0}).XY();
-  std::vector<DrawItem> order = WorldDrawOrder(world, true);
+  // The order the last frame was drawn in, unless the world changed since.
+  const std::vector<DrawItem>& order = world.GetDrawCache().order.Items(world);
   for (auto it = order.rbegin(); it != order.rend(); ++it)
     if (Hits(*it, point)) return it->object;
   return nullptr;

@@ -26,6 +26,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
   auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
   std::unique_ptr<SceneObject> self = std::move(*it);
   list.erase(it);
+  _world->StructureChanged();
   return self;
 }
 
@@ -111,6 +112,7 @@ bool SceneObject::IsActiveInHierarchy() const {
 void SceneObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   _activeSelf = active;
+  _world->StructureChanged();
   RefreshLiveness();
 }
 
@@ -175,12 +177,14 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c._object = this;
   _components.push_back(std::move(component));
+  _world->StructureChanged();
   Wake(c);
 }
 
 void SceneObject::Destroy() {
   if (_destroyed) return;
   MarkDestroyed();
+  _world->StructureChanged();
   _world->_pendingDestroy.push_back(this);
 }
 
@@ -211,7 +215,9 @@ World& Component::GetWorld() const { return _object->GetWorld(); }
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
-  if (_object) _object->Wake(*this);
+  if (!_object) return;
+  _object->_world->StructureChanged();
+  _object->Wake(*this);
 }
 
 bool Component::IsActiveAndEnabled() const { return _live && !_destroyed && _object && _object->IsActiveInHierarchy(); }
@@ -219,6 +225,7 @@ bool Component::IsActiveAndEnabled() const { return _live && !_destroyed && _obj
 void Component::Destroy() {
   if (_destroyed || !_object) return;
   _destroyed = true;
+  _object->_world->StructureChanged();
   // On an object already going, the component goes with it (its hooks still run then).
   if (_object->IsDestroyed()) return;
   _object->_world->_pendingComponentDestroy.push_back(this);

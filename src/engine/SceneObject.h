@@ -81,15 +81,25 @@ class SceneObject {
   }
   template <class T>
   T* GetComponent() const {
+    return FirstComponent<T>([](const T&) { return true; });
+  }
+  // The first live T for which pred holds, or nullptr; builds no list.
+  template <class T, class Pred>
+  T* FirstComponent(Pred&& pred) const {
     for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed() && pred(*t)) return t;
     return nullptr;
+  }
+  // Calls visit with each live T in order; builds no list. visit must not add or remove components.
+  template <class T, class F>
+  void ForEachComponent(F&& visit) const {
+    for (auto& c : _components)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) visit(*t);
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+    ForEachComponent<T>([&](T& t) { out.push_back(&t); });
     return out;
   }
   // This object first, then descendants depth-first; inactive objects only with includeInactive.
@@ -106,7 +116,7 @@ class SceneObject {
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
     VisitSubtree(includeInactive, [&](const SceneObject& o) {
-      for (T* t : o.GetComponents<T>()) out.push_back(t);
+      o.ForEachComponent<T>([&](T& t) { out.push_back(&t); });
       return true;
     });
     return out;

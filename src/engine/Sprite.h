@@ -1,8 +1,9 @@
 #pragma once
 // A picture to draw: a bitmap plus its size in design pixels, its pivot and its pixels per world
-// unit (100). The bitmap may be rasterised finer than the design size (SVG at a higher scale for
-// large screens); drawing and bounds always use the design size, so gameplay sees the same
-// numbers in a window, headless and in tests.
+// unit (100). The bitmap may be rasterised finer or coarser than the design size (an SVG at the
+// screen's scale), and a loaded sprite's pixels are decoded only when first drawn; drawing and
+// bounds always use the design size, so gameplay sees the same numbers in a window, headless and
+// in tests, without a pixel decoded.
 #include <memory>
 #include <string>
 

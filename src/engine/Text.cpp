@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/Canvas.h"
-#include "engine/Mesh.h"
+#include "engine/DrawBatch.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -66,17 +66,20 @@ Text::Key Text::CurrentKey() {
   // The rectangle matters to the picture only through wrapping and fitting.
   Vec2 rect = GetRect().Size();
   Vec2 room{wrap || bestFit ? rect.x : 0, bestFit ? rect.y : 0};
-  return {text,      fontSize, lineSpacing, minSize, maxSize, RasterScale(), color.WithAlpha(1),
-          alignment, wrap,     richText,    bestFit, room,    &Fonts()};
+  return {fontSize,  lineSpacing, minSize,  maxSize, RasterScale(), color.WithAlpha(1),
+          alignment, wrap,        richText, bestFit, room,          &Fonts()};
 }
 
 void Text::Refresh() {
   Key key = CurrentKey();
-  if (_key && *_key == key) return;
+  if (_key && *_key == key && _keyText == text) return;
   _key = key;
+  _keyText = text;
   _sizeUsed = bestFit ? FitSize() : fontSize;
   _layout = Layout(_sizeUsed, true);
-  if (_bitmap) _retired.push_back(std::move(_bitmap));
+  // A picture no backend was given has no upload to release (headless frames draw nothing).
+  if (_bitmap && _bitmapSubmitted) _retired.push_back(std::move(_bitmap));
+  _bitmapSubmitted = false;
   _bitmap = RasteriseText(_layout, Fonts(), AlignmentOf(alignment).x);
 }
 
@@ -99,9 +102,9 @@ const Bitmap* Text::RenderedBitmap() {
   return _bitmap.get();
 }
 
-void Text::Draw(RenderBackend& backend, const Affine2& toScreen, Color multiply) {
+void Text::Draw(DrawBatch& batch, const Affine2& toScreen, Color multiply) {
   Refresh();
-  for (auto& old : _retired) backend.Release(*old);
+  for (auto& old : _retired) batch.Backend().Release(*old);
   _retired.clear();
   Color tint = multiply * Color{1, 1, 1, color.a};
   if (!_bitmap || tint.a <= 0) return;
@@ -118,9 +121,8 @@ void Text::Draw(RenderBackend& backend, const Affine2& toScreen, Color multiply)
     origin.x += (std::round(screen.x) - screen.x) / toScreen.a;
     origin.y += (std::round(screen.y) - screen.y) / toScreen.d;
   }
-  Mesh mesh;
-  mesh.AddQuad(Rect{origin.x, origin.y, size.x, size.y}, toScreen, UVRect::Full(), tint);
-  backend.DrawTriangles(_bitmap.get(), mesh.vertices, mesh.indices);
+  batch.MeshFor(_bitmap.get()).AddQuad(Rect{origin.x, origin.y, size.x, size.y}, toScreen, UVRect::Full(), tint);
+  _bitmapSubmitted = true;
 }
 
 void Text::OnDestroy() {

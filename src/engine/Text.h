@@ -50,12 +50,13 @@ class Text : public Graphic {
   const TextLayout& CurrentLayout();
   const Bitmap* RenderedBitmap();
 
-  void Draw(RenderBackend& backend, const Affine2& toScreen, Color multiply) override;
+  void Draw(DrawBatch& batch, const Affine2& toScreen, Color multiply) override;
   void OnDestroy() override;
 
  private:
+  // What the picture depends on besides the text itself (kept apart, so a frame that changes
+  // nothing copies no string).
   struct Key {
-    std::string text;
     float fontSize, lineSpacing, minSize, maxSize, scale;
     Color color;
     TextAnchor alignment;
@@ -73,9 +74,11 @@ class Text : public Graphic {
   float FitSize();
 
   std::optional<Key> _key;
+  std::string _keyText;
   TextLayout _layout;
   float _sizeUsed = 0;
   std::shared_ptr<Bitmap> _bitmap;
+  bool _bitmapSubmitted = false;                  // _bitmap was handed to a backend
   std::vector<std::shared_ptr<Bitmap>> _retired;  // replaced pictures the backend may still hold
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/AudioOutput.h"
+#include "engine/DrawCache.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -15,7 +16,8 @@ World::World(WorldOptions options)
       _input(std::make_unique<Input>()),
       _resources(std::make_unique<Resources>(*this, _options.assetDir)),
       _preferences(std::make_unique<Preferences>(_options.dataDir / "prefs.json")),
-      _audio(std::make_unique<NullAudioOutput>()) {}
+      _audio(std::make_unique<NullAudioOutput>()),
+      _drawCache(std::make_unique<DrawCache>()) {}
 
 World::~World() {
   // Tear the scene down with its hooks, while the services still exist.
@@ -36,6 +38,7 @@ SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
   SceneObject* raw = owned.get();
   raw->_parent = parent;
   (parent ? parent->_children : _roots).push_back(std::move(owned));
+  StructureChanged();
   return raw;
 }
 
@@ -149,20 +152,36 @@ void World::RemoveSceneLoadedHandler(HookId id) {
 // --- frames ------------------------------------------------------------------------------------
 
 HookId World::AddFrameHook(std::function<void(float)> hook) {
-  _frameHooks.emplace_back(_nextId, std::move(hook));
+  _frameHooks.push_back(std::make_unique<FrameHook>(FrameHook{_nextId, std::move(hook)}));
   return _nextId++;
 }
 
 void World::RemoveFrameHook(HookId id) {
-  std::erase_if(_frameHooks, [id](auto& h) { return h.first == id; });
+  if (!_runningFrameHooks) {
+    std::erase_if(_frameHooks, [id](auto& h) { return h->id == id; });
+    return;
+  }
+  for (auto& h : _frameHooks)
+    if (h->id == id) h->id = 0;
+}
+
+void World::RunFrameHooks(float dt) {
+  // Hooks added meanwhile wait for the next frame; hooks removed meanwhile do not run.
+  _runningFrameHooks = true;
+  std::size_t count = _frameHooks.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    FrameHook* hook = _frameHooks[i].get();
+    if (hook->id != 0) hook->run(dt);
+  }
+  _runningFrameHooks = false;
+  std::erase_if(_frameHooks, [](auto& h) { return h->id == 0; });
 }
 
 void World::Frame(float dt) {
   _time.Advance(dt);
   _audio->Update(_time.unscaledDeltaTime);
   _input->Dispatch(*this);
-  auto hooks = _frameHooks;
-  for (auto& [id, hook] : hooks) hook(_time.deltaTime);
+  RunFrameHooks(_time.deltaTime);
   UpdateComponents(_time.deltaTime);
   RunRoutines();
   FlushDestroyed();
@@ -173,7 +192,9 @@ void World::Frame(float dt) {
 }
 
 void World::UpdateComponents(float dt) {
-  std::vector<Component*> live;
+  // The list is walked as it was when the frame began; taken out while walked, so it holds.
+  std::vector<Component*> live = std::move(_updating);
+  live.clear();
   VisitAll(false, [&](const SceneObject& o) {
     for (auto& c : o._components)
       if (c->_live && !c->_destroyed) live.push_back(c.get());
@@ -188,6 +209,7 @@ void World::UpdateComponents(float dt) {
     if (c->_started && c->IsActiveAndEnabled()) c->Update(dt);
   for (Component* c : live)
     if (c->_started && c->IsActiveAndEnabled()) c->LateUpdate(dt);
+  _updating = std::move(live);
 }
 
 // --- routines ----------------------------------------------------------------------------------
@@ -240,6 +262,7 @@ void World::FlushDestroyed() {
       if (c->_awoken) c->OnDestroy();
       StopRoutinesOf(c);
       std::erase_if(owner._components, [c](auto& p) { return p.get() == c; });
+      StructureChanged();
     }
     auto objects = std::exchange(_pendingDestroy, {});
     // An object queued together with one of its ancestors goes with the ancestor.

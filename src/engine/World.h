@@ -21,6 +21,7 @@
 namespace engine {
 
 class Input;
+struct DrawCache;
 class Resources;
 class Preferences;
 class AudioOutput;
@@ -110,6 +111,11 @@ class World {
   // Audio output; a silent recording backend unless the app installs a device.
   AudioOutput& GetAudio() { return *_audio; }
   void SetAudio(std::unique_ptr<AudioOutput> audio);
+  // What drawing keeps from frame to frame (the world's draw order, reused buffers).
+  DrawCache& GetDrawCache() { return *_drawCache; }
+  // Changes whenever objects come or go, move in the hierarchy, or an object or component turns on
+  // or off; what is derived from the tree (the draw order) is rebuilt when it differs.
+  std::uint64_t StructureVersion() const { return _structureVersion; }
   const std::filesystem::path& PersistentDataPath() const { return _options.dataDir; }
   Vec2Int ScreenSize() const { return _options.screenSize; }
   void SetScreenSize(Vec2Int size) { _options.screenSize = size; }
@@ -126,8 +132,15 @@ class World {
     Scene scene;
     SceneBuilder builder;
   };
+  // Boxed so that a hook stays put while it runs, whatever hooks it adds.
+  struct FrameHook {
+    HookId id;  // 0: removed while the hooks ran, dropped after them
+    std::function<void(float)> run;
+  };
   bool Waking() const { return _buildDepth == 0; }
   void WakeTree(SceneObject& root);
+  void StructureChanged() { ++_structureVersion; }
+  void RunFrameHooks(float dt);
   void UpdateComponents(float dt);
   void RunRoutines();
   void FlushDestroyed();
@@ -145,7 +158,10 @@ class World {
   Scene _activeScene;
   std::optional<std::string> _pendingScene;
   std::vector<std::pair<HookId, std::function<void(const Scene&)>>> _sceneLoaded;
-  std::vector<std::pair<HookId, std::function<void(float)>>> _frameHooks;
+  std::vector<std::unique_ptr<FrameHook>> _frameHooks;
+  bool _runningFrameHooks = false;
+  std::vector<Component*> _updating;  // this frame's live components, kept for its capacity
+  std::uint64_t _structureVersion = 0;
   std::vector<RoutineEntry> _routines;
   HookId _nextId = 1;
   int _buildDepth = 0;
@@ -153,6 +169,7 @@ class World {
   std::unique_ptr<Resources> _resources;
   std::unique_ptr<Preferences> _preferences;
   std::unique_ptr<AudioOutput> _audio;
+  std::unique_ptr<DrawCache> _drawCache;
 };
 
 }  // namespace engine

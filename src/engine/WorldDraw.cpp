@@ -2,7 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/DrawBatch.h"
-#include "engine/DrawOrder.h"
+#include "engine/DrawCache.h"
 #include "engine/Renderer.h"
 #include "engine/UIDraw.h"
 #include "engine/World.h"
@@ -19,8 +19,10 @@ void DrawWorld(World& world, RenderBackend& backend) {
   Camera* camera = Camera::Main(world);
   if (!camera) return;
   Affine2 worldToScreen = ScreenToOutput(world, backend) * camera->WorldToScreenMatrix();
-  DrawBatch batch(backend);
-  for (const DrawItem& item : WorldDrawOrder(world)) item.renderer->Draw(batch, worldToScreen);
+  DrawCache& cache = world.GetDrawCache();
+  DrawBatch batch(backend, cache.batch);
+  for (const DrawItem& item : cache.order.Items(world))
+    if (item.renderer) item.renderer->Draw(batch, worldToScreen);
 }
 
 void DrawFrame(World& world, RenderBackend& backend) {

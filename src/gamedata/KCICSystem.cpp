@@ -4,11 +4,15 @@
 #include <limits>
 
 #include "core/Print.h"
+#include "core/ZEngine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "gamedata/CrossPlatformSerializer.h"
 #include "gamedata/KCICConstants.h"
+#include "services/KuvReviewSystem.h"
+#include "services/KuvStoreSystem.h"
+#include "services/ZAdSystem.h"
 
 namespace Kuv::Cook::IceCream {
 namespace {
@@ -39,6 +43,7 @@ void KCICSystem::InitSystem() {
   _progressModel = progress ? std::move(*progress) : NewProgress(KCICConstants::InitCoins);
   _settingsModel = LoadOrDefault<SettingsModel>(*_serializer, SettingsPath);
   _tutorModel = LoadOrDefault<KCICTutorModel>(*_serializer, TutorPath);
+  DropLevelsBeyondConfiguration();
   _progressModel.UpdateLevels(OriginLevels());
   BuildBundleLevels();
   SaveAllProgress();
@@ -49,21 +54,32 @@ void KCICSystem::InitSystem() {
   _isSfxOn.Subscribe([this](const bool& on) { _settingsModel.isSfxOn = on; });
 }
 
-void KCICSystem::StartSystem(Zelmo::Core::ZEngine& /*gameEngine*/) {
-  // The advert, review and store systems are looked up here once the app has them.
+void KCICSystem::StartSystem(Zelmo::Core::ZEngine& gameEngine) {
+  _ads = gameEngine.GetSystem<Zelmo::Ads::KCICAdSystem>(false);
+  _reviewSys = gameEngine.GetSystem<Kuv::KuvReviewSystem>(false);
+  _store = gameEngine.GetSystem<Zelmo::Monetization::KuvStoreSystem>(false);
+  _adPacing.Start(GetWorld());
 }
 
 Kuv::Cook::IceCream::ProgressModel KCICSystem::NewProgress(int coins) const {
   return {coins, KCIceCreamProgressModel(GameConfig())};
 }
 
+void KCICSystem::DropLevelsBeyondConfiguration() {
+  // Entries of levels designers removed would have no bundle and be written back for ever. With
+  // no configured level at all the configuration did not load: then the progress stays as it is.
+  std::size_t configured = OriginLevels().size();
+  if (configured == 0 || _progressModel.levels.size() <= configured) return;
+  engine::LogWarning(std::string(ProgressPath) + ": " + std::to_string(_progressModel.levels.size() - configured) +
+                     " saved level(s) beyond the " + std::to_string(configured) + " configured are dropped");
+  _progressModel.levels.resize(configured);
+}
+
 void KCICSystem::BuildBundleLevels() {
   _bundleLevels.clear();
-  // Entries beyond the configured levels (levels designers removed) stay in the file untouched
-  // but get no bundle, since a bundle needs its configured level.
   std::size_t count = std::min(_progressModel.levels.size(), OriginLevels().size());
   for (std::size_t i = 0; i < count; ++i)
-    _bundleLevels.push_back({static_cast<int>(i), &OriginLevels()[i], &_progressModel.levels[i]});
+    _bundleLevels.push_back({static_cast<int>(i), &iceCreamConfig.levels, &_progressModel.levels});
 }
 
 const KCIceCreamLevelModel* KCICSystem::CurOriginLevel() const {
@@ -73,7 +89,7 @@ const KCIceCreamLevelModel* KCICSystem::CurOriginLevel() const {
 
 KCIceCreamProgressLevelModel* KCICSystem::CurProgressLevel() const {
   if (_curLevelIdx < 0 || _curLevelIdx >= static_cast<int>(_bundleLevels.size())) return nullptr;
-  return _bundleLevels[static_cast<std::size_t>(_curLevelIdx)].Progress;
+  return _bundleLevels[static_cast<std::size_t>(_curLevelIdx)].Progress();
 }
 
 bool KCICSystem::IsLastLevel() const { return _curLevelIdx == static_cast<int>(OriginLevels().size()) - 1; }
@@ -176,8 +192,18 @@ void KCICSystem::ResetGame() {
   SaveTutor();
 }
 
-bool KCICSystem::ShowInterstitialAd() { return false; }
-void KCICSystem::ShowReviewPrompt() {}
-void KCICSystem::ShowStore() {}
+bool KCICSystem::ShowInterstitialAd() {
+  // An interstitial held back by the pacing counts as not shown, so the review rule follows it.
+  double now = GetWorld().GetTime().unscaledTime;
+  if (!_ads || !_adPacing.MayShow(now) || !_ads->Show(Zelmo::Ads::AdType::Interstitial, {}, {})) return false;
+  _adPacing.Shown(now);
+  return true;
+}
+void KCICSystem::ShowReviewPrompt() {
+  if (_reviewSys) _reviewSys->Show();
+}
+void KCICSystem::ShowStore() {
+  if (_store) _store->Show(true);
+}
 
 }  // namespace Kuv::Cook::IceCream

@@ -19,9 +19,20 @@
 #include "engine/Prefab.h"
 #include "gamedata/ICookIceCreamDataProvider.h"
 #include "gamedata/IDataSerializer.h"
+#include "gamedata/KCICInterstitialPacing.h"
 #include "gamedata/ProgressModel.h"
 #include "icecream/KCIceCreamLevelBundleModel.h"
 #include "icecream/KuvCookIceCreamGameConfig.h"
+
+namespace Zelmo::Ads {
+class KCICAdSystem;
+}
+namespace Zelmo::Monetization {
+class KuvStoreSystem;
+}
+namespace Kuv {
+class KuvReviewSystem;
+}
 
 namespace Kuv::Cook::IceCream {
 
@@ -103,6 +114,7 @@ class KCICSystem : public engine::Component, public ISettingsProvider, public IC
   void ResetGame();
 
  private:
+  void DropLevelsBeyondConfiguration();
   void BuildBundleLevels();
   bool PayAndUpgrade(int level, int maxLevel, int cost, const std::function<void()>& upgrade);
   template <class T>
@@ -122,6 +134,10 @@ class KCICSystem : public engine::Component, public ISettingsProvider, public IC
   Kuv::Cook::IceCream::ProgressModel _progressModel;
   SettingsModel _settingsModel;
   std::unique_ptr<Zelmo::Serialization::IDataSerializer> _serializer;
+  Zelmo::Ads::KCICAdSystem* _ads = nullptr;
+  Kuv::KuvReviewSystem* _reviewSys = nullptr;
+  Zelmo::Monetization::KuvStoreSystem* _store = nullptr;
+  KCICInterstitialPacing _adPacing;
 };
 
 }  // namespace Kuv::Cook::IceCream

@@ -1,11 +1,17 @@
 #include "scenes/SystemTemplates.h"
 
+#include "app/KCICStore.h"
 #include "audio/KTWAudioManager.h"
 #include "core/ZEngine.h"
 #include "engine/AudioSource.h"
 #include "engine/World.h"
 #include "gamedata/KCICSystem.h"
 #include "locale/ZLocaleSystem.h"
+#include "services/KuvLoading.h"
+#include "services/KuvParentalGate.h"
+#include "services/KuvReviewSystem.h"
+#include "services/KuvServerSystem.h"
+#include "services/ZAdSystem.h"
 #include "ui/KuvSceneLoader.h"
 
 namespace scenes {
@@ -31,6 +37,12 @@ std::vector<engine::Prefab> SystemTemplates() {
       Zelmo::ZLocaleSystem::MakePrefab(),
       AudioManagerTemplate(),
       Kuv::KuvSceneLoader::MakePrefab(),
+      Kuv::KuvParentalGate::MakePrefab(),
+      Zelmo::Ads::KCICAdSystem::MakePrefab(),
+      Kuv::KuvLoading::MakePrefab(),
+      Kuv::Cook::IceCream::KCICStore::MakePrefab(),
+      Kuv::KuvReviewSystem::MakePrefab(),
+      Kuv::KuvServerSystem::MakePrefab(),
   };
 }
 

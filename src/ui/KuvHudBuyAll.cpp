@@ -12,6 +12,7 @@ namespace Kuv {
 
 KuvHudBuyAll* KuvHudBuyAll::Init(Zelmo::Core::ISceneStarter& starter, engine::Camera* camera,
                                  std::function<void()> onTap) {
+  _init.Done();
   _rt = btn ? btn : Object().GetComponent<engine::RectTransform>();
   _camera = camera;
   _onTap = std::move(onTap);
@@ -36,7 +37,10 @@ KuvHudBuyAll* KuvHudBuyAll::Show(bool flag) {
   return this;
 }
 
-void KuvHudBuyAll::OnPointerDown(engine::PointerEventData&) { Zelmo::TransformExt::SetScale(*this, 0.95f); }
+void KuvHudBuyAll::OnPointerDown(engine::PointerEventData&) {
+  _init.Pressed(*this);
+  Zelmo::TransformExt::SetScale(*this, 0.95f);
+}
 
 // Overlay canvases map straight to the screen, so the rectangle is tested in screen pixels.
 void KuvHudBuyAll::OnPointerUp(engine::PointerEventData& e) {

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Pointer.h"
+#include "ui/InitCheck.h"
 
 namespace engine {
 class Camera;
@@ -45,6 +46,7 @@ class KuvHudBuyAll : public engine::Component, public engine::IPointerDownHandle
   engine::RectTransform* _rt = nullptr;
   Zelmo::TwoDee::ZParticlePool* _particlePool = nullptr;
   engine::Camera* _camera = nullptr;
+  Zelmo::UI::InitCheck _init{"Init"};
   std::function<void()> _onTap;
   Zelmo::ZLocale* _locale = nullptr;
   std::vector<KuvLocaleText*> _localeTexts;

@@ -52,6 +52,7 @@ bool KuvHudCarousel::IsSnapping() const {
 }
 
 void KuvHudCarousel::InitCarousel(Zelmo::Core::ISceneStarter* starter, engine::Camera* camera) {
+  _init.Done();
   _sceneStarter = starter;
   _camera = camera;
   _items = Object().GetComponentsInChildren<KuvHudCarouselItemBase>(true);
@@ -96,6 +97,7 @@ engine::Vec2 KuvHudCarousel::WorldPoint(const engine::PointerEventData& e) const
 }
 
 void KuvHudCarousel::OnPointerDown(engine::PointerEventData& e) {
+  _init.Pressed(*this);
   if (Guarded()) return;
   engine::Vec2 point = WorldPoint(e);
   _initDragPos = point;

@@ -12,6 +12,7 @@
 #include "engine/Math.h"
 #include "engine/Pointer.h"
 #include "tween/Interpolations.h"
+#include "ui/InitCheck.h"
 
 namespace engine {
 class Camera;
@@ -99,6 +100,7 @@ class KuvHudCarousel : public engine::Component,
   std::vector<int> _curActiveIdxs;
   int _firstIndex = 0;
   engine::Camera* _camera = nullptr;
+  Zelmo::UI::InitCheck _init{"InitCarousel"};
   engine::Vec2 _initDragPos;
   engine::Vec2 _prevDragPos;
   bool _hasFocus = false;

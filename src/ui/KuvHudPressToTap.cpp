@@ -13,12 +13,14 @@
 namespace Kuv {
 
 void KuvHudPressToTap::InitPress(Zelmo::Core::ISceneStarter& starter) {
+  _init.Done();
   Zelmo::Core::ZEngine* gameEngine = starter.Engine();
   auto* audio = gameEngine ? gameEngine->GetSystem<Zelmo::Audio::ZAudioSystem>() : nullptr;
   _sfx = audio ? audio->GetManager<Zelmo::Audio::ZSfxManager>() : nullptr;
 }
 
 void KuvHudPressToTap::OnPointerDown(engine::PointerEventData& e) {
+  _init.Pressed(*this);
   _pointerId = e.pointerId;
   Zelmo::TransformExt::SetScale(*this, scaleStart);
   if (_sfx && !sfxPress.empty()) _sfx->PlaySound(sfxPress);

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Pointer.h"
+#include "ui/InitCheck.h"
 
 namespace engine {
 class Image;
@@ -55,6 +56,7 @@ class KuvHudPressToTap : public engine::Component,
 
   std::unique_ptr<Zelmo::Chrono::ObservableTimer> _timer;  // none unless held
   int _pointerId = 0;
+  Zelmo::UI::InitCheck _init{"InitPress"};
 };
 
 // The UI form: an image fills and changes colour as the hold goes on.

@@ -104,6 +104,7 @@ void KuvHudScrollGroup::UpdateGroup(float dt) {
 // --- scroller ------------------------------------------------------------------------------------
 
 void KuvHudScrollSnap::InitScrollSnap(Zelmo::Core::ZEngine*, engine::Camera* camera) {
+  _init.Done();
   _camera = camera;
   _groups.clear();
   for (std::size_t i = 0; i < Object().ChildCount(); ++i) {
@@ -123,22 +124,23 @@ void KuvHudScrollSnap::Refresh() {
   if (!boundRenderer) return;
   Vec2 size = boundRenderer->Bounds().Size();
   _size = direction == Direction::Horizontal ? size.x : size.y;
-  Vec3 at = Object().Position();
-  for (std::size_t i = 0; i < _groups.size(); ++i) {
-    float step = _size * static_cast<float>(i);
-    Vec3 p = direction == Direction::Horizontal ? Vec3{step, at.y, at.z} : Vec3{at.x, -step, at.z};
-    _groups[i]->Object().SetPosition(p);
-  }
+  for (std::size_t i = 0; i < _groups.size(); ++i)
+    _groups[i]->Object().SetPosition(PagePlace(static_cast<int>(i), Object().Position()));
 }
 
 void KuvHudScrollSnap::Snap() {
   OnSnap.Invoke(_curScrollIdx);
   for (std::size_t i = 0; i < _groups.size(); ++i) {
-    float along = _size * static_cast<float>(static_cast<int>(i) - _curScrollIdx);
-    Vec3 p = _groups[i]->Object().Position();
-    Vec3 target = direction == Direction::Horizontal ? Vec3{along, p.y, p.z} : Vec3{p.x, -along, p.z};
-    _groups[i]->MoveTo(target, 0.3f);
+    KuvHudScrollGroup& group = *_groups[i];
+    group.MoveTo(PagePlace(static_cast<int>(i) - _curScrollIdx, group.Object().Position()), durationSnap);
   }
+}
+
+Vec3 KuvHudScrollSnap::PagePlace(int pages, Vec3 other) const {
+  Vec3 at = Object().Position();
+  float along = _size * static_cast<float>(pages);
+  return direction == Direction::Horizontal ? Vec3{at.x + along, other.y, other.z}
+                                            : Vec3{other.x, at.y - along, other.z};
 }
 
 void KuvHudScrollSnap::SetScrollIdx(int idx) {
@@ -153,6 +155,7 @@ Vec2 KuvHudScrollSnap::WorldPoint(const engine::PointerEventData& e) const {
 }
 
 void KuvHudScrollSnap::OnPointerDown(engine::PointerEventData& e) {
+  _init.Pressed(*this);
   Vec2 point = WorldPoint(e);
   for (KuvHudScrollGroup* group : _groups)
     if (group->OnPointerDown(point)) return;

@@ -12,6 +12,7 @@
 #include "engine/Math.h"
 #include "engine/Pointer.h"
 #include "tween/Interpolations.h"
+#include "ui/InitCheck.h"
 
 namespace engine {
 class Camera;
@@ -96,6 +97,7 @@ class KuvHudScrollSnap : public engine::Component,
   Direction direction = Direction::Horizontal;      // designer-set
   engine::SpriteRenderer* boundRenderer = nullptr;  // designer-set: its size along the axis is a page
   float minDeltaToSnap = 0.8f;
+  float durationSnap = 0.3f;  // designer-set: seconds a page takes to slide to its place
 
   float DirectionMultiplier() const { return direction == Direction::Horizontal ? 1.0f : -1.0f; }
   int CurScrollIdx() const { return _curScrollIdx; }
@@ -108,9 +110,10 @@ class KuvHudScrollSnap : public engine::Component,
   void SetScrollIdx(int idx);
   void SetPrev() { SetScrollIdx(_curScrollIdx - 1); }
   void SetNext() { SetScrollIdx(_curScrollIdx + 1); }
-  // Places the pages at their rest places at once.
+  // Places the pages side by side from the scroller's own position at once: page i i pages
+  // along the axis (rightwards, or downwards when vertical).
   void Refresh();
-  // Slides every page towards its place around the current one.
+  // Slides every page towards its place around the current one, which sits at the scroller.
   void Snap();
 
   void OnPointerDown(engine::PointerEventData& e) override;
@@ -122,6 +125,8 @@ class KuvHudScrollSnap : public engine::Component,
  private:
   engine::Vec2 WorldPoint(const engine::PointerEventData& e) const;
   float Along(engine::Vec2 v) const { return direction == Direction::Horizontal ? v.x : v.y; }
+  // The place `pages` pages along the axis from the scroller, with `other`'s coordinates across it.
+  engine::Vec3 PagePlace(int pages, engine::Vec3 other) const;
 
   engine::Camera* _camera = nullptr;
   std::vector<KuvHudScrollGroup*> _groups;
@@ -131,6 +136,7 @@ class KuvHudScrollSnap : public engine::Component,
   engine::Vec2 _prevDragPos;
   bool _isDragging = false;
   bool _isGroupOverrideDrag = false;
+  Zelmo::UI::InitCheck _init{"InitScrollSnap"};
 };
 
 }  // namespace Kuv

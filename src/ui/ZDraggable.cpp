@@ -7,11 +7,13 @@
 namespace Zelmo::TwoDee {
 
 ZDraggable* ZDraggable::InitDraggable(engine::Camera* camera) {
+  _init.Done();
   _camera = camera;
   return this;
 }
 
 void ZDraggable::OnPointerDown(engine::PointerEventData&) {
+  _init.Pressed(*this);
   if (Disabled || _isFocus.Value()) return;
   _isFocus.Next(true);
 }

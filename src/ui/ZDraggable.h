@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Pointer.h"
+#include "ui/InitCheck.h"
 
 namespace engine {
 class Camera;
@@ -46,6 +47,7 @@ class ZDraggable : public engine::Component,
   void Unfocus(bool dragged);
 
   engine::Camera* _camera = nullptr;
+  UI::InitCheck _init{"InitDraggable"};
   bool _isDragged = false;
 
  private:

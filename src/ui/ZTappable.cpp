@@ -12,6 +12,7 @@
 namespace Zelmo::TwoDee {
 
 void ZTappable::InitTappable(engine::Camera* cam) {
+  _init.Done();
   Disabled = false;
   _camera = cam;
 }
@@ -23,6 +24,7 @@ void ZTappable::AddScaleListener(float startTapScale, float endTapScale) {
 }
 
 void ZTappable::OnPointerDown(engine::PointerEventData& e) {
+  _init.Pressed(*this);
   if (Disabled) return;
   OnStartTap.Invoke(e);
 }

@@ -9,6 +9,7 @@
 #include "core/ZEvent.h"
 #include "engine/Component.h"
 #include "engine/Pointer.h"
+#include "ui/InitCheck.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -29,7 +30,8 @@ class ZTappable : public engine::Component, public engine::IPointerDownHandler, 
   TapEvent OnEndInside;
   TapEvent OnEndTap;
 
-  // Enables the tappable; the camera (the scene's, outliving it) turns screen points into world ones.
+  // Enables the tappable; the camera (the scene's, outliving it; none: the main camera) turns
+  // screen points into world ones.
   virtual void InitTappable(engine::Camera* cam);
   // Scales the object to (start, start) while pressed and to (end, end) when released; z is kept.
   void AddScaleListener(float startTapScale, float endTapScale);
@@ -45,6 +47,9 @@ class ZTappable : public engine::Component, public engine::IPointerDownHandler, 
   void RaiseEnd(bool inside, const engine::PointerEventData& ed);
 
   engine::Camera* _camera = nullptr;
+
+ private:
+  UI::InitCheck _init{"InitTappable"};
 };
 
 // A UI rectangle: inside when the rectangle contains the release point on the screen.

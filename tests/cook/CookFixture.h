@@ -105,7 +105,7 @@ class KitchenTest : public ::testing::Test {
     starter.controllers = {&sfx};
   }
 
-  // A customer made from the template, built with a random look of the shop.
+  // A customer made from the template, built with a random look of the configuration.
   TestCustomer* MakeCustomer(Zelmo::RangeData speed = Zelmo::RangeData(0.1f)) {
     engine::SceneObject* obj = world.Instantiate(TestCustomer::Template());
     auto* customer = obj->GetComponent<TestCustomer>();

@@ -14,8 +14,9 @@
 namespace testing_support {
 
 // Opens the program headless in the scene named `scene` for `frames` frames, its data under
-// `dir`/data and, when a file is given, the last frame saved there as a PNG. Null when the program
-// cannot open or the scene does not load.
+// `dir`/data and, when a file is given, the last frame saved there as a PNG; every frame's drawing
+// is submitted (not rasterised), so the drawing code runs each frame. Null when the program cannot
+// open or the scene does not load.
 inline std::unique_ptr<engine::SdlApp> OpenHeadless(const std::filesystem::path& dir, const std::string& scene,
                                                     long frames, const std::filesystem::path& screenshot = {}) {
   engine::AppSettings settings;
@@ -25,6 +26,7 @@ inline std::unique_ptr<engine::SdlApp> OpenHeadless(const std::filesystem::path&
   settings.options.dataDir = dir / "data";
   settings.options.screenshot = screenshot;
   settings.options.scene = scene;
+  settings.submitHeadlessDraws = true;
   auto app = engine::SdlApp::Open(settings);
   if (!app) return nullptr;
   scenes::RegisterScenes(app->GetWorld(), settings.options);

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Fixture.h"
@@ -181,6 +182,27 @@ TEST_F(Lifecycle, RoutineStartedInOnDestroyDoesNotOutliveItsComponent) {
   obj->Destroy();
   for (int i = 0; i < 3; ++i) world.Frame(0.1f);
   EXPECT_EQ(ticks, 0);
+}
+
+// Hooks change while they run: one may remove another (which then does not run) or itself, and
+// one added meanwhile starts with the next frame.
+TEST_F(Lifecycle, FrameHooksAddedOrRemovedWhileRunningTakeEffectSafely) {
+  engine::HookId second = 0, self = 0;
+  world.AddFrameHook([&](float) {
+    g_calls.push_back("first");
+    if (second) world.RemoveFrameHook(std::exchange(second, 0));
+    world.AddFrameHook([](float) { g_calls.push_back("added"); });
+  });
+  second = world.AddFrameHook([](float) { g_calls.push_back("second"); });
+  self = world.AddFrameHook([&](float) {
+    g_calls.push_back("self");
+    world.RemoveFrameHook(self);
+  });
+  world.Frame(0.1f);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"first", "self"}));
+  g_calls.clear();
+  world.Frame(0.1f);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"first", "added"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "DrawFixture.h"
@@ -80,6 +81,55 @@ TEST_F(DrawOrderTest, InactiveObjectsAndDisabledRenderersAreNotDrawn) {
   Add("shown");
   AddSprite("no-sprite", nullptr);
   EXPECT_EQ(Drawn(), (Names{"shown"}));
+}
+
+// The order is kept between frames; whatever decides it, changed after a frame, shows in the next.
+TEST_F(DrawOrderTest, TheOrderFollowsEveryChangeMadeAfterAFrame) {
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    Names expected;
+  };
+  engine::SceneObject* root = nullptr;  // each case's objects, a, b and (in a sorting group) c
+  auto object = [&](const std::string& name) { return root->FindDeep(name); };
+  auto renderer = [&](const std::string& name) { return object(name)->GetComponent<SpriteRenderer>(); };
+  const Case cases[] = {
+      {"an order", [&] { renderer("a")->sortingOrder = 1; }, {"b", "c", "a"}},
+      {"a layer", [&] { renderer("a")->sortingLayer = "Foreground"; }, {"b", "c", "a"}},
+      {"a depth",
+       [&] {
+         object("b")->SetLocalPosition({0, 0, 5});
+       },
+       {"b", "a", "c"}},
+      {"a parent's depth",
+       [&] {
+         object("group")->SetLocalPosition({0, 0, 5});
+       },
+       {"c", "a", "b"}},
+      {"a sibling index", [&] { object("a")->SetAsLastSibling(); }, {"b", "c", "a"}},
+      {"a parent", [&] { object("a")->SetParent(object("c")); }, {"b", "c", "a"}},
+      {"an object turned off", [&] { object("b")->SetActive(false); }, {"a", "c"}},
+      {"a renderer turned off", [&] { renderer("a")->SetEnabled(false); }, {"b", "c"}},
+      {"a renderer destroyed", [&] { renderer("b")->Destroy(); }, {"a", "c"}},
+      {"a new sprite", [&] { Add("d", "Default", 0, root); }, {"a", "b", "c", "d"}},
+      {"a sorting group's order",
+       [&] { object("group")->GetComponent<SortingGroup>()->sortingOrder = -1; },
+       {"c", "a", "b"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    root = world.CreateObject("case");
+    Add("a", "Default", 0, root);
+    Add("b", "Default", 0, root);
+    engine::SceneObject* group = root->AddChild("group");
+    group->AddComponent<SortingGroup>();
+    Add("c", "Default", 0, group);
+    ASSERT_EQ(Drawn(), (Names{"a", "b", "c"}));
+    c.apply();
+    EXPECT_EQ(Drawn(), c.expected);
+    root->Destroy();
+    world.Frame(0);
+  }
 }
 
 TEST_F(DrawOrderTest, ConsecutiveSpritesWithOneBitmapShareADrawCall) {

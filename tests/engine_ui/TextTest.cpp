@@ -132,11 +132,19 @@ TEST_F(TextTest, ThePictureIsRedrawnOnlyWhenItChanges) {
   std::uint64_t secondId = label->RenderedBitmap()->Id();
   EXPECT_NE(secondId, firstId);
   label->color = Color{1, 0, 0, 1};
-  EXPECT_NE(label->RenderedBitmap()->Id(), secondId);
-  // The backend is told to drop the pictures that were replaced.
-  backend.BeginFrame(Color::Clear());
-  engine::DrawCanvases(world, backend);
-  EXPECT_EQ(backend.released, (std::vector<std::uint64_t>{firstId, secondId}));
+  std::uint64_t thirdId = label->RenderedBitmap()->Id();
+  EXPECT_NE(thirdId, secondId);
+
+  // The backend is told to drop a replaced picture it was given; one it never saw just goes.
+  auto drawFrame = [&] {
+    backend.BeginFrame(Color::Clear());
+    engine::DrawCanvases(world, backend);
+  };
+  drawFrame();
+  EXPECT_TRUE(backend.released.empty());
+  label->text = "Level 3";
+  drawFrame();
+  EXPECT_EQ(backend.released, (std::vector<std::uint64_t>{thirdId}));
 }
 
 TEST_F(TextTest, PreferredSizeAndBestFit) {

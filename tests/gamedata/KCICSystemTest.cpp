@@ -109,15 +109,35 @@ TEST_F(KCICSystemTest, LevelsAddedByDesignersArriveLocked) {
   ASSERT_EQ(sys.BundleLevels().size(), 5u);
   EXPECT_EQ(UnlockedCount(sys), 2);
   EXPECT_EQ(sys.BundleLevels()[4].LevelNumber(), 5);
-  EXPECT_EQ(sys.BundleLevels()[4].Origin, &sys.OriginLevels()[4]);
+  EXPECT_EQ(sys.BundleLevels()[4].Origin(), &sys.OriginLevels()[4]);
 }
 
-TEST_F(KCICSystemTest, LevelsDesignersRemovedStayInTheFileWithoutABundle) {
-  WriteFile("ktw.json", R"({"c":0,"levels":[{"isUnlocked":true},{"isUnlocked":true},{"isUnlocked":true}]})");
+TEST_F(KCICSystemTest, LevelsDesignersRemovedAreDroppedAndTheRestOfTheFileKept) {
+  WriteFile("ktw.json", R"({"a":true,"c":70,"levels":[{"isUnlocked":true},{"isUnlocked":true},{"isUnlocked":true}]})");
   KCICSystem& sys = Start(SmallConfig(2));
   EXPECT_EQ(sys.BundleLevels().size(), 2u);
-  EXPECT_NE(FileText("ktw.json").find(R"("levels":[{"isUnlocked":true},{"isUnlocked":true},{"isUnlocked":true}])"),
-            std::string::npos);
+  const std::string saved = FileText("ktw.json");
+  EXPECT_NE(saved.find(R"({"a":true,"c":70,)"), std::string::npos) << saved;
+  EXPECT_NE(saved.find(R"("levels":[{"isUnlocked":true},{"isUnlocked":true}]})"), std::string::npos) << saved;
+
+  KCICSystem& withoutConfig = Start(SmallConfig(0));
+  EXPECT_TRUE(withoutConfig.BundleLevels().empty());
+  EXPECT_EQ(FileText("ktw.json"), saved) << "a configuration that did not load drops nothing";
+}
+
+// Bundles find their entries by index, so a new game (which replaces the progress list) and a list
+// that grows leave them sound.
+TEST_F(KCICSystemTest, BundlesStaySoundWhenTheListsBehindThemAreReplaced) {
+  KCICSystem& sys = Start();
+  const KCIceCreamLevelBundleModel kept = sys.BundleLevels()[1];
+  sys.SetCurLevelIdx(0);
+  sys.SetCompleteCurLevel(0);
+  EXPECT_TRUE(kept.IsUnlocked());
+  sys.ResetGame();
+  EXPECT_FALSE(kept.IsUnlocked());
+  EXPECT_EQ(kept.Progress(), sys.BundleLevels()[1].Progress());
+  sys.iceCreamConfig.levels.resize(1);
+  EXPECT_EQ(kept.Origin(), nullptr) << "an index the configuration no longer reaches";
 }
 
 TEST_F(KCICSystemTest, CompletingALevelPaysUnlocksTheNextAndSaves) {
@@ -145,7 +165,7 @@ TEST_F(KCICSystemTest, CurrentLevelOutsideTheConfigurationIsNone) {
   EXPECT_EQ(sys.CurProgressLevel(), nullptr);
   sys.SetCurLevelIdx(1);
   EXPECT_EQ(sys.CurOriginLevel(), &sys.OriginLevels()[1]);
-  EXPECT_EQ(sys.CurProgressLevel(), sys.BundleLevels()[1].Progress);
+  EXPECT_EQ(sys.CurProgressLevel(), sys.BundleLevels()[1].Progress());
 }
 
 TEST_F(KCICSystemTest, CoinsAreSpentOnlyWhenThereAreEnough) {

@@ -146,6 +146,42 @@ TEST_F(ScrollSnapTest, OnlyALongDragTurnsThePageAndTheLastPageHasNoNext) {
   EXPECT_EQ(changes, (std::vector<int>{0}));
 }
 
+TEST_F(ScrollSnapTest, PagesSitAndSnapAroundTheScrollersOwnPositionAlongEitherAxis) {
+  using Direction = Kuv::KuvHudScrollSnap::Direction;
+  struct Case {
+    Direction direction;
+    Vec3 page1AtRest;    // the scroller stands at (3, 1); a page is 8 wide and 5 high
+    Vec3 page0WhenNext;  // page 1 shown
+  };
+  const Case cases[] = {{Direction::Horizontal, {11, 1, 0}, {-5, 1, 0}}, {Direction::Vertical, {3, -4, 0}, {3, 6, 0}}};
+  auto page = [&](int i) { return snap->Groups()[static_cast<std::size_t>(i)]->Object().Position(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.direction));
+    snap->Object().SetPosition({3, 1, 0});
+    snap->direction = c.direction;
+    snap->InitScrollSnap(nullptr, camera);
+    EXPECT_EQ(page(0), (Vec3{3, 1, 0}));
+    EXPECT_EQ(page(1), c.page1AtRest);
+    snap->SetNext();
+    Settle();
+    EXPECT_EQ(page(0), c.page0WhenNext);
+    EXPECT_EQ(page(1), (Vec3{3, 1, 0}));
+    snap->SetPrev();
+    Settle();
+  }
+}
+
+TEST_F(ScrollSnapTest, APageSlidesForTheDesignersSnapTime) {
+  snap->durationSnap = 0.5f;
+  snap->SetNext();
+  for (int i = 0; i < 24; ++i) snap->UpdateScrollSnap(kDt);  // 0.4 s
+  EXPECT_TRUE(snap->Groups()[1]->IsMoving());
+  EXPECT_GT(PageX(1), 0.5f);
+  for (int i = 0; i < 12; ++i) snap->UpdateScrollSnap(kDt);
+  EXPECT_FALSE(snap->Groups()[1]->IsMoving());
+  EXPECT_NEAR(PageX(1), 0, 1e-4f);
+}
+
 TEST_F(ScrollSnapTest, ATapOnAnItemTapsItButADragOverItDoesNot) {
   Vec2 onTile = Screen(tiles[1]->Object().Position().XY());
   In().Tap(onTile);

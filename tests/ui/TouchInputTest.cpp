@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
+#include "support/LogCapture.h"
 #include "ui/CGestureHandler.h"
 #include "ui/KuvBtnBase.h"
 #include "ui/SwipeEventData.h"
@@ -146,6 +147,8 @@ class TappableTest : public ui_test::UiWorld {
 
 TEST_F(TappableTest, ATappableNeverInitialisedRaisesNothing) {
   UiTappable();
+  testing_support::LogCapture captured;
+  captured.ExpectError("was pressed before its InitTappable ran");
   In().Tap({640, 360});
   Frame();
   EXPECT_TRUE(log.empty());

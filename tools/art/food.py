@@ -113,6 +113,9 @@ def garnish_scoop(svg, x, y, w, h, colour, level):
         s = w * 0.16
         with svg.group(transform=f"translate({fmt(x + w * 0.72)},{fmt(y + h * 0.04)})"):
             draw_sparkle(svg, 0, 0, s, s)
+    if level >= 5:
+        # The top scoop gets a heart of gold on its side.
+        draw_heart(svg, x + w * 0.16, y + h * 0.5, w * 0.16, w * 0.14, "#ffd54a")
 
 
 def game_cone(svg, level, w=CONE_W, h=CONE_H):
@@ -137,6 +140,15 @@ def game_cone(svg, level, w=CONE_W, h=CONE_H):
             c = SPRINKLE_COLOURS[i % len(SPRINKLE_COLOURS)]
             svg.rect(px - 5, py - 2, 10, 4, rx=2, fill=c,
                      transform=f"rotate({fmt(35 * math.sin(i * 1.3))} {fmt(px)} {fmt(py)})")
+    if level >= 4:
+        # A heart pressed into the waffle.
+        draw_heart(svg, w * 0.4, h * 0.52, w * 0.2, w * 0.18, "#ff8fb1")
+    if level >= 5:
+        # The top cone wears a golden band and a twinkle.
+        svg.rect(w * 0.2, h * 0.42, w * 0.6, h * 0.05, rx=h * 0.025, fill="#ffd54a",
+                 stroke=outline("#ffd54a"), stroke_width=1.5)
+        with svg.group(transform=f"translate({fmt(w * 0.78)},{fmt(rim_h * 0.2)})"):
+            draw_sparkle(svg, 0, 0, w * 0.2, w * 0.2)
 
 
 # Toppings -------------------------------------------------------------------------------------
@@ -464,6 +476,18 @@ def shake_top(svg, level, w, h, level_y):
         svg.path(d, fill=soft_fill(svg, cream, 0.0, -0.04), **soft_style("#f3dcc4", 3))
     if level >= 3:
         draw_cherry(svg, w * 0.36, level_y - 70, 34, 40)
+    if level >= 4:
+        # Sprinkles over the cream.
+        rng = random.Random(level * 7)
+        for i in range(8):
+            px, py = w * rng.uniform(0.22, 0.78), level_y - rng.uniform(8, 24)
+            c = SPRINKLE_COLOURS[i % len(SPRINKLE_COLOURS)]
+            svg.rect(px - 4, py - 1.5, 8, 3, rx=1.5, fill=c,
+                     transform=f"rotate({fmt(rng.uniform(0, 180))} {fmt(px)} {fmt(py)})")
+    if level >= 5:
+        wafer_stick(svg, w * 0.24, level_y - 10, 44, 10, -18)
+        with svg.group(transform=f"translate({fmt(w * 0.18)},{fmt(level_y - 60)})"):
+            draw_sparkle(svg, 0, 0, 22, 22)
 
 
 def shake_front(svg, level):
@@ -579,6 +603,11 @@ def cupcake(svg, level):
                      transform=f"rotate({fmt(rng.uniform(0, 180))} {fmt(px)} {fmt(py)})")
     if level >= 3:
         draw_cherry(svg, w * 0.4, -2, w * 0.3, h * 0.24)
+    if level >= 4:
+        with svg.group(transform=f"translate({fmt(w * 0.14)},{fmt(h * 0.2)})"):
+            draw_sparkle(svg, 0, 0, w * 0.16, w * 0.16)
+    if level >= 5:
+        _heart_topping(svg, w * 0.66, h * 0.2, w * 0.16, h * 0.14)
 
 
 def cupcake_slot(svg):

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/RecordingBackend.h"
 #include "engine/WorldDraw.h"
 #include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlRenderBackend.h"
@@ -24,6 +26,17 @@ constexpr float kMaxFrameTime = 0.1f;
 
 void SetDefaultEnv(const char* name, const char* value) { setenv(name, value, /*overwrite=*/0); }
 
+// A benchmark that starts the program passes a pipe in ICECREAM_FIRST_FRAME_FD and times the
+// line written there once the first frame is done (shown, in a window).
+void ReportFirstFrame() {
+  const char* fd = std::getenv("ICECREAM_FIRST_FRAME_FD");
+  if (!fd) return;
+  int descriptor = std::atoi(fd);
+  if (descriptor <= 2) return;
+  [[maybe_unused]] ssize_t written = write(descriptor, "first frame\n", 12);
+  close(descriptor);
+}
+
 }  // namespace
 
 struct SdlApp::Impl {
@@ -31,7 +44,8 @@ struct SdlApp::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlRenderBackend> backend;
-  std::vector<SDL_FingerID> fingers;  // pointer id = 1 + index; the mouse is pointer 0
+  std::unique_ptr<RecordingBackend> submissions;  // headless frames' drawing, when asked for
+  std::vector<SDL_FingerID> fingers;              // pointer id = 1 + index; the mouse is pointer 0
 
   ~Impl() {
     backend.reset();
@@ -105,6 +119,8 @@ std::unique_ptr<SdlApp> SdlApp::Open(const AppSettings& settings) {
     return nullptr;
   }
   impl->backend = std::make_unique<SdlRenderBackend>(impl->renderer);
+  if (headless && settings.submitHeadlessDraws)
+    impl->submissions = std::make_unique<RecordingBackend>(impl->backend->OutputSize());
 
   std::filesystem::path dataDir = settings.options.dataDir;
   if (dataDir.empty()) dataDir = DefaultDataDir("icecream");
@@ -173,6 +189,16 @@ void SdlApp::PumpEvents() {
 
 void SdlApp::DrawFrame() { engine::DrawFrame(*_world, *_impl->backend); }
 
+void SdlApp::PresentFrame() {
+  if (!_impl->settings.options.headless) {
+    DrawFrame();
+    _impl->backend->EndFrame();
+  } else if (_impl->submissions) {
+    engine::DrawFrame(*_world, *_impl->submissions);
+    _impl->submissions->EndFrame();
+  }
+}
+
 int SdlApp::Run(const std::function<void(World&, long frame)>& beforeFrame) {
   const CommandLine& o = _impl->settings.options;
   const long frameLimit = o.frames.value_or(o.headless ? 1 : 0);
@@ -189,8 +215,8 @@ int SdlApp::Run(const std::function<void(World&, long frame)>& beforeFrame) {
     }
     if (beforeFrame) beforeFrame(*_world, frame);
     _world->Frame(dt);
-    DrawFrame();
-    _impl->backend->EndFrame();
+    PresentFrame();
+    if (frame == 0) ReportFirstFrame();
   }
   if (!o.screenshot.empty() && !SaveScreenshot(o.screenshot)) return 1;
   return 0;

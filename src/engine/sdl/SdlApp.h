@@ -1,7 +1,8 @@
 #pragma once
 // The program's loop over SDL2: a window (or, headless, an offscreen window with the software
 // renderer and the dummy audio driver), events turned into the engine's pointer stream, one
-// World::Frame and one draw per frame, and a PNG of the last frame on request.
+// World::Frame and one draw per frame, and a PNG of the last frame on request. Headless frames are
+// simulated without rasterising: only the frame someone looks at (the screenshot) is drawn.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +18,9 @@ struct AppSettings {
   std::string title = "Ice Cream Stand";
   std::filesystem::path assetDir;
   CommandLine options;
+  // Headless: still hand every frame's drawing to a backend that records it and rasterises
+  // nothing, so tests run the drawing code each frame.
+  bool submitHeadlessDraws = false;
 };
 
 class SdlApp {
@@ -42,6 +46,7 @@ class SdlApp {
   explicit SdlApp(std::unique_ptr<Impl> impl);
   void PumpEvents();
   void DrawFrame();
+  void PresentFrame();
 
   std::unique_ptr<Impl> _impl;
   std::unique_ptr<World> _world;

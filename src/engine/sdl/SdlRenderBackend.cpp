@@ -25,12 +25,11 @@ class LargeTriangleSplitter {
       if (DoubleArea(indices[i], indices[i + 1], indices[i + 2]) > _limit) return true;
     return false;
   }
-  // The same triangles in the same order (later ones still cover earlier ones), large ones split.
-  std::vector<int> Split(std::span<const int> indices) {
-    std::vector<int> out;
-    out.reserve(indices.size());
+  // The same triangles in the same order (later ones still cover earlier ones), large ones split,
+  // into out (emptied first; its capacity serves the next frame).
+  void Split(std::span<const int> indices, std::vector<int>& out) {
+    out.clear();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) Add(indices[i], indices[i + 1], indices[i + 2], 0, out);
-    return out;
   }
 
  private:
@@ -127,7 +126,7 @@ void SdlRenderBackend::DrawTriangles(const Bitmap* bitmap, std::span<const Verte
   if (texture && _software) {
     LargeTriangleSplitter splitter(_vertices, std::max(bitmap->Width(), bitmap->Height()));
     if (splitter.NeedsSplit(indices)) {
-      _indices = splitter.Split(indices);
+      splitter.Split(indices, _indices);
       indices = _indices;
     }
   }

@@ -1,0 +1,20 @@
+// The input as the program's arguments, one per NUL-separated piece.
+#include "FuzzSupport.h"
+#include "engine/CommandLine.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::string> args;
+  std::string_view text = fuzz::Text(data, size);
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = std::min(text.find('\0', start), text.size());
+    args.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  engine::CommandLineResult result = engine::ParseCommandLine(args);
+  if (result.error.empty()) {
+    const engine::CommandLine& o = result.options;
+    fuzz::Check(o.dt > 0 && o.dt <= 1 && o.window.x >= 64 && o.window.y >= 64);
+    fuzz::Check(!o.frames || *o.frames > 0);
+  }
+  return 0;
+}

@@ -1,0 +1,6 @@
+// The input as a PNG sprite.
+#include "ImageTarget.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return fuzz::LoadSprite(fuzz::Text(data, size), "png");
+}

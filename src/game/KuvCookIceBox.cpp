@@ -1,0 +1,79 @@
+#include "game/KuvCookIceBox.h"
+
+#include "game/KuvCookIceCreamArt.h"
+#include "game/KuvCookIceCreamController.h"
+#include "game/KuvCookIceCreamPaths.h"
+
+namespace Kuv::Cook {
+
+KuvCookIceCone& KuvCookIceCone::Init(KuvCookIceCreamController& gc) {
+  _gc = &gc;
+  _pulser = std::make_unique<KuvCookPulser>(&Object());
+  return *this;
+}
+
+void KuvCookIceCone::SetModel(const KCIceConeModel& model) {
+  _model = model;
+  ShowSprite(*sr, IceCreamPaths::Item(model.id, model.lvl));
+}
+
+void KuvCookIceCone::OnPointerClick(engine::PointerEventData&) {
+  if (!_gc) return;
+  _pulser->Pulse();
+  _gc->OnSelectCone(*this);
+}
+
+void KuvCookIceCone::Update(float dt) {
+  if (_pulser) _pulser->Update(dt);
+}
+
+KuvCookIceBox& KuvCookIceBox::Init(KuvCookIceCreamController& gc) {
+  _gc = &gc;
+  _pulser = std::make_unique<KuvCookPulser>(&Object());
+  return *this;
+}
+
+void KuvCookIceBox::SetModel(const KCIceCreamModel& model) {
+  _model = model;
+  ShowSprite(*sr, IceCreamPaths::Box(model.id, model.lvl));
+}
+
+void KuvCookIceBox::SetLocked() {
+  _isLocked = true;
+  ShowSprite(*sr, IceCreamPaths::BoxLid(id));
+}
+
+void KuvCookIceBox::OnPointerClick(engine::PointerEventData&) {
+  if (!_gc) return;
+  _pulser->Pulse();
+  if (!_isLocked) _gc->OnSelectBox(*this);
+}
+
+void KuvCookIceBox::Update(float dt) {
+  if (_pulser) _pulser->Update(dt);
+}
+
+KuvCookIceToppingBox& KuvCookIceToppingBox::Init(KuvCookIceCreamController& gc) {
+  _gc = &gc;
+  _pulser = std::make_unique<KuvCookPulser>(&Object());
+  return *this;
+}
+
+void KuvCookIceToppingBox::SetModel(const KCIceToppingModel& model, bool isUnlocked) {
+  if (!isUnlocked) return;
+  _model = model;
+  ShowSprite(*srFill, IceCreamPaths::ToppingBox(model.id, model.lvl));
+  SetVisible(*srLid, false);
+}
+
+void KuvCookIceToppingBox::OnPointerClick(engine::PointerEventData&) {
+  if (!_gc || !_model) return;
+  _pulser->Pulse();
+  _gc->OnSelectTopping(*this);
+}
+
+void KuvCookIceToppingBox::Update(float dt) {
+  if (_pulser) _pulser->Update(dt);
+}
+
+}  // namespace Kuv::Cook

@@ -1,0 +1,21 @@
+#pragma once
+// Loads a station's sprite by resource path. A missing picture is reported once by the loader and
+// leaves the renderer empty.
+#include <memory>
+#include <string>
+
+#include "core/ResourcesExt.h"
+#include "engine/SpriteRenderer.h"
+
+namespace Kuv::Cook {
+
+inline std::shared_ptr<engine::Sprite> LoadStationSprite(engine::World& world, const std::string& path) {
+  return Zelmo::ResourcesExt::LoadResource<engine::Sprite>(world, path, false);
+}
+inline void ShowSprite(engine::SpriteRenderer& sr, const std::string& path) {
+  sr.sprite = LoadStationSprite(sr.GetWorld(), path);
+}
+// Shows or hides a renderer without touching the rest of its object.
+inline void SetVisible(engine::SpriteRenderer& sr, bool visible) { sr.SetEnabled(visible); }
+
+}  // namespace Kuv::Cook

@@ -1,0 +1,88 @@
+#include "game/KuvCookIceCreamContent.h"
+
+#include "core/TransformExt.h"
+#include "game/KuvCookIceCreamArt.h"
+#include "game/KuvCookIceCreamController.h"
+#include "game/KuvCookIceCreamPaths.h"
+
+namespace Kuv::Cook {
+
+using Zelmo::TransformExt;
+
+void KuvCookIceCreamContent::Init(KuvCookIceCreamController& gc) {
+  _gc = &gc;
+  _cache = std::make_unique<KuvCacheGO<engine::SpriteRenderer>>(templateSr, &Object());
+}
+
+KuvCookIceCreamContent& KuvCookIceCreamContent::Set(const IOrderModel& model) {
+  if (const auto* iceCream = dynamic_cast<const KCIceCreamOrderModel*>(&model)) return Set(*iceCream);
+  if (const auto* item = dynamic_cast<const KCFoodBeverageOrderModel*>(&model)) return Set(*item);
+  return *this;
+}
+
+KuvCookIceCreamContent& KuvCookIceCreamContent::Set(const KCIceCreamOrderModel& model) {
+  ReturnLayers();
+  int index = 1;
+  const std::string coneId = model.ConeId.value_or("");
+  engine::SpriteRenderer& cone = TakeLayer(IceCreamPaths::Item(coneId, _gc->IngredLevel(coneId)), index++);
+  float y = cone.sprite ? -cone.sprite->UnitSize().y * 0.5f : 0.0f;
+  TransformExt::SetLocalY(cone, y);
+  y += 0.1f;
+  engine::SpriteRenderer* last = &cone;
+  for (const std::string& creamId : model.CreamIds) {
+    last = &TakeLayer(IceCreamPaths::Item(creamId, _gc->IngredLevel(creamId)), index++);
+    y += kScoopSpacing;
+    TransformExt::SetLocalY(*last, y);
+  }
+  if (!model.ToppingId || model.ToppingId->empty()) {
+    SetVisible(*srTopping, false);
+    srTopping->sprite = nullptr;
+  } else {
+    ShowSprite(*srTopping, IceCreamPaths::Topping(*model.ToppingId, _gc->IngredLevel(*model.ToppingId)));
+    SetVisible(*srTopping, true);
+    srTopping->sortingOrder = index;
+    TransformExt::SetWorldPos(*srTopping, TransformExt::WorldPos(*last));
+  }
+  return *this;
+}
+
+KuvCookIceCreamContent& KuvCookIceCreamContent::Set(const KCFoodBeverageOrderModel& model) {
+  ReturnLayers();
+  SetVisible(*srTopping, false);
+  TransformExt::SetLocalY(TakeLayer(IceCreamPaths::Item(model.Id, _gc->IngredLevel(model.Id)), 1), 0.0f);
+  return *this;
+}
+
+void KuvCookIceCreamContent::Move(engine::Vec2 from, engine::Vec2 to, float duration, std::function<void()> onDone) {
+  TransformExt::SetWorldPos(*this, from);
+  engine::Vec2 control = (from + to) * 0.5f + engine::Vec2{to.x - from.x >= 0 ? -2.0f : 2.0f, 2.0f};
+  _mover = std::make_unique<Zelmo::Tween::ZBezierCurve>(from, to, control, duration, 0.0f);
+  _mover->Cur = [this](engine::Vec2 p) { TransformExt::SetWorldPos(*this, p); };
+  _mover->OnDone = [this, done = std::move(onDone)] {
+    // Dropping the curve frees this callback: keep what it needs first.
+    auto finish = done;
+    _mover.reset();
+    if (finish) finish();
+  };
+}
+
+void KuvCookIceCreamContent::Update(float dt) {
+  if (_mover) _mover->Update(dt);
+}
+
+engine::SpriteRenderer& KuvCookIceCreamContent::TakeLayer(const std::string& path, int sortingOrder) {
+  engine::SpriteRenderer& layer = _cache->Release();
+  ShowSprite(layer, path);
+  layer.sortingOrder = sortingOrder;
+  SetVisible(layer, true);
+  return layer;
+}
+
+void KuvCookIceCreamContent::ReturnLayers() {
+  _cache->Retain([](engine::SpriteRenderer& layer) {
+    layer.sprite = nullptr;
+    SetVisible(layer, false);
+  });
+}
+
+}  // namespace Kuv::Cook

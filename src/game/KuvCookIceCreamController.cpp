@@ -1,0 +1,503 @@
+#include "game/KuvCookIceCreamController.h"
+
+#include <algorithm>
+
+#include "audio/ISceneAudioController.h"
+#include "cook/KuvCookHudIconObjective.h"
+#include "cook/KuvCookHudTimer.h"
+#include "core/IntExt.h"
+#include "core/ListExt.h"
+#include "core/MathExtensions.h"
+#include "core/StringExt.h"
+#include "core/ZEngine.h"
+#include "engine/World.h"
+#include "game/KCICGameHud.h"
+#include "game/KuvCookIceBox.h"
+#include "game/KuvCookIceCream.h"
+#include "game/KuvCookIceCreamContent.h"
+#include "game/KuvCookIceCreamCupcakeArea.h"
+#include "game/KuvCookIceCreamCustomer.h"
+#include "game/KuvCookIceCreamMilkshake.h"
+#include "game/KuvCookIceCreamTrash.h"
+#include "gamedata/KCICConstants.h"
+#include "icecream/KCIceCreamConstants.h"
+#include "locale/ZLocaleSystem.h"
+#include "ui/ZParticlePool.h"
+
+namespace Kuv::Cook {
+
+using Zelmo::ListExt;
+using Zelmo::MathExtensions;
+
+namespace {
+
+bool FlipCoin() { return MathExtensions::GetRandom().Next(0, 2) == 0; }
+
+engine::Vec2 WorldXY(const engine::Component& c) { return c.Object().Position().XY(); }
+
+}  // namespace
+
+KuvCookIceCreamController::~KuvCookIceCreamController() = default;
+
+// --- set-up -----------------------------------------------------------------------------------------
+
+void KuvCookIceCreamController::InitSceneController(Zelmo::Core::ISceneStarter& sceneStarter) {
+  _sceneStarter = &sceneStarter;
+  Zelmo::Core::ZEngine* engineObject = sceneStarter.Engine();
+  _dataProvider = engineObject ? engineObject->GetSystem<IceCream::ICookIceCreamDataProvider>() : nullptr;
+  _locale = engineObject ? engineObject->GetSystem<Zelmo::ZLocaleSystem>() : nullptr;
+  _fxPool = sceneStarter.GetController<Zelmo::TwoDee::ZParticlePool>();
+  _sfx = sceneStarter.GetController<ISceneAudioController>();
+  if (!_dataProvider || !_dataProvider->CurOriginLevel()) {
+    Zelmo::Print::Error("KuvCookIceCreamController: no game data or no level to play; the level stays empty");
+    return;
+  }
+  InitStations();
+  if (HasMilkshake()) InitMilkshake();
+  if (HasCupcake()) InitCupcake();
+  InitSpawner();
+  InitHud();
+  InitCountdown();
+  candyJar->Init(*this);
+}
+
+KCIceCreamItemProgressModel& KuvCookIceCreamController::Ingred(const std::string& id) {
+  return _dataProvider->ProgressModel().GetIngredProgress(id, _dataProvider->GameConfig());
+}
+
+void KuvCookIceCreamController::InitStations() {
+  const KCIceCreamGameModel& config = _dataProvider->GameConfig();
+  _curIceCreams.clear();
+  for (const KCIceCreamItemLevelModel& flavour : config.lvlIceCreams)
+    if (flavour.lvlToUnlock <= CurLevelIdx()) _curIceCreams.emplace_back(flavour.id, Ingred(flavour.id).Level());
+
+  iceCream->Init(*this, 0);
+  trash->Init(*this);
+
+  const std::string coneId(KCIceCreamConstants::ConeId);
+  iceCone->Init(*this).SetModel(KCIceConeModel(coneId, Ingred(coneId).Level()));
+
+  for (KuvCookIceBox* box : iceBoxes) {
+    box->Init(*this);
+    auto flavour = std::find_if(_curIceCreams.begin(), _curIceCreams.end(), [box](const KCIceCreamModel& m) {
+      return Zelmo::StringExt::CompareStandard(m.id, box->id);
+    });
+    if (flavour != _curIceCreams.end())
+      box->SetModel(*flavour);
+    else
+      box->SetLocked();
+  }
+
+  for (KuvCookIceToppingBox* box : toppingBoxes) {
+    int level = Ingred(box->id).Level();
+    const KCIceCreamItemLevelModel* entry = config.FindTopping(box->id);
+    bool unlocked = entry && CurLevelIdx() >= entry->lvlToUnlock;
+    if (!entry) Zelmo::Print::Warn("topping box '" + box->id + "' has no entry in lvlToppings; it stays closed");
+    box->Init(*this).SetModel(KCIceToppingModel(box->id, level), unlocked);
+  }
+}
+
+void KuvCookIceCreamController::InitMilkshake() {
+  const std::string makerId(KCIceCreamConstants::MilkshakeMakerId);
+  int makerLevel = _dataProvider->ProgressModel().GetKitchenwareProgress(makerId).Level();
+  const KCKitchenwareUpgradeStepModel* step = _dataProvider->GameConfig().GetKitchenwareStep(makerId, makerLevel);
+  if (!step) {
+    Zelmo::Print::Error("no milkshake maker step for level " + std::to_string(makerLevel) + "; no milkshakes");
+    return;
+  }
+  KuvCookDrinkModel drink(Ingred(std::string(KCIceCreamConstants::MilkshakeId)).Level());
+  KuvCookDrinkMakerModel maker{makerLevel, step->duration};
+  milkshakeMaker->Init(*this, maker, drink);
+  milkshakeArea->Init(*this, drink, step->slot);
+  milkshakeMaker->OnDone = [this] { milkshakeArea->ShowMax(); };
+}
+
+void KuvCookIceCreamController::InitCupcake() {
+  const std::string ovenId(KCIceCreamConstants::OvenId);
+  int ovenLevel = _dataProvider->ProgressModel().GetKitchenwareProgress(ovenId).Level();
+  const KCKitchenwareUpgradeStepModel* step = _dataProvider->GameConfig().GetKitchenwareStep(ovenId, ovenLevel);
+  if (!step) {
+    Zelmo::Print::Error("no oven step for level " + std::to_string(ovenLevel) + "; no cupcakes");
+    return;
+  }
+  KuvCookOvenModel ovenModel{ovenLevel, step->duration, step->slot};
+  KuvCookOvenProductModel product(Ingred(std::string(KCIceCreamConstants::CupcakeId)).Level());
+  cupcakeArea->Init(*this, product, step->slot);
+  oven->Init(*this, ovenModel);
+  oven->OnBaked = [this] { cupcakeArea->SetReady(); };
+}
+
+void KuvCookIceCreamController::InitSpawner() {
+  Spawner::InitOptions options;
+  options.GameController = this;
+  options.CharacterConfig = characterConfig;
+  options.TemplateCustomer = templateCustomer;
+  options.ParentCustomer = parentCustomer;
+  options.MaxSpawn = CurLevel().maxCustomer;
+  options.DelayBetweenSpawn = Zelmo::RangeData(2, 3);
+  options.PatienceSpeed = CurLevel().patienceSpeed;
+  options.DurationMovement = Zelmo::RangeData(1.5f, 2.5f);
+  options.GetCharacterModel = [this] { return GetCharacterModel(); };
+  _customerSpawner = std::make_unique<Spawner>(options);
+  _customerSpawner->OnSpawn = [this](KuvCookIceCreamCustomer* c) { OnSpawn(*c); };
+  _customerSpawner->OnAngry = [this](KuvCookIceCreamCustomer*) { PlaySfx("sigh"); };
+  _customerSpawner->OnIgnored = [this](KuvCookIceCreamCustomer* c) { OnIgnored(*c); };
+  _customerSpawner->OnFinalized = [this] { OnFinalized(); };
+}
+
+void KuvCookIceCreamController::InitHud() {
+  hudCantTrash->Init(CurLevel().cantTrash);
+  hudCantAngry->Init(CurLevel().cantAngry);
+  hudServe->Init(CurLevel().serveCount, 0);
+  hudServe->SetType(CurServeType());
+  hudEarnedCoins->Init(0);
+  _subscriptions += _earnedCoins.Subscribe([this](const int& coins) { hudEarnedCoins->Change(coins); });
+}
+
+void KuvCookIceCreamController::InitCountdown() {
+  int limit = CurLevel().timeLimit;
+  if (limit <= 0) {
+    hudTimer->Object().SetActive(false);
+    return;
+  }
+  hudTimer->SetText(Zelmo::IntExt::SecToClockDigit(limit));
+  KuvTimeTracker::Options options;
+  options.Steps = {limit};
+  _countdown = std::make_unique<KuvTimeTracker>(options);
+  _subscriptions += _countdown->Progress.Subscribe(
+      [this](const auto&) { hudTimer->SetText(Zelmo::IntExt::SecToClockDigit(_countdown->RemainingTime())); });
+  _countdown->OnDone = [this] { _isTimeOut = true; };
+}
+
+CharacterBuilding::CharacterModel KuvCookIceCreamController::GetCharacterModel() {
+  return IceCream::KCICConstants::RandomCharModel();
+}
+
+// --- frames -----------------------------------------------------------------------------------------
+
+void KuvCookIceCreamController::StartGame() {
+  _delayStartGame.emplace(delayStartGame);
+  _delayStartGame->OnDone = [this] {
+    if (_customerSpawner) _customerSpawner->Start();
+    _isGameStarted.Next(true);
+  };
+}
+
+void KuvCookIceCreamController::Update(float dt) {
+  if (_delayStartGame) _delayStartGame->UpdateTimer(dt);
+  if (_isPaused.Value() || !_isGameStarted.Value()) return;
+  if (!_isGameComplete.Value() && !_isTimeOut && _countdown) _countdown->Tick(dt);
+  if (!_isGameOver.Value() && _customerSpawner) _customerSpawner->Update(dt);
+}
+
+bool KuvCookIceCreamController::CanUpdateGameProgress() const {
+  return _isGameStarted.Value() && !_isGameOver.Value() && !_isGameComplete.Value() && !_isPaused.Value();
+}
+
+// --- orders -----------------------------------------------------------------------------------------
+
+KCIceOrderModel KuvCookIceCreamController::GenerateOrder() {
+  KCIceCreamOrderModel iceCreamOrder;
+  iceCreamOrder.ConeId = std::string(KCIceCreamConstants::ConeId);
+  iceCreamOrder.CreamIds = PickFlavours();
+  iceCreamOrder.ToppingId = PickTopping();
+  KCIceOrderModel order;
+  order.IceCreams.push_back(std::move(iceCreamOrder));
+  // Nested flips: a milkshake one order in two, a cupcake one in four, never both.
+  if (FlipCoin()) {
+    if (HasMilkshake())
+      order.FoodBeverages.push_back(
+          KCFoodBeverageOrderModel::CreateMilkshake(IngredLevel(std::string(KCIceCreamConstants::MilkshakeId))));
+  } else if (HasCupcake() && FlipCoin()) {
+    order.FoodBeverages.push_back(
+        KCFoodBeverageOrderModel::CreateCupcake(IngredLevel(std::string(KCIceCreamConstants::CupcakeId))));
+  }
+  return order;
+}
+
+std::vector<std::string> KuvCookIceCreamController::PickFlavours() const {
+  int maxCream = CurLevel().maxCream;
+  // 1 to maxCream, both included.
+  int count = maxCream < 2 ? 1 : MathExtensions::GetRandom().Next(1, maxCream + 1);
+  std::vector<std::string> candidates;
+  for (const KCIceCreamModel& flavour : _curIceCreams) candidates.push_back(flavour.id);
+  return ListExt::PickRandoms(candidates, count);
+}
+
+std::optional<std::string> KuvCookIceCreamController::PickTopping() const {
+  std::vector<KuvCookIceToppingBox*> available;
+  for (KuvCookIceToppingBox* box : toppingBoxes)
+    if (box->IsAvailable()) available.push_back(box);
+  if (available.empty()) return std::nullopt;
+  KuvCookIceToppingBox* box = ListExt::PickRandom(available);
+  if (!FlipCoin()) return std::nullopt;
+  return box->Model()->id;
+}
+
+// --- taps -------------------------------------------------------------------------------------------
+
+bool KuvCookIceCreamController::IsAccepted() const {
+  return IsInteractable && !_isGameOver.Value() && !_isGameComplete.Value();
+}
+
+void KuvCookIceCreamController::OnSelectCone(KuvCookIceCone& cone) {
+  PlaySfx("tap");
+  if (IsAccepted() && !iceCream->HasCone()) iceCream->SetConeModel(cone.Model());
+}
+
+void KuvCookIceCreamController::OnSelectBox(KuvCookIceBox& box) {
+  PlaySfx("tap");
+  if (IsAccepted() && iceCream->HasCone()) iceCream->AddCream(box.Model());
+}
+
+void KuvCookIceCreamController::OnSelectTopping(KuvCookIceToppingBox& box) {
+  PlaySfx("tap");
+  if (IsAccepted() && !iceCream->HasTopping() && box.Model()) iceCream->AddTopping(*box.Model());
+}
+
+template <class Item>
+KuvCookIceCreamCustomer* KuvCookIceCreamController::FindServedCustomer(const Item& item) {
+  if (!_customerSpawner) return nullptr;
+  for (KuvCookIceCreamCustomer* customer : _customerSpawner->CurCustomers())
+    if (customer->TryServe(item)) return customer;
+  return nullptr;
+}
+
+bool KuvCookIceCreamController::OnTapIceCream() {
+  PlaySfx("tap");
+  if (!IsAccepted()) return false;
+  KCIceCreamOrderModel built = iceCream->OrderModel();
+  KuvCookIceCreamCustomer* customer = FindServedCustomer(built);
+  if (!customer) return false;
+  _earnedCoins.Next(_earnedCoins.Value() +
+                    _dataProvider->GameConfig().GetIngredsCost(built.IngredIds(), _dataProvider->ProgressModel()));
+  HandleOrder(*customer, built, WorldXY(*iceCream));
+  return true;
+}
+
+bool KuvCookIceCreamController::OnTrashIceCream() {
+  if (!IsAccepted()) return false;
+  if (OnIceCreamTrashed) OnIceCreamTrashed();
+  trash->OnTrash([this] {
+    if (!CanTrash()) Violate(*hudCantTrash, ViolationType::Trashed);
+  });
+  return true;
+}
+
+bool KuvCookIceCreamController::OnSelectMilkshake(KuvCookIceCreamMilkshake& drink) {
+  if (!ServeFoodBeverage(KCFoodBeverageOrderModel::CreateMilkshake(drink.Model().lvl), WorldXY(drink))) return false;
+  milkshakeMaker->Run();
+  return true;
+}
+
+bool KuvCookIceCreamController::OnSelectCupcake(KuvCookOvenProduct& product) {
+  return ServeFoodBeverage(KCFoodBeverageOrderModel::CreateCupcake(product.Model().lvl), WorldXY(product));
+}
+
+bool KuvCookIceCreamController::ServeFoodBeverage(const KCFoodBeverageOrderModel& item, engine::Vec2 from) {
+  PlaySfx("tap");
+  if (!IsAccepted()) return false;
+  KuvCookIceCreamCustomer* customer = FindServedCustomer(item);
+  if (!customer) return false;
+  // Paid at the player's current level of the ingredient, not the level the order was made at.
+  _earnedCoins.Next(_earnedCoins.Value() + _dataProvider->GameConfig().GetIngredCost(item.Id, Ingred(item.Id)));
+  HandleOrder(*customer, item, from);
+  return true;
+}
+
+bool KuvCookIceCreamController::UseCandy() {
+  if (IsGameCompleteOrOver()) return false;
+  const auto& waiting = CurActiveCustomers();
+  if (waiting.empty()) return false;
+  PlaySfx("correct");
+  KuvCookIceCreamCustomer* lowest = waiting.front();
+  for (KuvCookIceCreamCustomer* customer : waiting)
+    if (customer->CurPatienceAmount() < lowest->CurPatienceAmount()) lowest = customer;
+  lowest->FillMax();
+  _dataProvider->ProgressModel().candyCount -= 1;
+  if (OnUseCandy) OnUseCandy();
+  return true;
+}
+
+// --- hand-over --------------------------------------------------------------------------------------
+
+KuvCookIceCreamContent& KuvCookIceCreamController::TakeOrderAnim() {
+  if (!_orderAnims.empty()) {
+    KuvCookIceCreamContent* anim = _orderAnims.front();
+    _orderAnims.pop_front();
+    return *anim;
+  }
+  engine::SceneObject* copy = GetWorld().Instantiate(templateOrderAnim, parentOrderAnim);
+  copy->SetName("");
+  auto* anim = copy->GetComponent<KuvCookIceCreamContent>();
+  anim->Init(*this);
+  return *anim;
+}
+
+void KuvCookIceCreamController::HandleOrder(KuvCookIceCreamCustomer& customer, const IOrderModel& item,
+                                            engine::Vec2 from) {
+  if (OnCustomerServed) OnCustomerServed(customer);
+  customer.IsBeingServed = true;
+  KuvCookIceCreamContent& anim = TakeOrderAnim();
+  anim.Object().SetActive(true);
+  anim.Set(item);
+  anim.Move(from, WorldXY(*customer.bubble), kHandOverDuration,
+            [this, &customer, &anim] { OnOrderLanded(customer, anim); });
+}
+
+void KuvCookIceCreamController::OnOrderLanded(KuvCookIceCreamCustomer& customer, KuvCookIceCreamContent& anim) {
+  anim.Object().SetActive(false);
+  _orderAnims.push_back(&anim);
+  // A flight that lands after the level ended changes nothing.
+  if (_isGameOver.Value()) return;
+  PlaySfx(sfxServed);
+  if (_fxPool && !fxServed.empty()) _fxPool->Activate(fxServed, anim.Object().Position());
+  customer.IsBeingServed = false;
+  if (!customer.IsAllOrdersServed()) {
+    CheckTimeOut();
+    return;
+  }
+  CheckOrder(customer);
+  customer.ClearOrder();
+  _customerSpawner->ServeCustomer(&customer);
+  CheckGameComplete();
+}
+
+void KuvCookIceCreamController::CheckOrder(KuvCookIceCreamCustomer& customer) {
+  switch (CurServeType()) {
+    case ServeType::Customers:
+      hudServe->AddStep({});
+      break;
+    case ServeType::Likes:
+      if (customer.CanGetLike()) hudServe->AddStep({});
+      break;
+    case ServeType::Coins:
+      break;
+  }
+}
+
+void KuvCookIceCreamController::CheckGameComplete() {
+  if (_isGameComplete.Value()) return;
+  if (CurServeType() == ServeType::Coins) {
+    if (_earnedCoins.Value() >= CurLevel().serveCount) {
+      hudServe->SetChecked(true);
+      _isGameComplete.Next(true);
+    }
+  } else if (hudServe->IsFull().Value()) {
+    _isGameComplete.Next(true);
+  }
+  if (!_isGameComplete.Value()) CheckTimeOut();
+}
+
+void KuvCookIceCreamController::CheckTimeOut() {
+  if (_isTimeOut) Lose(ViolationType::TimeOut);
+}
+
+void KuvCookIceCreamController::Violate(KuvCookHudIconObjective& icon, ViolationType violation) {
+  if (IsGameCompleteOrOver()) return;
+  PlaySfx(sfxViolated);
+  icon.OnViolate([this, violation] { Lose(violation); });
+}
+
+void KuvCookIceCreamController::Lose(ViolationType violation) {
+  // A loss that lands after the objective was reached (a deferred trash or angry pulse) is void.
+  if (_isGameComplete.Value()) return;
+  _violation = violation;
+  if (_isGameOver.Value()) return;
+  _isWin = false;
+  _isGameOver.Next(true);
+}
+
+// --- spawner events ---------------------------------------------------------------------------------
+
+void KuvCookIceCreamController::OnSpawn(KuvCookIceCreamCustomer& customer) {
+  if (IsGameCompleteOrOver()) return;
+  customer.SetOrder(GenerateOrder());
+  if (OnCustomerSpawned) OnCustomerSpawned(customer);
+}
+
+void KuvCookIceCreamController::OnIgnored(KuvCookIceCreamCustomer&) {
+  PlaySfx("angry");
+  if (!CanAngry()) Violate(*hudCantAngry, ViolationType::Angry);
+}
+
+void KuvCookIceCreamController::OnFinalized() {
+  if (_isGameOver.Value()) return;
+  _isWin = true;
+  _isGameOver.Next(true);
+}
+
+// --- views ------------------------------------------------------------------------------------------
+
+const KCIceCreamLevelModel& KuvCookIceCreamController::CurLevel() const {
+  static const KCIceCreamLevelModel kNone;
+  const KCIceCreamLevelModel* level = _dataProvider ? _dataProvider->CurOriginLevel() : nullptr;
+  return level ? *level : kNone;
+}
+
+int KuvCookIceCreamController::CurLevelIdx() const { return _dataProvider ? _dataProvider->CurLevelIdx() : 0; }
+
+bool KuvCookIceCreamController::HasMilkshake() const {
+  return _dataProvider && CurLevelIdx() >= _dataProvider->GameConfig().lvlForMilkshake;
+}
+
+bool KuvCookIceCreamController::HasCupcake() const {
+  return _dataProvider && CurLevelIdx() >= _dataProvider->GameConfig().lvlForCupcake;
+}
+
+int KuvCookIceCreamController::CurServeValue() const { return hudServe ? hudServe->CurValue() : 0; }
+
+const std::vector<KuvCookIceCreamCustomer*>& KuvCookIceCreamController::CurCustomers() const {
+  static const std::vector<KuvCookIceCreamCustomer*> kNone;
+  return _customerSpawner ? _customerSpawner->CurCustomers() : kNone;
+}
+
+const std::vector<KuvCookIceCreamCustomer*>& KuvCookIceCreamController::CurActiveCustomers() {
+  _activeCustomers.clear();
+  for (KuvCookIceCreamCustomer* customer : CurCustomers())
+    if (customer->IsOrdering()) _activeCustomers.push_back(customer);
+  return _activeCustomers;
+}
+
+std::string KuvCookIceCreamController::FailedReason() const {
+  if (!_locale) return "";
+  switch (_violation) {
+    case ViolationType::Trashed:
+      return _locale->GetText("fail_reason_trash").value_or("");
+    case ViolationType::Angry:
+      return _locale->GetText("fail_reason_angry").value_or("");
+    case ViolationType::TimeOut:
+      return _locale->GetText("fail_reason_timeout").value_or("");
+  }
+  return "";
+}
+
+int KuvCookIceCreamController::IngredLevel(const std::string& id) const {
+  if (!_dataProvider) return 1;
+  return std::max(1, _dataProvider->ProgressModel().GetIngredLevel(id, _dataProvider->GameConfig()));
+}
+
+KuvCookEndingWinStatus KuvCookIceCreamController::WinStatus() const {
+  KuvCookEndingWinStatus status;
+  status.IsWin = true;
+  status.MaxServeValue = CurLevel().serveCount;
+  status.CurServeValue = CurServeType() == ServeType::Coins ? _earnedCoins.Value() : CurServeValue();
+  status.ServeType = CurServeType();
+  status.EarnedCoins = _earnedCoins.Value();
+  return status;
+}
+
+KuvCookEndingLoseStatus KuvCookIceCreamController::LoseStatus() const {
+  KuvCookEndingLoseStatus status;
+  status.MaxServeValue = CurLevel().serveCount;
+  status.CurServeValue = CurServeType() == ServeType::Coins ? _earnedCoins.Value() : CurServeValue();
+  status.Reason = FailedReason();
+  status.Violation = _violation;
+  return status;
+}
+
+void KuvCookIceCreamController::PlaySfx(const std::string& name) {
+  if (_sfx && !name.empty()) _sfx->Play(name);
+}
+
+}  // namespace Kuv::Cook

@@ -1,0 +1,42 @@
+#include "gamedata/KCICInterstitialPacing.h"
+
+#include "engine/FileIO.h"
+#include "engine/Json.h"
+#include "engine/Resources.h"
+
+namespace Kuv::Cook::IceCream {
+namespace {
+struct PacingSettings {
+  float minSecondsBetween = 180;
+  template <class V>
+  void Fields(V& v) {
+    v("minSecondsBetween", minSecondsBetween);
+  }
+};
+
+struct RunsRecord {
+  int runs = 0;
+  template <class V>
+  void Fields(V& v) {
+    v("runs", runs);
+  }
+};
+}  // namespace
+
+void KCICInterstitialPacing::Start(engine::World& world) {
+  if (auto text = world.GetResources().LoadText(SettingsPath))
+    minSecondsBetween =
+        engine::FromJson<PacingSettings>(*text, SettingsPath).value_or(PacingSettings{}).minSecondsBetween;
+  std::filesystem::path path = world.PersistentDataPath() / RunsFile;
+  RunsRecord record;
+  if (auto text = engine::ReadFile(path))
+    record = engine::FromJson<RunsRecord>(*text, RunsFile).value_or(RunsRecord{1});
+  _isFirstRun = record.runs == 0;
+  record.runs += 1;
+  engine::WriteFileAtomic(path, engine::ToJson(record));
+  _lastShown = world.GetTime().unscaledTime;
+}
+
+bool KCICInterstitialPacing::MayShow(double now) const { return !_isFirstRun && now - _lastShown >= minSecondsBetween; }
+
+}  // namespace Kuv::Cook::IceCream

@@ -1,0 +1,498 @@
+#include "scenes/Game.h"
+
+#include "audio/KuvSceneSfxManager.h"
+#include "cook/KuvCookHudIconObjective.h"
+#include "cook/KuvCookHudRadialProgress.h"
+#include "cook/KuvCookHudTimer.h"
+#include "core/SceneStarter.h"
+#include "core/UIRectExtensions.h"
+#include "core/ZEngine.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/Collider2D.h"
+#include "engine/ParticleEffect.h"
+#include "engine/Resources.h"
+#include "engine/SortingGroup.h"
+#include "engine/SortingLayers.h"
+#include "game/KCICGameHud.h"
+#include "game/KuvCookIceBox.h"
+#include "game/KuvCookIceCream.h"
+#include "game/KuvCookIceCreamContent.h"
+#include "game/KuvCookIceCreamCupcakeArea.h"
+#include "game/KuvCookIceCreamMilkshake.h"
+#include "game/KuvCookIceCreamPaths.h"
+#include "game/KuvCookIceCreamTrash.h"
+#include "gamedata/KCICSystem.h"
+#include "icecream/KuvCookIceCreamGameConfig.h"
+#include "scenes/GameCustomer.h"
+#include "scenes/GameStandIn.h"
+#include "scenes/SceneKit.h"
+#include "scenes/SystemTemplates.h"
+#include "ui/KTCameraFitter.h"
+#include "ui/ZParticlePool.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::Prefab;
+using engine::SceneObject;
+using engine::Vec2;
+namespace Cook = Kuv::Cook;
+
+std::optional<int> g_requestedLevel;
+
+// The stand is laid out on a 19.2 x 10.8 area (the 1080-line reference at 100 px a unit) that the
+// camera keeps whole on every screen shape: two rows of ten cells across the counter's front,
+// each cell 1.92 x 2.1 units, so every tap target is at least 175 reference pixels.
+constexpr float kStandWidth = 19.2f;
+constexpr float kCustomerHalfWidth = 1.1f;  // a child at the counter, at the customers' scale
+constexpr float kCounterTop = -1.2f;
+constexpr float kCell = 1.92f;
+constexpr float kRowHeight = 2.1f;
+constexpr float kRowA = kCounterTop - kRowHeight * 0.5f;
+constexpr float kRowB = kRowA - kRowHeight;
+constexpr float CellX(int column) { return -9.6f + kCell * (static_cast<float>(column) + 0.5f); }
+
+constexpr Color kInk = Color::Hex(0x5B3A29);
+const std::string kIce = "sprites/icecream/";
+
+Kuv::Cook::IceCream::KCICSystem* GameData() {
+  auto* engineObject = Zelmo::Core::ZEngine::Instance();
+  return engineObject ? engineObject->GetSystem<Kuv::Cook::IceCream::KCICSystem>(false) : nullptr;
+}
+
+void SetLayers() { engine::SortingLayers::Set({"Background", "Customers", "Default", "Flying"}); }
+
+// A world sprite; an empty path leaves the picture to the station that owns it.
+engine::SpriteRenderer* Sprite(SceneObject& parent, std::string name, const std::string& path, Vec2 at, int order,
+                               const char* layer = "Default") {
+  SceneObject* obj = parent.AddChild(std::move(name));
+  obj->SetLocalPosition({at.x, at.y, 0});
+  auto* sr = obj->AddComponent<engine::SpriteRenderer>();
+  if (!path.empty()) sr->sprite = parent.GetWorld().GetResources().LoadSprite(path);
+  sr->sortingOrder = order;
+  sr->sortingLayer = layer;
+  return sr;
+}
+
+// Keeps a canvas rectangle over a world object, whatever the screen's shape.
+class PinToWorld : public engine::Component {
+ public:
+  explicit PinToWorld(const SceneObject& target, Vec2 offset) : _target(&target), _offset(offset) {}
+  void LateUpdate(float) override {
+    engine::Camera* camera = engine::Camera::Main(GetWorld());
+    auto* rect = Object().GetComponent<engine::RectTransform>();
+    if (!camera || !rect) return;
+    engine::Vec3 screen = camera->WorldToScreenPoint(_target->Position() + engine::Vec3(_offset));
+    Zelmo::UIRectExtensions::SetWorldPos(*rect, screen.XY());
+  }
+
+ private:
+  const SceneObject* _target;
+  Vec2 _offset;
+};
+
+// A tap area of at least one cell around an object.
+void AddTapArea(SceneObject& o, Vec2 size) { o.AddComponent<engine::BoxCollider2D>()->size = size; }
+
+// --- templates ------------------------------------------------------------------------------------
+
+Prefab LayerTemplate() {
+  return {"Layer", [](SceneObject& o) { o.AddComponent<engine::SpriteRenderer>(); }};
+}
+
+Prefab ScoopTemplate() {
+  return {"Ice", [](SceneObject& o) {
+            auto* ice = o.AddComponent<Cook::KuvCookIce>();
+            ice->sr = o.AddComponent<engine::SpriteRenderer>();
+          }};
+}
+
+Prefab ToppingTemplate() {
+  return {"Topping", [](SceneObject& o) {
+            auto* topping = o.AddComponent<Cook::KuvCookIceTopping>();
+            topping->srTarget = o.AddChild("Target")->AddComponent<engine::SpriteRenderer>();
+            topping->srTarget->sortingOrder = 10;
+          }};
+}
+
+Prefab SparkleTemplate(const char* name, int burst, bool loop) {
+  return {name, [=](SceneObject& o) {
+            auto* fx = o.AddComponent<engine::ParticleEffect>();
+            fx->sprite = o.GetWorld().GetResources().LoadSprite("sprites/ui/sparkle");
+            fx->playOnAwake = loop;
+            fx->loop = loop;
+            fx->burstCount = burst;
+            fx->emissionRate = loop ? 3.0f : 0.0f;
+            fx->duration = loop ? 1.0f : 0.05f;
+            fx->lifetime = {0.5f, 0.9f};
+            fx->startSpeed = loop ? engine::FloatRange{0.3f, 0.8f} : engine::FloatRange{2.0f, 4.0f};
+            fx->gravity = {0, loop ? 0.0f : -5.0f};
+            fx->startSize = {0.25f, 0.45f};
+            fx->endSizeScale = 0.3f;
+            fx->rotationSpeed = {-270, 270};
+            fx->sortingLayer = "Flying";
+            fx->sortingOrder = 50;
+          }};
+}
+
+// A drawing of an ordered item: layers and a topping above them.
+void BuildContent(SceneObject& o) {
+  auto* content = o.AddComponent<Cook::KuvCookIceCreamContent>();
+  content->templateSr = LayerTemplate();
+  content->srTopping = o.AddChild("Topping")->AddComponent<engine::SpriteRenderer>();
+}
+
+Prefab OrderAnimTemplate() {
+  return {"OrderAnim", [](SceneObject& o) {
+            auto* group = o.AddComponent<engine::SortingGroup>();
+            group->sortingLayer = "Flying";
+            group->sortingOrder = 10;
+            o.SetLocalScale({0.6f, 0.6f, 1});
+            BuildContent(o);
+          }};
+}
+
+Prefab MilkshakeTemplate() {
+  return {"Milkshake", [](SceneObject& o) {
+            auto* shake = o.AddComponent<Cook::KuvCookIceCreamMilkshake>();
+            shake->sortGroup = o.AddComponent<engine::SortingGroup>();
+            shake->srBack = o.AddChild("Back")->AddComponent<engine::SpriteRenderer>();
+            shake->srFill = o.AddChild("Fill")->AddComponent<engine::SpriteRenderer>();
+            shake->srFill->sortingOrder = 1;
+            shake->srFront = o.AddChild("Front")->AddComponent<engine::SpriteRenderer>();
+            shake->srFront->sortingOrder = 2;
+          }};
+}
+
+Prefab CupcakeTemplate() {
+  return {"Cupcake", [](SceneObject& o) {
+            auto* product = o.AddComponent<Cook::KuvCookOvenProduct>();
+            product->resourcePrefix = Cook::IceCreamPaths::kCupcake;
+            product->srBounds = o.AddComponent<engine::SpriteRenderer>();
+            product->srBounds->sprite = o.GetWorld().GetResources().LoadSprite(kIce + "cupcake_slot");
+            product->srBounds->sortingOrder = 2;
+            SceneObject* target = o.AddChild("Target");
+            target->SetLocalPosition({0, 0.55f, 0});
+            product->srTarget = target->AddComponent<engine::SpriteRenderer>();
+          }};
+}
+
+// A ring that fills over a preparation time.
+Cook::KuvCookHudRadialProgress* AddRing(SceneObject& parent, Vec2 at) {
+  SceneObject* obj = parent.AddChild("Ring");
+  obj->SetLocalPosition({at.x, at.y, 0});
+  obj->SetLocalScale({0.6f, 0.6f, 1});
+  Sprite(*obj, "Back", "sprites/ui/ring_back", {0, 0}, 20);
+  auto* ring = obj->AddComponent<Cook::KuvCookHudRadialProgress>();
+  ring->mat = std::make_shared<engine::Material>(engine::MaterialKind::Arc2, "ring");
+  ring->srTarget = Sprite(*obj, "Fill", "sprites/ui/ring_fill", {0, 0}, 21);
+  return ring;
+}
+
+// --- the stand ------------------------------------------------------------------------------------
+
+Kuv::Cook::IceCream::KTCameraFitter* AddCamera(engine::World& world) {
+  SceneObject* obj = world.CreateObject("Main Camera");
+  auto* camera = obj->AddComponent<engine::Camera>();
+  camera->orthographicSize = 5.4f;
+  camera->backgroundColor = Color::Hex(0xBDE8F7);
+  auto* fitter = obj->AddComponent<Kuv::Cook::IceCream::KTCameraFitter>();
+  fitter->refWidth = kStandWidth;
+  fitter->minOrthoSize = 5.4f;
+  return fitter;
+}
+
+void AddBackdrop(engine::World& world) {
+  SceneObject* backdrop = world.CreateObject("Backdrop");
+  // The painted stand, wide enough for a 19.5:9 phone, its counter top on the counter line.
+  engine::SpriteRenderer* bg =
+      Sprite(*backdrop, "Stand", "sprites/bg/game", {0, kCounterTop + 2.3f * 1.25f}, 0, "Background");
+  bg->Object().SetLocalScale({1.25f, 1.25f, 1});
+  // The counter's front reaches below any screen's bottom edge.
+  engine::SpriteRenderer* front = Sprite(*backdrop, "CounterFront", "sprites/ui/white", {0, kCounterTop - 6}, -5);
+  front->color = Color::Hex(0xFFA76B);
+  front->Object().SetLocalScale({250, 75, 1});
+}
+
+Cook::KuvCookIceCream* AddIceCream(SceneObject& stand) {
+  SceneObject* obj = stand.AddChild("IceCream");
+  obj->SetLocalPosition({0, kRowA - 0.55f, 0});
+  obj->SetLocalScale({0.8f, 0.8f, 1});
+  auto* iceCream = obj->AddComponent<Cook::KuvCookIceCream>();
+  iceCream->srCone = Sprite(*obj, "Cone", "", {0, 0}, 0);
+  iceCream->parentIce = obj->AddChild("Scoops");
+  iceCream->parentIce->SetLocalPosition({0, 1.75f, 0});
+  iceCream->templateIce = ScoopTemplate();
+  iceCream->templateTopping = ToppingTemplate();
+  iceCream->templateFxReady = SparkleTemplate("FxReady", 0, true);
+  // The whole spot takes taps, also above a tall ice cream.
+  // From the second row's top edge up to above a tall ice cream (local units, scale 0.8).
+  obj->AddComponent<engine::BoxCollider2D>()->size = {2 * kCell / 0.8f, 5.0f};
+  obj->GetComponent<engine::BoxCollider2D>()->offset = {0, 1.875f};
+  return iceCream;
+}
+
+void AddDispensers(Cook::KuvCookIceCreamController& gc, SceneObject& stand) {
+  SceneObject* cone = stand.AddChild("Cones");
+  cone->SetLocalPosition({CellX(0), kRowA, 0});
+  gc.iceCone = cone->AddComponent<Cook::KuvCookIceCone>();
+  gc.iceCone->sr = Sprite(*cone, "Sprite", "", {0, 0}, 1);
+  AddTapArea(*cone, {kCell, kRowHeight});
+
+  const char* toppings[] = {"cherry", "sprinkles", "wafer"};
+  for (int i = 0; i < 3; ++i) {
+    SceneObject* bowl = stand.AddChild(std::string("Topping_") + toppings[i]);
+    bowl->SetLocalPosition({CellX(1 + i), kRowA, 0});
+    auto* box = bowl->AddComponent<Cook::KuvCookIceToppingBox>();
+    box->id = toppings[i];
+    box->srFill = Sprite(*bowl, "Fill", "", {0, 0}, 1);
+    box->srLid = Sprite(*bowl, "Lid", kIce + "toppingbox_lid", {0, 0}, 2);
+    AddTapArea(*bowl, {kCell, kRowHeight});
+    gc.toppingBoxes.push_back(box);
+  }
+
+  const char* flavours[] = {"ice_chocolate", "ice_vanilla", "ice_strawberry",
+                            "ice_mint",      "ice_banana",  "ice_blueberry"};
+  for (int i = 0; i < 6; ++i) {
+    SceneObject* tub = stand.AddChild(std::string("Box_") + flavours[i]);
+    tub->SetLocalPosition({CellX(i), kRowB, 0});
+    auto* box = tub->AddComponent<Cook::KuvCookIceBox>();
+    box->id = flavours[i];
+    box->sr = Sprite(*tub, "Sprite", "", {0, 0}, 1);
+    AddTapArea(*tub, {kCell, kRowHeight});
+    gc.iceBoxes.push_back(box);
+  }
+}
+
+// The maker stands on the counter between two customers' places; its shelf takes the right half
+// of the first row.
+void AddMilkshakeStation(Cook::KuvCookIceCreamController& gc, SceneObject& stand) {
+  SceneObject* makerObj = stand.AddChild("MilkshakeMaker");
+  makerObj->SetLocalPosition({-5.8f, kCounterTop + 0.95f, 0});
+  makerObj->SetLocalScale({0.6f, 0.6f, 1});
+  auto* maker = makerObj->AddComponent<Cook::KuvCookIceCreamMilkshakeMaker>();
+  maker->srBack = Sprite(*makerObj, "Back", "", {0, 0}, 3);
+  maker->srFlow = Sprite(*makerObj, "Flow", "", {0, -0.2f}, 4);
+  SceneObject* glass = stand.GetWorld().Instantiate(MilkshakeTemplate(), makerObj);
+  glass->SetLocalPosition({0, -0.55f, 0});
+  maker->fillTarget = glass->GetComponent<Cook::KuvCookIceCreamMilkshake>();
+  glass->GetComponent<engine::SortingGroup>()->sortingOrder = 5;
+  maker->srFront = Sprite(*makerObj, "Front", "", {0, 0}, 8);
+  maker->fillResourcePath = Cook::IceCreamPaths::kMilkshakeFill;
+  maker->sfxDone = "shake_done";
+  maker->timer = AddRing(*makerObj, {1.4f, 1.2f});
+  makerObj->SetActive(false);
+  gc.milkshakeMaker = maker;
+
+  SceneObject* shelf = stand.AddChild("MilkshakeArea");
+  shelf->SetLocalPosition({(CellX(6) + CellX(9)) * 0.5f, kRowA, 0});
+  auto* area = shelf->AddComponent<Cook::KuvCookIceCreamMilkshakeArea>();
+  area->templateMilkshake = MilkshakeTemplate();
+  for (int i = 0; i < 4; ++i) {
+    SceneObject* slot = shelf->AddChild("Slot" + std::to_string(i));
+    slot->SetPosition({CellX(6 + i), kRowA, 0});
+    area->positions.push_back(slot);
+  }
+  AddTapArea(*shelf, {4 * kCell, kRowHeight});
+  shelf->SetActive(false);
+  gc.milkshakeArea = area;
+}
+
+void AddCupcakeStation(Cook::KuvCookIceCreamController& gc, SceneObject& stand) {
+  SceneObject* ovenObj = stand.AddChild("Oven");
+  ovenObj->SetLocalPosition({5.9f, kCounterTop + 0.78f, 0});
+  ovenObj->SetLocalScale({0.6f, 0.6f, 1});
+  auto* oven = ovenObj->AddComponent<Cook::KuvCookOven>();
+  oven->srBody = Sprite(*ovenObj, "Body", "", {0, 0}, 3);
+  oven->srBaking = Sprite(*ovenObj, "Baking", kIce + "oven_baking", {0, 0}, 4);
+  oven->srOpen = Sprite(*ovenObj, "DoorOpen", "", {0, 0}, 5);
+  oven->srClose = Sprite(*ovenObj, "DoorClose", "", {0, 0}, 5);
+  oven->sfxBakeStart = "oven_start";
+  oven->sfxBakeDone = "oven_done";
+  oven->timer = AddRing(*ovenObj, {1.9f, 1.4f});
+  // Its tap area stands on the counter line, above the shelf's and below two-item bubbles.
+  AddTapArea(*ovenObj, {kCell / 0.6f, 1.9f / 0.6f});
+  ovenObj->GetComponent<engine::BoxCollider2D>()->offset = {0, 0.283f};
+  ovenObj->SetActive(false);
+  gc.oven = oven;
+
+  SceneObject* tray = stand.AddChild("CupcakeArea");
+  tray->SetLocalPosition({(CellX(6) + CellX(9)) * 0.5f, kRowB - 0.5f, 0});
+  auto* area = tray->AddComponent<Cook::KuvCookIceCreamCupcakeArea>();
+  area->templateProduct = CupcakeTemplate();
+  // Slots of the cupcake dish's width scaled to one cell.
+  area->parentProduct = tray->AddChild("Products");
+  area->parentProduct->SetLocalScale({kCell / 1.3f, kCell / 1.3f, 1});
+  AddTapArea(*tray, {4 * kCell, kRowHeight});
+  tray->GetComponent<engine::BoxCollider2D>()->offset = {0, 0.5f};
+  tray->SetActive(false);
+  gc.cupcakeArea = area;
+}
+
+void AddTrash(Cook::KuvCookIceCreamController& gc, SceneObject& stand) {
+  SceneObject* obj = stand.AddChild("Trash");
+  obj->SetLocalPosition({0, -20, 0});
+  auto* trash = obj->AddComponent<Cook::KuvCookIceCreamTrash>();
+  trash->srBounds = Sprite(*obj, "Can", "sprites/ui/trash", {0, 0}, 0, "Flying");
+  trash->sfxTrashed = "trash";
+  gc.trash = trash;
+}
+
+void AddCandyJar(Cook::KuvCookIceCreamController& gc, engine::World& world, SceneObject& canvasRoot) {
+  SceneObject* obj = world.CreateObject("CandyJar");
+  obj->SetLocalPosition({-2.4f, 4.44f, 0});
+  obj->SetLocalScale({0.6f, 0.6f, 1});
+  auto* jar = obj->AddComponent<Cook::KCICGameCandyJar>();
+  Sprite(*obj, "Jar", "sprites/ui/candy_jar", {0, 0}, 30);
+  for (int i = 0; i < 3; ++i)
+    jar->candies.push_back(Sprite(*obj, "Candy" + std::to_string(i), "sprites/ui/candy_" + std::to_string(i + 1),
+                                  {-0.45f + 0.45f * static_cast<float>(i), -0.4f + 0.25f * static_cast<float>(i % 2)},
+                                  31));
+  AddTapArea(*obj, {1.9f / 0.6f, 1.9f / 0.6f});
+  jar->lvlToShow = 0;
+  engine::RectTransform* countRect = AddRect(canvasRoot, "CandyCount", {0.5f, 0.5f}, {0, 0}, {120, 70});
+  countRect->Object().AddComponent<PinToWorld>(*obj, Vec2{0.7f, -0.45f});
+  jar->txtCount = AddLabel(countRect->Object(), "Text", "", 50, kInk);
+  gc.candyJar = jar;
+}
+
+// --- the heads-up display -------------------------------------------------------------------------
+
+void AddHud(Cook::KuvCookIceCreamController& gc, SceneObject& canvas) {
+  auto& resources = canvas.GetWorld().GetResources();
+  engine::Image* serveBack = AddImage(canvas, "Objective", "sprites/ui/bar_back", {0, 1}, {330, -70}, {520, 80});
+  auto* serve = serveBack->Object().AddComponent<Cook::KCICGameHudServe>();
+  serve->imgFill = AddImage(serveBack->Object(), "Fill", "sprites/ui/bar_fill", {0.5f, 0.5f}, {20, 0}, {440, 56});
+  serve->imgFill->type = engine::ImageType::Filled;
+  serve->imgFill->fillMethod = engine::FillMethod::Horizontal;
+  serve->imgFill->fillAmount = 0;
+  serve->txtIndicator =
+      AddLabel(AddRect(serveBack->Object(), "Label", {0.5f, 0.5f}, {20, 0}, {440, 70})->Object(), "Text", "", 46, kInk);
+  serve->imgIcon = AddImage(serveBack->Object(), "Icon", "", {0, 0.5f}, {0, 0}, {110, 110});
+  serve->imgCheck = AddImage(serveBack->Object(), "Check", "sprites/ui/icon_check", {1, 0.5f}, {0, 0}, {90, 90});
+  serve->durationAdd = 0.3f;
+  serve->sprIcons = {{Kuv::Cook::ServeType::Customers, resources.LoadSprite("sprites/ui/icon_customers")},
+                     {Kuv::Cook::ServeType::Likes, resources.LoadSprite("sprites/ui/icon_likes")},
+                     {Kuv::Cook::ServeType::Coins, resources.LoadSprite("sprites/ui/icon_coins")}};
+  gc.hudServe = serve;
+
+  engine::Image* coinIcon = AddImage(canvas, "EarnedCoins", "sprites/ui/coin", {0.5f, 1}, {80, -70}, {90, 90});
+  auto* coins = coinIcon->Object().AddComponent<Cook::KCICGameHudEarnedCoins>();
+  coins->txtCoins = AddLabel(AddRect(coinIcon->Object(), "Label", {1, 0.5f}, {90, 0}, {160, 80})->Object(), "Text", "0",
+                             52, kInk, engine::TextAnchor::MiddleLeft);
+  gc.hudEarnedCoins = coins;
+
+  engine::Image* timerIcon = AddImage(canvas, "Timer", "sprites/ui/icon_timer", {1, 1}, {-520, -70}, {90, 90});
+  auto* timer = timerIcon->Object().AddComponent<Cook::KuvCookHudTimer>();
+  timer->txtTimer = AddLabel(AddRect(timerIcon->Object(), "Label", {1, 0.5f}, {80, 0}, {150, 80})->Object(), "Text", "",
+                             48, kInk, engine::TextAnchor::MiddleLeft);
+  gc.hudTimer = timer;
+
+  auto ruleIcon = [&](const char* name, float x, const char* on, const char* off) {
+    engine::Image* image = AddImage(canvas, name, "", {1, 1}, {x, -70}, {100, 100});
+    auto* icon = image->Object().AddComponent<Cook::KuvCookHudIconObjective>();
+    icon->imgIcon = image;
+    icon->sprActive = resources.LoadSprite(on);
+    icon->sprInactive = resources.LoadSprite(off);
+    return icon;
+  };
+  gc.hudCantTrash = ruleIcon("NoTrash", -190, "sprites/ui/icon_no_trash_on", "sprites/ui/icon_no_trash_off");
+  gc.hudCantAngry = ruleIcon("NoAngry", -70, "sprites/ui/icon_no_angry_on", "sprites/ui/icon_no_angry_off");
+}
+
+// --- controllers ----------------------------------------------------------------------------------
+
+SceneObject* AddSceneSounds(engine::World& world) {
+  SceneObject* obj = world.CreateObject("SceneSfx");
+  auto* sfx = obj->AddComponent<Kuv::KuvSceneSfxManager>();
+  sfx->resourcePath = "audio/sfx";
+  sfx->audioSource = obj->AddComponent<engine::AudioSource>();
+  return obj;
+}
+
+SceneObject* AddParticlePool(engine::World& world) {
+  SceneObject* obj = world.CreateObject("ParticlePool");
+  auto* pool = obj->AddComponent<Zelmo::TwoDee::ZParticlePool>();
+  pool->templates.push_back({SparkleTemplate("Served", 18, false), "served", 4, true});
+  return obj;
+}
+
+// Selects the level the command line asked for (once, on the first build of the scene) and
+// widens the view when the level's outermost counter places need it.
+class LevelSetUp : public engine::Component {
+ public:
+  explicit LevelSetUp(Kuv::Cook::IceCream::KTCameraFitter& fitter) : _fitter(&fitter) {}
+  void Awake() override {
+    auto* data = GameData();
+    if (!data) return;
+    if (g_requestedLevel) data->SetCurLevelIdx(*g_requestedLevel - 1);
+    g_requestedLevel.reset();
+    if (const auto* level = data->CurOriginLevel()) _fitter->refWidth = ViewWidthFor(level->maxCustomer);
+  }
+
+ private:
+  static float ViewWidthFor(int maxCustomer) {
+    const auto& places = Cook::KuvCookIceCreamController::Spawner::Positions();
+    auto it = places.find(maxCustomer);
+    float outermost = it == places.end() ? 0.0f : std::max(-it->second.front(), it->second.back());
+    return std::max(kStandWidth, 2 * (outermost + kCustomerHalfWidth));
+  }
+  Kuv::Cook::IceCream::KTCameraFitter* _fitter;
+};
+
+}  // namespace
+
+void RequestGameLevel(std::optional<int> levelNumber) { g_requestedLevel = levelNumber; }
+
+std::string CheckGameLevel(engine::World& world, int levelNumber) {
+  auto config = Kuv::Cook::KuvCookIceCreamGameConfig::Load(world.GetResources());
+  int count = config ? static_cast<int>(config->levels.size()) : 0;
+  if (levelNumber >= 1 && levelNumber <= count) return "";
+  return "level " + std::to_string(levelNumber) + " does not exist: choose a level from 1 to " + std::to_string(count);
+}
+
+void BuildGame(engine::World& world) {
+  BootEngine(world);
+  // Systems start when the scene has been built and wakes: the level is chosen on waking, before
+  // the scene's controllers read it.
+  SetLayers();
+  Kuv::Cook::IceCream::KTCameraFitter* fitter = AddCamera(world);
+  world.CreateObject("LevelSetUp")->AddComponent<LevelSetUp>(*fitter);
+  engine::Camera* camera = fitter->Object().GetComponent<engine::Camera>();
+  AddBackdrop(world);
+
+  SceneObject* controllerObj = world.CreateObject("GameController");
+  auto* gc = controllerObj->AddComponent<GameStandInController>();
+  gc->renderCamera = camera;
+  gc->fxServed = "served";
+  gc->sfxServed = "served";
+  gc->sfxViolated = "violated";
+
+  SceneObject* stand = world.CreateObject("Stand");
+  gc->iceCream = AddIceCream(*stand);
+  AddDispensers(*gc, *stand);
+  AddMilkshakeStation(*gc, *stand);
+  AddCupcakeStation(*gc, *stand);
+  AddTrash(*gc, *stand);
+
+  // The children stand behind the counter, their chests over it, a little smaller than the
+  // counter's own pictures so that two-item bubbles stay under the heads-up display.
+  gc->parentCustomer = world.CreateObject("Customers");
+  gc->parentCustomer->SetLocalPosition({0, kCounterTop + 0.85f, 0});
+  gc->parentCustomer->SetLocalScale({0.85f, 0.85f, 1});
+  gc->templateCustomer = GameCustomerTemplate();
+  gc->characterConfig = &GameCharacterConfig(world);
+  gc->parentOrderAnim = world.CreateObject("OrderAnims");
+  gc->templateOrderAnim = OrderAnimTemplate();
+
+  SceneObject* canvas = AddCanvas(world, "Hud", 0);
+  AddHud(*gc, *canvas);
+  AddCandyJar(*gc, world, *canvas);
+
+  auto* starter = world.CreateObject("SceneStarter")->AddComponent<Zelmo::Core::SceneStarter>();
+  starter->m_sceneControllerObjs = {AddSceneSounds(world), AddParticlePool(world), controllerObj};
+}
+
+}  // namespace scenes

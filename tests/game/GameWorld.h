@@ -1,0 +1,97 @@
+#pragma once
+// The game scene in a world of its own (no window), played through the engine's input path:
+// taps land on screen points computed from the stations' world positions.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ZEngine.h"
+#include "engine/AudioOutput.h"
+#include "engine/Camera.h"
+#include "engine/CommandLine.h"
+#include "engine/Input.h"
+#include "engine/World.h"
+#include "game/KCICGameHud.h"
+#include "game/KuvCookIceBox.h"
+#include "game/KuvCookIceCream.h"
+#include "game/KuvCookIceCreamTrash.h"
+#include "gamedata/KCICSystem.h"
+#include "scenes/GameStandIn.h"
+#include "scenes/Scenes.h"
+#include "support/TempDir.h"
+
+namespace testing_support {
+
+class GameWorldTest : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  explicit GameWorldTest(engine::Vec2Int screen = {1280, 720}) : world{{ICECREAM_SOURCE_ASSETS, dataDir, screen}} {}
+
+  // Loads "Game" at a level number (1-based) and runs its first frames.
+  void Open(int levelNumber) {
+    engine::CommandLine options;
+    options.level = levelNumber;
+    scenes::RegisterScenes(world, options);
+    ASSERT_TRUE(world.LoadSceneImmediate("Game"));
+    Frames(2);
+    ASSERT_NE(Gc(), nullptr);
+    Sounds();  // the music and whatever the start played
+  }
+  // Loads the scene again, as a restart would, so that changed progress is read anew.
+  void Reload() {
+    world.LoadScene("Game");
+    Frames(3);
+  }
+
+  void Frames(int n, float dt = kFrame) {
+    for (int i = 0; i < n; ++i) world.Frame(dt);
+  }
+  void Seconds(float s, float dt = kFrame) { Frames(static_cast<int>(s / dt + 0.5f), dt); }
+
+  scenes::GameStandInController* Gc() { return world.FindComponent<scenes::GameStandInController>(true); }
+  Kuv::Cook::IceCream::KCICSystem& Data() {
+    return *Zelmo::Core::ZEngine::Instance()->GetSystem<Kuv::Cook::IceCream::KCICSystem>();
+  }
+  engine::Camera& Camera() { return *engine::Camera::Main(world); }
+
+  engine::Vec2 ScreenOf(engine::Vec3 worldPoint) { return Camera().WorldToScreenPoint(worldPoint).XY(); }
+  // A tap at a world point, delivered in the next frame.
+  void TapAt(engine::Vec3 worldPoint) {
+    world.GetInput().Tap(ScreenOf(worldPoint));
+    Frames(1);
+  }
+  void Tap(const engine::Component& c) { TapAt(c.Object().Position()); }
+  void Tap(const engine::SceneObject& o) { TapAt(o.Position()); }
+
+  Kuv::Cook::KuvCookIceBox& Box(const std::string& id) {
+    for (auto* box : Gc()->iceBoxes)
+      if (box->id == id) return *box;
+    ADD_FAILURE() << "no box " << id;
+    return *Gc()->iceBoxes.front();
+  }
+  Kuv::Cook::KuvCookIceToppingBox& ToppingBox(const std::string& id) {
+    for (auto* box : Gc()->toppingBoxes)
+      if (box->id == id) return *box;
+    ADD_FAILURE() << "no topping box " << id;
+    return *Gc()->toppingBoxes.front();
+  }
+
+  // The names of the clips played since the last call.
+  std::vector<std::string> Sounds() {
+    auto& audio = dynamic_cast<engine::NullAudioOutput&>(world.GetAudio());
+    std::vector<std::string> names;
+    for (std::size_t i = _soundsSeen; i < audio.History().size(); ++i) names.push_back(audio.History()[i].clip);
+    _soundsSeen = audio.History().size();
+    return names;
+  }
+
+  TempDir dataDir{"game"};
+  engine::World world;
+
+ private:
+  std::size_t _soundsSeen = 0;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,226 @@
+// Levels played to their end through taps on the stations, reading each order from the customers'
+// bubbles: a win of each objective kind, a level with milkshakes and cupcakes, and a loss by each
+// rule, with the deferred-loss and late-landing cases that must not change a finished level.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "GameBot.h"
+#include "GameWorld.h"
+#include "core/ScriptedRandom.h"
+
+namespace {
+
+using Kuv::Cook::ServeType;
+using Kuv::Cook::ViolationType;
+
+class LevelPlay : public testing_support::GameWorldTest {
+ protected:
+  static constexpr float kPlayDt = 1.0f / 30.0f;
+
+  testing_support::GameBot bot{world, [this](engine::Vec2 screen) { world.GetInput().Tap(screen); }};
+
+  // Runs frames, the bot playing when asked, until pred holds or the seconds run out.
+  template <class Pred>
+  bool RunUntil(Pred pred, float seconds, bool play = true, float dt = kPlayDt) {
+    for (float t = 0; t < seconds; t += dt) {
+      if (pred()) return true;
+      if (play) bot.Step();
+      world.Frame(dt);
+    }
+    return pred();
+  }
+  bool Over() { return Gc()->IsGameOver().Value(); }
+  // Taps the cone, the scoops and the topping of the customer's first ice cream.
+  void BuildForCustomer(const Kuv::Cook::KuvCookIceCreamCustomer& customer) {
+    const auto& wanted = customer.Order()->IceCreams.front();
+    Tap(*Gc()->iceCone);
+    for (const std::string& id : wanted.CreamIds) Tap(Box(id));
+    if (wanted.ToppingId) Tap(ToppingBox(*wanted.ToppingId));
+  }
+  // Makes the configured level easier (or another kind) before the scene reads it.
+  void Reconfigure(int levelNumber, ServeType type, int count) {
+    auto& level = Data().iceCreamConfig.levels[static_cast<std::size_t>(levelNumber - 1)];
+    level.serveType = type;
+    level.serveCount = count;
+    Reload();
+  }
+};
+
+struct WinCase {
+  int level;
+  ServeType kind;
+};
+
+class WinEachKind : public LevelPlay, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(WinEachKind, IsWonAfterTheLastCustomerLeaves) {
+  Open(GetParam().level);
+  ASSERT_EQ(Gc()->CurServeType(), GetParam().kind);
+  int finals = 0;
+  Gc()->IsGameOver().Subscribe([&](const bool& over) { finals += over; });
+
+  ASSERT_TRUE(RunUntil([&] { return Gc()->IsGameComplete().Value(); }, 400)) << "the bot could not finish it";
+  EXPECT_FALSE(Over()) << "the win waits for the remaining customers to leave";
+  ASSERT_TRUE(RunUntil([&] { return Over(); }, 30));
+  EXPECT_TRUE(Gc()->IsWin());
+  EXPECT_EQ(finals, 1);
+  Kuv::Cook::KuvCookEndingWinStatus status = Gc()->WinStatus();
+  EXPECT_GE(status.CurServeValue, status.MaxServeValue);
+  EXPECT_GT(status.EarnedCoins, 0);
+  EXPECT_EQ(Gc()->hudEarnedCoins->txtCoins->text, std::to_string(status.EarnedCoins));
+}
+
+INSTANTIATE_TEST_SUITE_P(Objectives, WinEachKind,
+                         ::testing::Values(WinCase{1, ServeType::Customers}, WinCase{6, ServeType::Likes},
+                                           WinCase{8, ServeType::Coins}));
+
+TEST_F(LevelPlay, MilkshakesAndCupcakesAreMadeAndHandedOver) {
+  Open(20);  // milkshakes, cupcakes, a time limit and a coins objective
+  ASSERT_TRUE(Gc()->HasMilkshake() && Gc()->HasCupcake());
+  // Items leave the shelf and the tray only when a customer took them.
+  auto shakesShown = [&] {
+    const auto& items = Gc()->milkshakeArea->Milkshakes();
+    return std::count_if(items.begin(), items.end(), [](auto* m) { return m->Object().ActiveSelf(); });
+  };
+  auto cakesShown = [&] {
+    const auto& items = Gc()->cupcakeArea->Products();
+    return std::count_if(items.begin(), items.end(), [](auto* p) { return p->IsShowing(); });
+  };
+  long shakes = shakesShown(), cakes = cakesShown();
+  int milkshakes = 0, cupcakes = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        milkshakes += static_cast<int>(std::max(0L, shakes - shakesShown()));
+        cupcakes += static_cast<int>(std::max(0L, cakes - cakesShown()));
+        shakes = shakesShown();
+        cakes = cakesShown();
+        return Over();
+      },
+      400));
+  EXPECT_TRUE(Gc()->IsWin());
+  EXPECT_GT(milkshakes, 0);
+  EXPECT_GT(cupcakes, 0);
+  // What comes and goes is reused: four customers for the whole level, at most one picture of
+  // each kind per bubble, and a flying item per hand-over in the air at once.
+  EXPECT_EQ(Gc()->parentCustomer->ChildCount(), 4u);
+  for (std::size_t i = 0; i < Gc()->parentCustomer->ChildCount(); ++i) {
+    auto* bubble = Gc()->parentCustomer->Child(i)->GetComponentInChildren<Kuv::Cook::KuvCookIceCreamBubble>(true);
+    EXPECT_LE(bubble->Object().GetComponentsInChildren<Kuv::Cook::KuvCookIceCreamBubbleContentBase>(true).size(), 2u);
+  }
+  EXPECT_LE(Gc()->parentOrderAnim->ChildCount(), 3u);
+}
+
+TEST_F(LevelPlay, AnIgnoredCustomerLosesANoAngryLevelOnlyWhenItsPatienceRunsOut) {
+  Open(19);  // cantAngry
+  bool overWhenAngry = true;
+  bool sawAngry = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const std::string& sound : Sounds())
+          if (sound == "sigh" && !sawAngry) {
+            sawAngry = true;
+            overWhenAngry = Over();
+          }
+        return Over();
+      },
+      200, false, 0.1f));
+  EXPECT_TRUE(sawAngry);
+  EXPECT_FALSE(overWhenAngry) << "an angry face is not yet a loss";
+  EXPECT_FALSE(Gc()->IsWin());
+  EXPECT_EQ(Gc()->Violation(), ViolationType::Angry);
+}
+
+TEST_F(LevelPlay, TheTimeLimitLosesAtTheNextHandOver) {
+  Open(11);  // 180 s
+  ASSERT_TRUE(RunUntil([&] { return Gc()->IsTimeOut(); }, 200, false, 0.1f));
+  EXPECT_FALSE(Over()) << "running out of time alone ends nothing";
+  ASSERT_TRUE(RunUntil([&] { return Over(); }, 60));
+  EXPECT_FALSE(Gc()->IsWin());
+  EXPECT_EQ(Gc()->Violation(), ViolationType::TimeOut);
+}
+
+TEST_F(LevelPlay, AHandOverAfterTheTimeRanOutThatCompletesTheObjectiveWins) {
+  Open(11);
+  Reconfigure(11, ServeType::Customers, 1);
+  ASSERT_TRUE(RunUntil([&] { return Gc()->IsTimeOut(); }, 200, false, 0.1f));
+  ASSERT_TRUE(RunUntil([&] { return Over(); }, 60));
+  EXPECT_TRUE(Gc()->IsWin());
+}
+
+TEST_F(LevelPlay, ATrashThatEndsAfterTheWinningHandOverDoesNotLoseTheLevel) {
+  Open(12);  // cantTrash
+  Reconfigure(12, ServeType::Customers, 1);
+  ASSERT_TRUE(RunUntil([&] { return !Gc()->CurActiveCustomers().empty(); }, 30, false));
+  // Build the order, hand it over, and throw a second cone away while the first one flies.
+  bool handedOver = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (!handedOver && Gc()->CurActiveCustomers().front()->IsBeingServed) handedOver = true;
+        return handedOver;
+      },
+      30));
+  Tap(*Gc()->iceCone);
+  Tap(*Gc()->iceCream);
+  Tap(*Gc()->iceCream);
+  EXPECT_TRUE(Gc()->trash->IsBusy()) << "thrown away before the level was complete";
+  ASSERT_TRUE(RunUntil([&] { return Over(); }, 30, false));
+  EXPECT_TRUE(Gc()->IsWin());
+}
+
+TEST_F(LevelPlay, AnItemLandingAfterALossChangesNothing) {
+  Open(12);  // cantTrash
+  Reconfigure(12, ServeType::Customers, 1);
+  ASSERT_TRUE(RunUntil([&] { return !Gc()->CurActiveCustomers().empty(); }, 30, false));
+  Kuv::Cook::KuvCookIceCreamCustomer* customer = Gc()->CurActiveCustomers().front();
+  Tap(*Gc()->iceCone);
+  Tap(*Gc()->iceCream);
+  Tap(*Gc()->iceCream);  // the throw that loses the level once the can is gone and the icon shook
+  BuildForCustomer(*customer);
+  ASSERT_TRUE(RunUntil([&] { return !Gc()->trash->IsBusy(); }, 2, false, kFrame));
+  Tap(*Gc()->iceCream);  // handed over just before the loss; it lands just after
+  ASSERT_TRUE(customer->IsBeingServed);
+  ASSERT_TRUE(RunUntil([&] { return Over(); }, 0.45f, false, kFrame)) << "lost while the item flies";
+  ASSERT_TRUE(customer->IsBeingServed);
+  Seconds(1);
+  EXPECT_FALSE(Gc()->IsWin());
+  EXPECT_EQ(Gc()->Violation(), ViolationType::Trashed);
+  EXPECT_FALSE(Gc()->IsGameComplete().Value()) << "a late landing cannot complete a lost level";
+  EXPECT_EQ(Gc()->CurServeValue(), 0);
+  EXPECT_FALSE(Gc()->parentOrderAnim->Child(0)->ActiveSelf()) << "the flying item is back in its queue";
+}
+
+TEST_F(LevelPlay, ACandyRefillsTheLeastPatientWaitingCustomer) {
+  Open(3);  // two customers at once
+  Tap(*Gc()->candyJar);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"bomb"}) << "nobody waits yet";
+  ASSERT_TRUE(RunUntil([&] { return Gc()->CurActiveCustomers().size() == 2; }, 30, false));
+  auto customers = Gc()->CurActiveCustomers();
+  customers[0]->SetCurPatienceAmount(0.7f);
+  customers[1]->SetCurPatienceAmount(0.4f);
+  int candies = Data().Candies();
+  Sounds();
+  Tap(*Gc()->candyJar);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"correct"});
+  EXPECT_NEAR(customers[0]->CurPatienceAmount(), 0.7f, 0.01f);
+  EXPECT_NEAR(customers[1]->CurPatienceAmount(), 1.0f, 0.01f);
+  EXPECT_EQ(Data().Candies(), candies - 1);
+  EXPECT_EQ(Gc()->candyJar->txtCount->text, std::to_string(candies - 1));
+}
+
+TEST_F(LevelPlay, PausingStopsTheCustomersButNotTheCounter) {
+  Open(2);
+  ASSERT_TRUE(RunUntil([&] { return !Gc()->CurActiveCustomers().empty(); }, 30, false));
+  auto* customer = Gc()->CurActiveCustomers().front();
+  Gc()->Pause();
+  float patience = customer->CurPatienceAmount();
+  Seconds(5);
+  EXPECT_FLOAT_EQ(customer->CurPatienceAmount(), patience);
+  Tap(*Gc()->iceCone);
+  EXPECT_TRUE(Gc()->iceCream->HasCone()) << "input is accepted while paused";
+  Gc()->Resume();
+  Seconds(2);
+  EXPECT_LT(customer->CurPatienceAmount(), patience);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#pragma once
+// A world over the packed assets with a data folder of its own, booted with the engine object and
+// the services' systems made from settings the test chooses (quick loads, full fills). Taps go
+// through the engine's input path onto the named UI objects.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/KTWAudioManager.h"
+#include "core/ZEngine.h"
+#include "engine/AudioSource.h"
+#include "engine/Input.h"
+#include "engine/RectTransform.h"
+#include "engine/World.h"
+#include "platform/PurchaseService.h"
+#include "platform/ReviewService.h"
+#include "services/KuvParentalGate.h"
+#include "services/ZAdMobManager.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace services_test {
+
+inline constexpr float kDt = 1.0f / 60.0f;
+
+// Adverts that load in a tenth of a second, always fill, and can be closed after one second.
+inline Zelmo::Ads::ZAdMobSettings QuickAds() {
+  Zelmo::Ads::ZAdMobSettings s;
+  s.service.loadSeconds = 0.1f;
+  s.service.closeAfterSeconds = 1;
+  s.service.rewardAfterSeconds = 1;
+  s.service.consentRequired = false;
+  Zelmo::Ads::ZAdMobUnitSetting unit{{"live-ios", "live-android", "test-ios", "test-android"}, 0.5f, 0};
+  s.interstitials = {unit};
+  s.rewarded = {unit};
+  return s;
+}
+
+inline platform::purchasing::PurchaseSettings QuickPurchases() {
+  platform::purchasing::PurchaseSettings s;
+  s.answerSeconds = 0.1f;
+  s.deliverySeconds = 0.1f;
+  s.products = {{"coins.small", "$0.99", 500, true}, {"coins.large", "$4.99", 5000, true}};
+  return s;
+}
+
+inline engine::Prefab AudioTemplate() {
+  return {"KTWAudioManager", [](engine::SceneObject& o) {
+            auto* manager = o.AddComponent<Kuv::Cook::IceCream::KTWAudioManager>();
+            manager->sfxPath = "audio/sfx";
+            manager->bgmPath = "audio/bgm";
+            manager->defaultBgm = "menu";
+            manager->bgmAudioSource = o.AddChild("Music")->AddComponent<engine::AudioSource>();
+            manager->sfxAudioSource = o.AddChild("Effects")->AddComponent<engine::AudioSource>();
+          }};
+}
+
+class ServicesWorld {
+ public:
+  ServicesWorld(const std::filesystem::path& dataDir, std::vector<engine::Prefab> systems,
+                engine::Vec2Int screen = {1280, 720}, std::filesystem::path assetDir = ICECREAM_DEFAULT_ASSET_DIR)
+      : world(engine::WorldOptions{std::move(assetDir), dataDir, screen}) {
+    world.Instantiate(Zelmo::Core::ZEngine::MakePrefab(std::move(systems)));
+    engineObject = Zelmo::Core::ZEngine::Instance();
+    world.Frame(kDt);
+  }
+
+  template <class T>
+  T* System() {
+    return engineObject->GetSystem<T>(false);
+  }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += kDt) world.Frame(kDt);
+  }
+  engine::SceneObject* Find(std::string_view name) {
+    engine::SceneObject* found = nullptr;
+    world.VisitAll(true, [&](const engine::SceneObject& o) {
+      if (o.Name() == name && o.IsActiveInHierarchy()) found = const_cast<engine::SceneObject*>(&o);
+      return found == nullptr;
+    });
+    return found;
+  }
+  // Taps the active UI object of that name where it shows; false when none is shown.
+  bool Tap(std::string_view name) {
+    engine::SceneObject* target = Find(name);
+    if (!target) return false;
+    world.GetInput().Tap(target->GetComponent<engine::RectTransform>()->ScreenPosition());
+    world.Frame(kDt);
+    return true;
+  }
+  // Passes the grown-ups' gate by tapping the right number.
+  bool AnswerGate(bool rightly = true) {
+    auto* gate = System<Kuv::KuvParentalGate>();
+    if (!gate || !gate->IsShowing()) return false;
+    const auto& q = gate->Current();
+    for (int i = 0; i < 3; ++i)
+      if ((q.choices[i] == q.a + q.b) == rightly) return Tap("Choice" + std::to_string(i + 1));
+    return false;
+  }
+
+  engine::World world;
+  Zelmo::Core::ZEngine* engineObject = nullptr;
+};
+
+}  // namespace services_test
