@@ -318,10 +318,13 @@ def _fringe(svg, kind):
                  f"Q{fmt(x1 + 30)},{fmt(top - 60)} {fmt(CX)},{fmt(top - 20)} "
                  f"Q{fmt(x0 - 30)},{fmt(top - 60)} {fmt(x0 - 16)},{fmt(CY + 40)} Z", **fill)
     elif kind == "middle":
+        # Two locks parted in the middle, each closed along the dome so no corner sticks out.
         for side in (-1, 1):
             edge = x0 if side < 0 else x1
             svg.path(f"M{fmt(CX)},{fmt(top + 4)} Q{fmt(CX + side * 40)},{fmt(line - 6)} "
-                     f"{fmt(edge + side * 4)},{fmt(CY + 10)} L{fmt(edge + side * 10)},{fmt(top + 10)} Z", **fill)
+                     f"{fmt(edge + side * 4)},{fmt(CY + 10)} Q{fmt(edge + side * 10)},{fmt(CY - 64)} "
+                     f"{fmt(CX + side * 52)},{fmt(top - 2)} Q{fmt(CX + side * 22)},{fmt(top - 8)} "
+                     f"{fmt(CX)},{fmt(top + 4)} Z", **fill)
 
 
 def _extras(svg, kind):
