@@ -75,7 +75,7 @@ void AddTapToServe(CounterCustomer& customer, engine::SceneObject& root) {
   auto* tap = root.AddComponent<Zelmo::TwoDee::ZTappableCollider2D>();
   tap->AddScaleListener(0.95f, 1);
   tap->OnEndInside.Add([&customer](const engine::PointerEventData&) {
-    if (auto* game = customer.GetWorld().FindComponent<CounterGame>()) game->Serve(customer);
+    if (auto* game = customer.GetWorld().FindComponent<CounterGame>()) game->OnTapped(customer);
   });
 }
 
@@ -184,13 +184,15 @@ bool CounterGame::CanUpdateGameProgress() const {
   return _isGameStarted.Value() && !_isPaused.Value() && !IsGameCompleteOrOver();
 }
 
-bool CounterGame::Serve(CounterCustomer& customer) {
-  if (!CanUpdateGameProgress() || !customer.CanBeServed()) return false;
+void CounterGame::OnTapped(CounterCustomer& customer) {
+  if (!CanUpdateGameProgress() || !customer.CanBeServed()) {
+    if (_sfx) _sfx->Play("tap");
+    return;
+  }
   if (_sfx) _sfx->Play("correct");
   customer.MarkServed();
   customer.ClearOrder();
   _spawner->ServeCustomer(&customer);
-  return true;
 }
 
 void CounterGame::OnIgnored(CounterCustomer*) {
