@@ -2,9 +2,11 @@
 // leaves; an ignored one turns angry, leaves, and the spawner reports it in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "cook/KuvCookCustomerParts.h"
 #include "cook/KuvCookNotif.h"
 #include "engine/Animator.h"
+#include "engine/AudioOutput.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
@@ -76,6 +79,17 @@ TEST_F(CounterScene, AChildServedByATapCheersWithHandsUpAndLeaves) {
   EXPECT_TRUE(cheered);
   EXPECT_TRUE(wentOut);
   EXPECT_TRUE(backInPool);
+  // The tap answers with a sound, the child greets on arrival and thanks when served.
+  auto* audio = dynamic_cast<engine::NullAudioOutput*>(&World().GetAudio());
+  ASSERT_NE(audio, nullptr);
+  std::set<std::string> heard;
+  for (const auto& played : audio->History()) heard.insert(played.clip);
+  EXPECT_TRUE(heard.count("correct"));
+  auto heardOneOf = [&](std::initializer_list<const char*> voices) {
+    return std::any_of(voices.begin(), voices.end(), [&](const char* v) { return heard.count(v) > 0; });
+  };
+  EXPECT_TRUE(heardOneOf({"talk_hello", "talk_hi", "talk_hiya", "talk_hey_there"}));
+  EXPECT_TRUE(heardOneOf({"talk_thank_you", "talk_thanks", "talk_yay", "talk_yummy", "talk_delicious"}));
 }
 
 TEST_F(CounterScene, AnIgnoredChildTurnsWorriedThenAngryLeavesAndIsReportedInOrder) {
