@@ -213,11 +213,12 @@ void KCICStore::InitSystem() {
 }
 
 void KCICStore::StartSystem(Zelmo::Core::ZEngine& engine) {
-  _sys = engine.GetSystem<KCICSystem>();
+  _sys = engine.RequireSystem<KCICSystem>();
   _ads = engine.GetSystem<Zelmo::Ads::KCICAdSystem>();
-  _loading = engine.GetSystem<KuvLoading>();
+  _loading = engine.RequireSystem<KuvLoading>();
   _sfx = engine.GetSystem<IGlobalAudioManager>();
-  _gate = engine.GetSystem<KuvParentalGate>();
+  // Nothing is sold without the grown-ups' gate.
+  _gate = engine.RequireSystem<KuvParentalGate>();
   auto hideLoading = [this] {
     if (_loading) _loading->Show(false);
   };
@@ -286,14 +287,12 @@ void KCICStore::Show(bool flag) {
 }
 
 void KCICStore::PurchaseCoins(const std::string& prod) {
-  auto buy = [this, prod] {
+  // Without the gate nothing is bought: a purchase never skips the grown-up.
+  if (!_gate) return;
+  _gate->Ask([this, prod] {
     if (_loading) _loading->Show(true);
     MakePurchase(prod);
-  };
-  if (_gate)
-    _gate->Ask(buy);
-  else
-    buy();
+  });
 }
 
 void KCICStore::PurchaseCandies() {
@@ -317,15 +316,12 @@ void KCICStore::WatchAdForCoins() {
 }
 
 void KCICStore::RestorePurchase() {
-  auto restore = [this] {
+  if (!_gate) return;
+  _gate->Ask([this] {
     // The overlay first: a restore that fails at once takes it down again at once.
     if (_loading) _loading->Show(true, kRestoreTimeout);
     KuvStoreSystem::RestorePurchase();
-  };
-  if (_gate)
-    _gate->Ask(restore);
-  else
-    restore();
+  });
 }
 
 }  // namespace Kuv::Cook::IceCream

@@ -164,7 +164,7 @@ void MobileAds::SaveConsent() {
 }
 
 void MobileAds::Load(const std::string& unitId, const AdRequest& request, std::function<void()> onFilled,
-                     std::function<void(AdError)> onError) {
+                     std::function<void(std::optional<AdError>)> onUnfilled) {
   _lastRequest = request;
   ++_loadCount;
   std::optional<AdError> refusal;
@@ -177,10 +177,11 @@ void MobileAds::Load(const std::string& unitId, const AdRequest& request, std::f
   else if (!request.tagForChildDirectedTreatment || !request.nonPersonalizedAds)
     refusal = AdError{"Requests from this app must be child-directed and non-personalised."};
   bool fills = !refusal && Draw(_settings.fillRate);
+  if (!refusal && !_settings.unfilledSilently) refusal = AdError{"No fill."};
   _dispatcher.Post(
-      [fills, refusal, onFilled = std::move(onFilled), onError = std::move(onError)] {
+      [fills, refusal, onFilled = std::move(onFilled), onUnfilled = std::move(onUnfilled)] {
         if (fills) return onFilled();
-        onError(refusal.value_or(AdError{"No fill."}));
+        onUnfilled(refusal);
       },
       _settings.loadSeconds);
 }
@@ -213,8 +214,8 @@ void BannerView::LoadAd(const AdRequest& request) {
         _loaded = true;
         if (OnBannerAdLoaded) OnBannerAdLoaded();
       },
-      [this, alive](AdError error) {
-        if (!alive.expired() && OnBannerAdLoadFailed) OnBannerAdLoadFailed(std::move(error));
+      [this, alive](std::optional<AdError> error) {
+        if (!alive.expired() && OnBannerAdLoadFailed) OnBannerAdLoadFailed(error.value_or(AdError{"No fill."}));
       });
 }
 
@@ -255,13 +256,13 @@ void InterstitialAd::Load(MobileAds& service, const std::string& unitId, const A
   service.Load(
       unitId, request,
       [&service, onLoaded] { onLoaded(std::shared_ptr<InterstitialAd>(new InterstitialAd(service)), {}); },
-      [onLoaded](AdError error) { onLoaded(nullptr, std::move(error)); });
+      [onLoaded](std::optional<AdError> error) { onLoaded(nullptr, std::move(error)); });
 }
 
 void RewardedAd::Load(MobileAds& service, const std::string& unitId, const AdRequest& request, LoadCallback onLoaded) {
   service.Load(
       unitId, request, [&service, onLoaded] { onLoaded(std::shared_ptr<RewardedAd>(new RewardedAd(service)), {}); },
-      [onLoaded](AdError error) { onLoaded(nullptr, std::move(error)); });
+      [onLoaded](std::optional<AdError> error) { onLoaded(nullptr, std::move(error)); });
 }
 
 void RewardedAd::Show(std::function<void(Reward)> onReward) {

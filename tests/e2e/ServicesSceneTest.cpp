@@ -31,16 +31,8 @@ class ServicesScene : public ::testing::Test {
   DeviceEvents events{{1280, 720}};
 
   void Open(long frames) {
-    engine::AppSettings settings;
-    settings.assetDir = ICECREAM_DEFAULT_ASSET_DIR;
-    settings.options.headless = true;
-    settings.options.frames = frames;
-    settings.options.dataDir = dir / "data";
-    settings.options.screenshot = dir / "last.png";
-    app = engine::SdlApp::Open(settings);
+    app = testing_support::OpenHeadless(dir, scenes::kServices, frames);
     ASSERT_NE(app, nullptr);
-    scenes::RegisterScenes(app->GetWorld(), settings.options);
-    ASSERT_TRUE(app->GetWorld().LoadSceneImmediate(scenes::kServices));
   }
   engine::World& World() { return app->GetWorld(); }
   template <class T>

@@ -64,7 +64,7 @@ TEST(ReviewStore, AnotherStoreOrNoStoreSettingGivesNoInAppReview) {
     std::filesystem::create_directories(dir / "assets");
     if (c.billingMode) engine::WriteFileAtomic(dir / "assets" / "BillingMode.json", c.billingMode);
     testing_support::LogCapture log;
-    if (!c.billingMode) log.ExpectError("BillingMode");
+    log.ExpectError("missing text resource 'BillingMode'");
     ServicesWorld app(dir / "data", {KuvReviewSystem::MakePrefab(platform::review::ReviewSettings{})}, {1280, 720},
                       dir / "assets");
     auto& review = *app.System<KuvReviewSystem>();
