@@ -126,7 +126,7 @@ class LevelGridLayout : public engine::Component {
 };
 
 KTWMenuPopInfoLevelDetails* AddLevelDetails(SceneObject& content, SceneObject& world) {
-  Image* back = AddImage(content, "Details", "sprites/ui/panel", kCentre, kDetailsAt, {640, 700});
+  Image* back = AddImage(content, "Details", "sprites/ui/panel", kCentre, kDetailsAt, {640, 660});
   auto* details = back->Object().AddComponent<KTWMenuPopInfoLevelDetails>();
   SceneObject& d = back->Object();
   AddIcon(d, "Star", "sprites/ui/star", {0, 250}, {170, 170});
@@ -205,12 +205,12 @@ class UpgradeRowLayout : public engine::Component {
 };
 
 KTWMenuHudProgress* AddHudProgress(SceneObject& parent, const char* name, const char* icon, Vec2 at) {
-  engine::RectTransform* rect = AddRect(parent, name, kCentre, at, {420, 130});
+  engine::RectTransform* rect = AddRect(parent, name, kCentre, at, {300, 130});
   auto* hud = rect->Object().AddComponent<KTWMenuHudProgress>();
   SceneObject& o = rect->Object();
-  AddIcon(o, "Icon", icon, {-270, -25}, {90, 90});
-  AddIcon(o, "Back", "sprites/ui/bar_back", {0, -25}, {420, 56});
-  hud->imgFill = AddIcon(o, "Fill", "sprites/ui/bar_fill", {0, -25}, {420, 56});
+  AddIcon(o, "Icon", icon, {-200, -25}, {90, 90});
+  AddIcon(o, "Back", "sprites/ui/bar_back", {0, -25}, {300, 50});
+  hud->imgFill = AddIcon(o, "Fill", "sprites/ui/bar_fill", {0, -25}, {300, 50});
   hud->imgFill->type = engine::ImageType::Filled;
   hud->imgFill->fillMethod = engine::FillMethod::Horizontal;
   hud->txtFrom = AddText(o, "From", {-110, 40}, {180, 60}, 42);
@@ -224,11 +224,12 @@ KTWMenuHudProgress* AddHudProgress(SceneObject& parent, const char* name, const 
 // its cost, or the "maxed out" label in its place.
 template <class Details>
 Details* AddUpgradeDetails(SceneObject& content) {
-  Image* back = AddImage(content, "Details", "sprites/ui/panel", kCentre, kDetailsAt, {640, 700});
+  Image* back = AddImage(content, "Details", "sprites/ui/panel", kCentre, kDetailsAt, {640, 660});
   SceneObject& d = back->Object();
   auto* details = d.AddComponent<Details>();
   details->txtTitle = AddText(d, "Title", {0, 300}, {600, 70}, 46);
   details->imgIcon = AddIcon(d, "Icon", "", {-150, 120}, {200, 200});
+  details->imgIcon->Object().SetLocalScale({0.7f, 0.7f, 1});  // the picture at its size, smaller
   details->dots = AddRect(d, "Dots", kCentre, {0, -110}, {300, 50})->Object().AddComponent<KCICHudUpgradeDots>();
   for (int i = 0; i < kMaxSteps; ++i) {
     const Vec2 at{(i - 2) * 56.0f, 0};
@@ -272,8 +273,8 @@ KTWMenuPopInfoKitchenware* AddKitchenTab(SceneObject& panel) {
   auto* tab = AddUpgradeTab<KTWMenuPopInfoKitchenware>(panel, "kitchen", {420, 560}, 40, 2);
   tab->parentItem->SetLocalPosition({-390, 0, 0});
   tab->details = AddUpgradeDetails<KCICMenuKitchenwareDetails>(tab->Object());
-  tab->details->hudCookTime = AddHudProgress(tab->details->Object(), "CookTime", "sprites/ui/icon_timer", {120, 170});
-  tab->details->hudSlot = AddHudProgress(tab->details->Object(), "Slots", "sprites/ui/icon_plus", {120, 20});
+  tab->details->hudCookTime = AddHudProgress(tab->details->Object(), "CookTime", "sprites/ui/icon_timer", {175, 160});
+  tab->details->hudSlot = AddHudProgress(tab->details->Object(), "Slots", "sprites/ui/icon_plus", {175, 20});
   tab->details->imgIcon->Object().GetComponent<engine::RectTransform>()->SetAnchoredPosition({-190, 110});
   return tab;
 }
@@ -281,7 +282,7 @@ KTWMenuPopInfoKitchenware* AddKitchenTab(SceneObject& panel) {
 KTWMenuPopInfoIngreds* AddIngredientsTab(SceneObject& panel) {
   auto* tab = AddUpgradeTab<KTWMenuPopInfoIngreds>(panel, "ingredients", {225, 300}, 30, 4);
   tab->details = AddUpgradeDetails<KTWMenuIngredDetails>(tab->Object());
-  tab->details->hudPrice = AddHudProgress(tab->details->Object(), "Price", "sprites/ui/coin", {120, 110});
+  tab->details->hudPrice = AddHudProgress(tab->details->Object(), "Price", "sprites/ui/coin", {175, 110});
   tab->details->imgIcon->Object().GetComponent<engine::RectTransform>()->SetAnchoredPosition({-200, 110});
   return tab;
 }
@@ -289,7 +290,7 @@ KTWMenuPopInfoIngreds* AddIngredientsTab(SceneObject& panel) {
 // --- the pop-up ------------------------------------------------------------------------------
 
 KTWMenuPopInfoTabItem* AddTab(SceneObject& panel, const char* id, const char* icon, float x) {
-  Image* back = AddImage(panel, std::string("Tab_") + id, "sprites/ui/tab", kCentre, {x, 420}, {300, 130});
+  Image* back = AddImage(panel, std::string("Tab_") + id, "sprites/ui/tab", kCentre, {x, 360}, {300, 130});
   auto* tab = back->Object().AddComponent<KTWMenuPopInfoTabItem>();
   tab->id = id;
   tab->imgSelected = AddIcon(back->Object(), "Selected", "sprites/ui/tab_selected", {0, 0}, {300, 130});
@@ -298,15 +299,15 @@ KTWMenuPopInfoTabItem* AddTab(SceneObject& panel, const char* id, const char* ic
 }
 
 KTWMenuPopInfo* AddPopInfo(SceneObject& canvas) {
-  Image* panel = AddImage(canvas, "PopInfo", "sprites/ui/panel_wide", kCentre, {0, -40}, {1640, 880});
+  Image* panel = AddImage(canvas, "PopInfo", "sprites/ui/panel_wide", kCentre, {0, -60}, {1640, 860});
   auto* pop = panel->Object().AddComponent<KTWMenuPopInfo>();
   SceneObject& p = panel->Object();
-  pop->tabItems = {AddTab(p, "levels", "sprites/menu/tab_levels", -420),
-                   AddTab(p, "kitchen", "sprites/menu/tab_kitchen", -100),
-                   AddTab(p, "ingredients", "sprites/menu/tab_ingredients", 220)};
+  pop->tabItems = {AddTab(p, "levels", "sprites/menu/tab_levels", -250),
+                   AddTab(p, "kitchen", "sprites/menu/tab_kitchen", 70),
+                   AddTab(p, "ingredients", "sprites/menu/tab_ingredients", 390)};
   pop->contents = {AddLevelsTab(p), AddKitchenTab(p), AddIngredientsTab(p)};
   pop->defaultSelectedTab = "levels";
-  AddButtonImage(p, "Close", "sprites/ui/icon_close", {740, 380}, {160, 160}, [pop] { pop->Hide(); });
+  AddButtonImage(p, "Close", "sprites/ui/icon_close", {690, 350}, {160, 160}, [pop] { pop->Hide(); });
   return pop;
 }
 
@@ -440,6 +441,8 @@ void BuildMenu(engine::World& world) {
   SceneObject* canvas = AddCanvas(world, "Canvas", 0);
   menu->localeRoots = {canvas};
   AddTitleCaption(*canvas, menu->title->Object(), *camera);
+  menu->moreGames = AddMoreGames(*canvas);  // under the pop-up, which covers its corner
+  menu->popInfo = AddPopInfo(*canvas);
   menu->hudCoins = AddCoins(*canvas);
   Image* store = AddButtonImage(*canvas, "Store", "sprites/ui/button_round_yellow", {0, 0}, {170, 170},
                                 [menu] { menu->TapStore(); });
@@ -447,8 +450,6 @@ void BuildMenu(engine::World& world) {
   store->Object().GetComponent<engine::RectTransform>()->anchorMax = {0, 1};
   store->Object().GetComponent<engine::RectTransform>()->SetAnchoredPosition({520, -100});
   AddIcon(store->Object(), "Icon", "sprites/ui/icon_store", {0, 0}, {110, 110});
-  menu->moreGames = AddMoreGames(*canvas);
-  menu->popInfo = AddPopInfo(*canvas);
   menu->popSettings = AddSettings(*canvas);
   Image* gear = AddButtonImage(*canvas, "BtnSettings", "sprites/ui/button_round_purple", {0, 0}, {170, 170},
                                [menu] { menu->popSettings->Show(); });
