@@ -35,6 +35,7 @@ void KTWMenuPopInfoLevelItem::Set(const KCIceCreamLevelBundleModel& levelModel) 
 void KTWMenuPopInfoLevelItem::SetSelected(bool selected) {
   _isSelected = selected;
   if (txtNum) txtNum->color = selected ? kSelectedColor : engine::Color::White();
+  if (imgSelected) imgSelected->Object().SetActive(selected);
 }
 
 void KTWMenuPopInfoLevelItem::OnPointerClick(engine::PointerEventData&) {

@@ -25,8 +25,9 @@ class KTWMenuPopInfoLevelItem : public engine::Component, public engine::IPointe
  public:
   static constexpr engine::Color kSelectedColor{1.0f, 235 / 255.0f, 4 / 255.0f, 1};
 
-  engine::Text* txtNum = nullptr;    // designer-set
-  engine::Image* imgLock = nullptr;  // designer-set
+  engine::Text* txtNum = nullptr;        // designer-set
+  engine::Image* imgLock = nullptr;      // designer-set
+  engine::Image* imgSelected = nullptr;  // designer-set: a frame, so the choice shows beyond its colour
 
   // Keeps the tab and hides the item.
   void Init(KTWMenuPopInfoLevels& controller);

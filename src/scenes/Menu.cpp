@@ -1,5 +1,7 @@
 #include "scenes/Menu.h"
 
+#include <algorithm>
+
 #include "app/KCICMenuTitle.h"
 #include "app/KCICSettings.h"
 #include "app/KTWHudCollectibleBase.h"
@@ -107,6 +109,7 @@ engine::Prefab LevelItemTemplate() {
             o.AddComponent<Image>()->sprite = o.GetWorld().GetResources().LoadSprite("sprites/ui/level_item");
             auto* item = o.AddComponent<KTWMenuPopInfoLevelItem>();
             item->txtNum = AddText(o, "Num", {0, 6}, {150, 120}, 72, Color::White());
+            item->imgSelected = AddIcon(o, "Selected", "sprites/ui/frame_selected", {0, 0}, {200, 200});
             item->imgLock = AddIcon(o, "Lock", "sprites/ui/icon_lock", {48, -48}, {96, 96});
           }};
 }
@@ -115,7 +118,7 @@ engine::Prefab LevelItemTemplate() {
 class LevelGridLayout : public engine::Component {
  public:
   static constexpr int kColumns = 5;
-  static constexpr float kStep = 195;
+  static constexpr float kStep = 180;
   void LateUpdate(float) override {
     for (std::size_t i = 0; i < Object().ChildCount(); ++i) {
       auto* rect = Object().Child(i)->GetComponent<engine::RectTransform>();
@@ -148,7 +151,7 @@ KTWMenuPopInfoLevelDetails* AddLevelDetails(SceneObject& content, SceneObject& w
 }
 
 KCICMenuLevelPaging* AddPaging(SceneObject& content) {
-  engine::RectTransform* rect = AddRect(content, "Paging", kCentre, {-390, -300}, {600, 140});
+  engine::RectTransform* rect = AddRect(content, "Paging", kCentre, {-340, -300}, {600, 140});
   auto* paging = rect->Object().AddComponent<KCICMenuLevelPaging>();
   // Left shows the earlier page, right the later one.
   paging->btnLeft = AddButtonImage(rect->Object(), "Left", "sprites/ui/icon_arrow_left", {-230, 0}, {140, 140},
@@ -165,7 +168,7 @@ KTWMenuPopInfoLevels* AddLevelsTab(SceneObject& panel) {
   levels->id = "levels";
   levels->maxLevelPerPage = 10;
   levels->templateItem = LevelItemTemplate();
-  engine::RectTransform* grid = AddRect(rect->Object(), "Grid", kCentre, {-390, 170}, {980, 400});
+  engine::RectTransform* grid = AddRect(rect->Object(), "Grid", kCentre, {-340, 170}, {900, 400});
   grid->Object().AddComponent<LevelGridLayout>();
   levels->parentItem = &grid->Object();
   levels->paging = AddPaging(rect->Object());
@@ -183,6 +186,7 @@ engine::Prefab UpgradeItemTemplate(Vec2 cell, float iconY) {
             auto* item = o.AddComponent<KTWMenuPopInfoItem>();
             item->imgSelected = AddIcon(o, "Selected", "sprites/ui/frame_selected", {0, 0}, cell + Vec2{24, 24});
             item->imgIcon = AddIcon(o, "Icon", "", {0, iconY}, {100, 100});
+            item->imgIcon->Object().SetLocalScale({0.8f, 0.8f, 1});
             item->txtTitle = AddText(o, "Title", {0, -cell.y / 2 + 70}, {cell.x, 50}, 30);
             for (int i = 0; i < kMaxSteps; ++i)
               item->progressDots.push_back(AddIcon(o, "Dot" + std::to_string(i + 1), "sprites/ui/dot_on",
@@ -261,17 +265,17 @@ Tab* AddUpgradeTab(SceneObject& panel, const char* id, Vec2 cell, float iconY, i
   tab->templateItem = UpgradeItemTemplate(cell, iconY);
   const float rows = 2;
   engine::RectTransform* row =
-      AddRect(rect->Object(), "Row", kCentre, {-390, (rows - 1) / 2 * (cell.y + 30)}, {980, 600});
+      AddRect(rect->Object(), "Row", kCentre, {-340, (rows - 1) / 2 * (cell.y + 20)}, {900, 600});
   auto* layout = row->Object().AddComponent<UpgradeRowLayout>();
   layout->columns = columns;
-  layout->step = cell + Vec2{30, 30};
+  layout->step = cell + Vec2{20, 20};
   tab->parentItem = &row->Object();
   return tab;
 }
 
 KTWMenuPopInfoKitchenware* AddKitchenTab(SceneObject& panel) {
-  auto* tab = AddUpgradeTab<KTWMenuPopInfoKitchenware>(panel, "kitchen", {420, 560}, 40, 2);
-  tab->parentItem->SetLocalPosition({-390, 0, 0});
+  auto* tab = AddUpgradeTab<KTWMenuPopInfoKitchenware>(panel, "kitchen", {380, 520}, 40, 2);
+  tab->parentItem->SetLocalPosition({-340, 0, 0});
   tab->details = AddUpgradeDetails<KCICMenuKitchenwareDetails>(tab->Object());
   tab->details->hudCookTime = AddHudProgress(tab->details->Object(), "CookTime", "sprites/ui/icon_timer", {175, 160});
   tab->details->hudSlot = AddHudProgress(tab->details->Object(), "Slots", "sprites/ui/icon_plus", {175, 20});
@@ -280,7 +284,7 @@ KTWMenuPopInfoKitchenware* AddKitchenTab(SceneObject& panel) {
 }
 
 KTWMenuPopInfoIngreds* AddIngredientsTab(SceneObject& panel) {
-  auto* tab = AddUpgradeTab<KTWMenuPopInfoIngreds>(panel, "ingredients", {225, 300}, 30, 4);
+  auto* tab = AddUpgradeTab<KTWMenuPopInfoIngreds>(panel, "ingredients", {200, 280}, 30, 4);
   tab->details = AddUpgradeDetails<KTWMenuIngredDetails>(tab->Object());
   tab->details->hudPrice = AddHudProgress(tab->details->Object(), "Price", "sprites/ui/coin", {175, 110});
   tab->details->imgIcon->Object().GetComponent<engine::RectTransform>()->SetAnchoredPosition({-200, 110});
@@ -378,6 +382,20 @@ Kuv::KuvIconMoreGames* AddMoreGames(SceneObject& canvas) {
   return icon;
 }
 
+// Keeps the menu's picture covering the whole view, whatever the screen's shape.
+class CoverTheView : public engine::Component {
+ public:
+  engine::Camera* camera = nullptr;
+  engine::SpriteRenderer* picture = nullptr;
+  void LateUpdate(float) override {
+    if (!camera || !picture || !picture->sprite) return;
+    const engine::Rect bounds = picture->LocalBounds();
+    const float height = 2 * camera->orthographicSize, width = height * camera->Aspect();
+    const float scale = std::max(width / bounds.w, height / bounds.h);
+    picture->Object().SetLocalScale({scale, scale, 1});
+  }
+};
+
 // The title's words ride on its plaque: a label on the canvas kept over the plaque's place on the
 // screen while it drops in.
 class TitleCaption : public engine::Component {
@@ -431,7 +449,12 @@ void BuildMenu(engine::World& world) {
   auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
   camera->orthographicSize = 5.4f;
   camera->backgroundColor = Color::Hex(0xFDE7C8);
-  AddSprite(*world.CreateObject("Backdrop"), "Background", "sprites/bg/menu", {0, 0}, -10)->sortingLayer = "Background";
+  SceneObject* backdrop = world.CreateObject("Backdrop");
+  engine::SpriteRenderer* picture = AddSprite(*backdrop, "Background", "sprites/bg/menu", {0, 0}, -10);
+  picture->sortingLayer = "Background";
+  auto* cover = backdrop->AddComponent<CoverTheView>();
+  cover->camera = camera;
+  cover->picture = picture;
 
   SceneObject* menuObj = world.CreateObject("MenuController");
   auto* menu = menuObj->AddComponent<KTWMenuController>();
