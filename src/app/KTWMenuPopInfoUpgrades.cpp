@@ -188,56 +188,24 @@ bool KTWMenuPopInfoUpgrades::UpgradeItem(const std::string& id, int cost) {
   return true;
 }
 
+const KuvCookIceCreamGameConfig& KTWMenuPopInfoUpgrades::GameConfig() const { return MenuController().GameConfig(); }
+
 const KCIceCreamItemProgressModel* KTWMenuPopInfoUpgrades::FindRecord(const std::string& id) const {
   for (const KCIceCreamItemProgressModel& record : Records())
     if (Zelmo::StringExt::CompareStandard(record.id, id)) return &record;
   return nullptr;
 }
 
-void KTWMenuPopInfoKitchenware::Init(KTWMenuPopInfo& controller) {
-  if (details) details->Init(*this);
-  KTWMenuPopInfoUpgrades::Init(controller);
-}
-
 const KCIceCreamProgressModel::Items& KTWMenuPopInfoKitchenware::Records() const {
   return MenuController().Sys()->ProgressModel().kitchenware;
-}
-
-bool KTWMenuPopInfoKitchenware::HasUpgrade(const std::string& id) const {
-  return MenuController().GameConfig().GetKitchenwareUpgradeModel(id) != nullptr;
-}
-
-void KTWMenuPopInfoKitchenware::Select(const KTWMenuPopInfoItem& item) {
-  if (details) details->Set(item.Model(), MenuController().GameConfig().GetKitchenwareUpgradeModel(item.Id()));
-}
-
-void KTWMenuPopInfoKitchenware::ShowDetails(const KCIceCreamItemProgressModel& record) {
-  if (details) details->UpdateModel(record);
 }
 
 bool KTWMenuPopInfoKitchenware::Buy(const std::string& id, int cost) {
   return MenuController().Sys()->UpgradeKitchenware(id, cost);
 }
 
-void KTWMenuPopInfoIngreds::Init(KTWMenuPopInfo& controller) {
-  if (details) details->Init(*this);
-  KTWMenuPopInfoUpgrades::Init(controller);
-}
-
 const KCIceCreamProgressModel::Items& KTWMenuPopInfoIngreds::Records() const {
   return MenuController().Sys()->ProgressModel().ingredients;
-}
-
-bool KTWMenuPopInfoIngreds::HasUpgrade(const std::string& id) const {
-  return MenuController().GameConfig().GetIngredUpgradeModel(id) != nullptr;
-}
-
-void KTWMenuPopInfoIngreds::Select(const KTWMenuPopInfoItem& item) {
-  if (details) details->Set(item.Model(), MenuController().GameConfig().GetIngredUpgradeModel(item.Id()));
-}
-
-void KTWMenuPopInfoIngreds::ShowDetails(const KCIceCreamItemProgressModel& record) {
-  if (details) details->UpdateModel(record);
 }
 
 bool KTWMenuPopInfoIngreds::Buy(const std::string& id, int cost) {

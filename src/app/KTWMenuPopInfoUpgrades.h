@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/KTWMenuHudProgress.h"
@@ -13,6 +14,7 @@
 #include "engine/Prefab.h"
 #include "icecream/KCIceCreamGameModel.h"
 #include "icecream/KCIceCreamProgressModel.h"
+#include "icecream/KuvCookIceCreamGameConfig.h"
 
 namespace engine {
 class Text;
@@ -143,6 +145,7 @@ class KTWMenuPopInfoUpgrades : public KTWMenuPopInfoContentBase, public IMenuPop
   // Buys the item's next step: refreshes the row item and the details and celebrates; else
   // "bomb" and the notification, and the store when the coins were too few.
   bool UpgradeItem(const std::string& id, int cost);
+  const KuvCookIceCreamGameConfig& GameConfig() const;
 
  private:
   const KCIceCreamItemProgressModel* FindRecord(const std::string& id) const;
@@ -150,40 +153,58 @@ class KTWMenuPopInfoUpgrades : public KTWMenuPopInfoContentBase, public IMenuPop
   std::vector<KTWMenuPopInfoItem*> _items;
 };
 
-class KTWMenuPopInfoKitchenware : public KTWMenuPopInfoUpgrades {
+// A tab of one kind of upgrade: Self names the upgrade models (UpgradeModelOf), the icon size
+// (kMaxIconSize), the records and how to buy.
+template <class Self, class DetailsPanel>
+class KTWMenuPopInfoUpgradeTab : public KTWMenuPopInfoUpgrades {
+ public:
+  DetailsPanel* details = nullptr;  // designer-set
+
+  void Init(KTWMenuPopInfo& controller) override {
+    if (details) details->Init(static_cast<Self&>(*this));
+    KTWMenuPopInfoUpgrades::Init(controller);
+  }
+
+ protected:
+  bool HasUpgrade(const std::string& id) const override { return UpgradeModel(id) != nullptr; }
+  float MaxIconSize() const override { return Self::kMaxIconSize; }
+  void Select(const KTWMenuPopInfoItem& item) override {
+    if (details) details->Set(item.Model(), UpgradeModel(item.Id()));
+  }
+  void ShowDetails(const KCIceCreamItemProgressModel& record) override {
+    if (details) details->UpdateModel(record);
+  }
+  KTWMenuUpgradeDetailsBase* Details() const override { return details; }
+
+ private:
+  auto UpgradeModel(const std::string& id) const { return Self::UpgradeModelOf(GameConfig(), id); }
+};
+
+class KTWMenuPopInfoKitchenware
+    : public KTWMenuPopInfoUpgradeTab<KTWMenuPopInfoKitchenware, KCICMenuKitchenwareDetails> {
  public:
   static constexpr float kMaxIconSize = 360;
-  KCICMenuKitchenwareDetails* details = nullptr;  // designer-set
-
-  void Init(KTWMenuPopInfo& controller) override;
+  static const KCKitchenwareUpgradeModel* UpgradeModelOf(const KuvCookIceCreamGameConfig& config, std::string_view id) {
+    return config.GetKitchenwareUpgradeModel(id);
+  }
   bool Upgrade(const std::string& id, int cost) { return UpgradeItem(id, cost); }
 
  protected:
   const KCIceCreamProgressModel::Items& Records() const override;
-  bool HasUpgrade(const std::string& id) const override;
-  float MaxIconSize() const override { return kMaxIconSize; }
-  void Select(const KTWMenuPopInfoItem& item) override;
-  void ShowDetails(const KCIceCreamItemProgressModel& record) override;
   bool Buy(const std::string& id, int cost) override;
-  KTWMenuUpgradeDetailsBase* Details() const override { return details; }
 };
 
-class KTWMenuPopInfoIngreds : public KTWMenuPopInfoUpgrades {
+class KTWMenuPopInfoIngreds : public KTWMenuPopInfoUpgradeTab<KTWMenuPopInfoIngreds, KTWMenuIngredDetails> {
  public:
   static constexpr float kMaxIconSize = 220;
-  KTWMenuIngredDetails* details = nullptr;  // designer-set
-
-  void Init(KTWMenuPopInfo& controller) override;
+  static const KCIngredUpgradeModel* UpgradeModelOf(const KuvCookIceCreamGameConfig& config, std::string_view id) {
+    return config.GetIngredUpgradeModel(id);
+  }
   void Upgrade(const std::string& id, int cost) { UpgradeItem(id, cost); }
 
  protected:
   const KCIceCreamProgressModel::Items& Records() const override;
-  bool HasUpgrade(const std::string& id) const override;
-  float MaxIconSize() const override { return kMaxIconSize; }
-  void Select(const KTWMenuPopInfoItem& item) override;
-  void ShowDetails(const KCIceCreamItemProgressModel& record) override;
   bool Buy(const std::string& id, int cost) override;
-  KTWMenuUpgradeDetailsBase* Details() const override { return details; }
 };
 
 }  // namespace Kuv::Cook::IceCream
