@@ -4,7 +4,6 @@
 #include <tuple>
 
 #include "engine/Collider2D.h"
-#include "engine/DrawCache.h"
 #include "engine/Renderer.h"
 #include "engine/SceneObject.h"
 #include "engine/SortingGroup.h"
@@ -122,13 +121,6 @@ void DrawOrder::Rebuild(const World& world) {
 const std::vector<DrawItem>& DrawOrder::Items(const World& world) {
   if (!IsCurrent(world)) Rebuild(world);
   return _items;
-}
-
-std::vector<DrawItem> WorldDrawOrder(World& world, bool colliderTargets) {
-  std::vector<DrawItem> out;
-  for (const DrawItem& item : world.GetDrawCache().order.Items(world))
-    if (colliderTargets || item.renderer) out.push_back(item);
-  return out;
 }
 
 }  // namespace engine

@@ -52,7 +52,4 @@ class DrawOrder {
   bool _built = false;
 };
 
-// The world's draw order (World::GetDrawCache().order); with colliderTargets false only what draws.
-std::vector<DrawItem> WorldDrawOrder(World& world, bool colliderTargets = false);
-
 }  // namespace engine
