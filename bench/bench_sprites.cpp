@@ -1,15 +1,25 @@
-// The cost of drawing N sprites through the engine (scene walk, sorting, batching, the SDL
-// backend) beside the same N sprites drawn straight with SDL_RenderCopyEx, both with the software
-// renderer on the dummy video driver at 1280 x 720. Compare EngineSprites/N with SdlCopyEx/N;
-// EngineSpritesRecorded/N is the engine's own share (everything but rasterising).
+// Our drawing of N rotated, scaled, alpha-blended sprites (scene walk, draw order, batching, the
+// SDL backend, present) against the backend's own limit: plain SDL2 drawing the very same
+// triangles with one SDL_RenderGeometry call a frame, on the same renderer. The two run in
+// interleaved rounds, so a busy machine slows both alike; the figure is the median of the rounds'
+// ratios. Also the draw order's cost with N sprites, kept and re-sorted.
+//   bench_sprites [--renderer software|opengl] [--rounds R] [--frames F]
+// software runs on SDL's dummy video driver; opengl needs a display (Xvfb will do).
 #include <SDL.h>
-#include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "BenchReport.h"
 #include "engine/Camera.h"
+#include "engine/DrawCache.h"
+#include "engine/DrawOrder.h"
 #include "engine/RecordingBackend.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
@@ -18,6 +28,8 @@
 #include "support/TempDir.h"
 
 namespace {
+
+using bench::Fixed;
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kSpriteW = 64, kSpriteH = 96;
@@ -37,26 +49,16 @@ std::shared_ptr<const engine::Bitmap> SpriteBitmap() {
   return std::make_shared<const engine::Bitmap>(kSpriteW, kSpriteH, std::move(rgba));
 }
 
-// Where sprite i stands: world centre (units, y up) and rotation (degrees counter-clockwise).
-struct Placement {
-  engine::Vec2 centre;
-  float degrees;
-};
-Placement PlacementOf(int i) {
-  float x = static_cast<float>((i * 97) % kWidth), y = static_cast<float>((i * 61) % kHeight);
-  return {{(x - kWidth / 2.0f) / 100, (y - kHeight / 2.0f) / 100}, static_cast<float>((i * 7) % 360)};
-}
-
-class SoftwareWindow {
+class Window {
  public:
-  SoftwareWindow() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    _window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
-    renderer = _window ? SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+  explicit Window(bool opengl) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, opengl ? "opengl" : "software");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    Uint32 flags = opengl ? SDL_WINDOW_OPENGL : SDL_WINDOW_HIDDEN;
+    _window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, flags);
+    if (_window) renderer = SDL_CreateRenderer(_window, -1, opengl ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
   }
-  ~SoftwareWindow() {
+  ~Window() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -69,19 +71,21 @@ class SoftwareWindow {
 
 class SpriteScene {
  public:
-  explicit SpriteScene(int count)
+  SpriteScene(int count, std::shared_ptr<const engine::Bitmap> bitmap)
       : _dataDir("bench-sprites"), _world(engine::WorldOptions{ICECREAM_SOURCE_ASSETS, _dataDir, {kWidth, kHeight}}) {
     auto* camera = _world.CreateObject("Camera")->AddComponent<engine::Camera>();
     camera->orthographicSize = kOrthoSize;
     camera->Object().SetPosition({0, 0, -10});
-    auto sprite = std::make_shared<engine::Sprite>("bench", SpriteBitmap(), engine::Vec2{kSpriteW, kSpriteH});
+    auto sprite = std::make_shared<engine::Sprite>("bench", std::move(bitmap), engine::Vec2{kSpriteW, kSpriteH});
     for (int i = 0; i < count; ++i) {
-      Placement p = PlacementOf(i);
+      float x = static_cast<float>((i * 97) % kWidth), y = static_cast<float>((i * 61) % kHeight);
       engine::SceneObject* o = _world.CreateObject("Sprite");
-      o->SetPosition({p.centre, 0});
-      o->SetLocalRotation(p.degrees);
+      o->SetPosition({(x - kWidth / 2.0f) / 100, (y - kHeight / 2.0f) / 100, 0});
+      o->SetLocalRotation(static_cast<float>((i * 7) % 360));
       o->SetLocalScale({kScale, kScale, 1});
-      o->AddComponent<engine::SpriteRenderer>()->sprite = sprite;
+      auto* r = o->AddComponent<engine::SpriteRenderer>();
+      r->sprite = sprite;
+      r->sortingOrder = i % 3;
     }
   }
   engine::World& World() { return _world; }
@@ -91,59 +95,132 @@ class SpriteScene {
   engine::World _world;
 };
 
-void EngineSprites(benchmark::State& state) {
-  SoftwareWindow window;
-  if (!window.renderer) return state.SkipWithError("no software renderer");
-  engine::SdlRenderBackend backend(window.renderer);
-  SpriteScene scene(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
+// The limit: the triangles our world pass sends, converted once the way the SDL backend converts
+// them, then drawn with one call a frame.
+class PlainSdl {
+ public:
+  PlainSdl(SDL_Renderer* renderer, const engine::Bitmap& bitmap, engine::World& world) : _renderer(renderer) {
+    engine::RecordingBackend recorded({kWidth, kHeight});
+    engine::DrawFrame(world, recorded);
+    for (const engine::RecordedDraw& draw : recorded.draws) {
+      auto base = static_cast<int>(_vertices.size());
+      for (const engine::Vertex& v : draw.vertices) _vertices.push_back(ToSdl(v));
+      for (int i : draw.indices) _indices.push_back(base + i);
+    }
+    _texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height());
+    SDL_UpdateTexture(_texture, nullptr, bitmap.Pixels(), bitmap.Width() * 4);
+    SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
+  }
+  ~PlainSdl() { SDL_DestroyTexture(_texture); }
+
+  void Frame() {
+    SDL_SetRenderDrawColor(_renderer, 0x31, 0x4D, 0x79, 255);
+    SDL_RenderClear(_renderer);
+    SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+                       static_cast<int>(_indices.size()));
+    SDL_RenderPresent(_renderer);
+  }
+
+ private:
+  static SDL_Vertex ToSdl(const engine::Vertex& v) {
+    auto byte = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {{v.position.x, kHeight - v.position.y},
+            {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)},
+            {v.uv.x, v.uv.y}};
+  }
+  SDL_Renderer* _renderer;
+  SDL_Texture* _texture = nullptr;
+  std::vector<SDL_Vertex> _vertices;
+  std::vector<int> _indices;
+};
+
+// Processor time of the whole process (OpenGL's llvmpipe rasterises on threads of its own): on a
+// shared machine it varies far less than the wall clock.
+double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double SecondsPerRun(int runs, const std::function<void()>& run) {
+  double start = ProcessSeconds();
+  for (int i = 0; i < runs; ++i) run();
+  return (ProcessSeconds() - start) / runs;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void CompareWithPlainSdl(SDL_Renderer* renderer, const std::string& rendererName, int count, int rounds, int frames) {
+  auto bitmap = SpriteBitmap();
+  SpriteScene scene(count, bitmap);
+  engine::SdlRenderBackend backend(renderer);
+  PlainSdl plain(renderer, *bitmap, scene.World());
+  auto ours = [&] {
     engine::DrawFrame(scene.World(), backend);
     backend.EndFrame();
+  };
+  auto limit = [&] { plain.Frame(); };
+  SecondsPerRun(frames, ours);  // uploads, first sort, warm caches
+  SecondsPerRun(frames, limit);
+  std::vector<double> ratios, oursTimes, limitTimes;
+  for (int r = 0; r < rounds; ++r) {
+    // ours, limit, limit, ours: neither side always runs first.
+    double a = SecondsPerRun(frames, ours), b = SecondsPerRun(frames, limit);
+    b += SecondsPerRun(frames, limit);
+    a += SecondsPerRun(frames, ours);
+    oursTimes.push_back(a / 2);
+    limitTimes.push_back(b / 2);
+    ratios.push_back(a / b);
   }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  std::string detail = Fixed(Median(oursTimes) * 1e3, "ours %.3f ms") + Fixed(Median(limitTimes) * 1e3, " vs %.3f ms") +
+                       " cpu a frame, median of " + std::to_string(rounds) + " rounds of ours-limit-limit-ours";
+  bench::Report("drawing vs SDL_RenderGeometry, " + rendererName + ", " + std::to_string(count) + " sprites",
+                Fixed(Median(ratios), "%.2fx"), "<= 1.1x", detail);
 }
 
-void EngineSpritesRecorded(benchmark::State& state) {
-  engine::RecordingBackend backend({kWidth, kHeight});
-  SpriteScene scene(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    engine::DrawFrame(scene.World(), backend);
-    benchmark::DoNotOptimize(backend.draws.data());
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+void DrawOrderCost(int count) {
+  SpriteScene scene(count, SpriteBitmap());
+  engine::World& world = scene.World();
+  engine::DrawOrder& order = world.GetDrawCache().order;
+  order.Items(world);
+  double kept = SecondsPerRun(2000, [&] { order.Items(world); });
+  engine::SceneObject* first = world.Root(1);
+  double resorted = SecondsPerRun(200, [&] {
+    first->SetLocalPosition(first->LocalPosition() + engine::Vec3{0, 0, 0.001f});  // a depth change
+    order.Items(world);
+  });
+  bench::Report("draw order, " + std::to_string(count) + " sprites, unchanged frame", Fixed(kept * 1e6, "%.1f us"),
+                "cheap", Fixed(resorted * 1e6, "re-sorted after a change: %.1f us"));
 }
-
-void SdlCopyEx(benchmark::State& state) {
-  SoftwareWindow window;
-  if (!window.renderer) return state.SkipWithError("no software renderer");
-  auto bitmap = SpriteBitmap();
-  SDL_Texture* texture =
-      SDL_CreateTexture(window.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSpriteW, kSpriteH);
-  SDL_UpdateTexture(texture, nullptr, bitmap->Pixels(), kSpriteW * 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  std::vector<std::pair<SDL_FRect, double>> sprites;
-  for (int i = 0; i < state.range(0); ++i) {
-    Placement p = PlacementOf(i);
-    float w = kSpriteW * kScale, h = kSpriteH * kScale;
-    float cx = kWidth / 2.0f + p.centre.x * 100, cy = kHeight - (kHeight / 2.0f + p.centre.y * 100);
-    sprites.push_back({{cx - w / 2, cy - h / 2, w, h}, -p.degrees});  // SDL turns clockwise, y down
-  }
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(window.renderer, 0x8F, 0xD3, 0xF4, 255);
-    SDL_RenderClear(window.renderer);
-    for (auto& [dst, angle] : sprites)
-      SDL_RenderCopyExF(window.renderer, texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
-    SDL_RenderPresent(window.renderer);
-  }
-  SDL_DestroyTexture(texture);
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-BENCHMARK(EngineSprites)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SdlCopyEx)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(EngineSpritesRecorded)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  std::string rendererName = "software";
+  int rounds = 9, frames = 20;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string flag = argv[i];
+    if (flag == "--renderer") rendererName = argv[i + 1];
+    if (flag == "--rounds") rounds = std::max(1, std::atoi(argv[i + 1]));
+    if (flag == "--frames") frames = std::max(1, std::atoi(argv[i + 1]));
+  }
+  const bool opengl = rendererName == "opengl";
+  if (!opengl) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+    DrawOrderCost(1000);
+  }
+  Window window(opengl);
+  if (!window.renderer) {
+    bench::Report("drawing vs SDL_RenderGeometry, " + rendererName, "n/a", "<= 1.1x",
+                  std::string("no renderer: ") + SDL_GetError());
+    return 0;
+  }
+  for (int count : {100, 1000}) CompareWithPlainSdl(window.renderer, rendererName, count, rounds, frames);
+  return 0;
+}

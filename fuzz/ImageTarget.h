@@ -8,7 +8,8 @@ namespace fuzz {
 inline int LoadSprite(std::string_view bytes, const char* extension) {
   static AssetWorld assets("fuzz-image");
   assets.Put(std::string("sprites/input.") + extension, bytes);
-  assets.Resources().LoadSprite("sprites/input");
+  // The header is read at once and the pixels when first drawn: ask for them as drawing does.
+  if (auto sprite = assets.Resources().LoadSprite("sprites/input")) sprite->GetBitmap()->Pixels();
   return 0;
 }
 

@@ -31,6 +31,7 @@ T* AddCounter(engine::SceneObject& parent, const char* name, const char* icon, V
   engine::Image* back = AddPicture(parent, name, "sprites/ui/tab", offset, {340, 130});
   AddPicture(back->Object(), "Icon", icon, {-110, 0}, {110, 110})->raycastTarget = false;
   engine::Text* label = AddCaption(back->Object(), "Value", "0", {50, 0}, {200, 110}, 60, kInk);
+  platform::PinRect(back->Object(), {0, 1});
   auto* counter = back->Object().AddComponent<T>();
   counter->txt = label->Object().AddComponent<KuvResponsiveText>();
   counter->txt->duration = 0.5f;
@@ -60,20 +61,22 @@ void BuildStore(engine::SceneObject& object, const platform::purchasing::Purchas
   platform::AddBackdrop(*view, Color::Hex(0x8FD8F0));
 
   // Top bar: the two counters and the close button.
-  store->hudCoins = AddCounter<KCICHudCoins>(*view, "Coins", "sprites/ui/coin", {-640, 440}, "coins");
-  store->hudCandies = AddCounter<KCICHudCandies>(*view, "Candies", "sprites/ui/candy", {-260, 440}, "pop");
-  AddPictureButton(*view, "Close", "sprites/ui/icon_close", {830, 430}, {170, 170}, [store] { store->Show(false); });
+  store->hudCoins = AddCounter<KCICHudCoins>(*view, "Coins", "sprites/ui/coin", {220, -75}, "coins");
+  store->hudCandies = AddCounter<KCICHudCandies>(*view, "Candies", "sprites/ui/candy", {600, -75}, "pop");
+  platform::Pin(AddPictureButton(*view, "Close", "sprites/ui/icon_close", {-110, -100}, {170, 170},
+                                 [store] { store->Show(false); }),
+                {1, 1});
 
   // The coin packs, one big button each.
-  float width = 380, gap = 40;
+  float width = 360, gap = 50;
   std::size_t n = store->products.size();
-  KCICStorePanelAnim* packs = AddPanel(*view, "Packs", {0, 130}, {1700, 520}, 0);
+  KCICStorePanelAnim* packs = AddPanel(*view, "Packs", {0, 100}, {1560, 460}, 0);
   store->panelAnims.push_back(packs);
   for (std::size_t i = 0; i < n; ++i) {
     float x = (static_cast<float>(i) - (static_cast<float>(n) - 1) / 2) * (width + gap);
     const auto& product = store->products[i];
     engine::Image* button = AddPicture(packs->Object(), "Pack" + std::to_string(i + 1),
-                                       "sprites/ui/button_square_yellow", {x, 0}, {width, 440});
+                                       "sprites/ui/button_square_yellow", {x, 0}, {width, 420});
     auto* buy = button->Object().AddComponent<KCICStoreBuyCoins>();
     buy->prodId = product.id;
     button->Object().AddComponent<engine::Button>()->onClick.AddListener([buy] { buy->Tap(); });
@@ -86,7 +89,7 @@ void BuildStore(engine::SceneObject& object, const platform::purchasing::Purchas
   }
 
   // The extras: coins for an advert, candies for coins, restore on iOS.
-  KCICStorePanelAnim* extras = AddPanel(*view, "Extras", {0, -330}, {1700, 300}, 0.1f);
+  KCICStorePanelAnim* extras = AddPanel(*view, "Extras", {0, -330}, {1560, 290}, 0.1f);
   store->panelAnims.push_back(extras);
   engine::Image* advert = AddPictureButton(extras->Object(), "WatchAd", "sprites/ui/button_green", {-450, 0},
                                            {520, 220}, [store] { store->WatchAdForCoins(); });
@@ -101,12 +104,12 @@ void BuildStore(engine::SceneObject& object, const platform::purchasing::Purchas
   AddPicture(candies->Object(), "Coin", "sprites/ui/coin", {80, 0}, {80, 80})->raycastTarget = false;
   AddCaption(candies->Object(), "Cost", std::to_string(kCandyPack * KCICConstants::CandyFee), {180, 0}, {130, 100}, 48,
              Color::White());
-  engine::Image* restore = AddPictureButton(extras->Object(), "Restore", "sprites/ui/button_round_purple", {650, 0},
+  engine::Image* restore = AddPictureButton(extras->Object(), "Restore", "sprites/ui/button_round_purple", {620, 0},
                                             {200, 200}, [store] { store->RestorePurchase(); });
   AddPicture(restore->Object(), "Icon", "sprites/ui/icon_restart", {0, 0}, {120, 120})->raycastTarget = false;
   store->txtRestore = &restore->Object();
 
-  engine::Text* alertText = AddCaption(*view, "Alert", "", {0, -500}, {1400, 90}, 52, Color::Hex(0xD6334A));
+  engine::Text* alertText = AddCaption(*view, "Alert", "", {0, -157}, {1400, 60}, 50, Color::Hex(0xD6334A));
   store->alert = alertText->Object().AddComponent<KCICStoreAlert>();
   store->alert->txt = alertText;
 }
@@ -210,11 +213,12 @@ void KCICStore::InitSystem() {
 }
 
 void KCICStore::StartSystem(Zelmo::Core::ZEngine& engine) {
-  _sys = engine.GetSystem<KCICSystem>();
+  _sys = engine.RequireSystem<KCICSystem>();
   _ads = engine.GetSystem<Zelmo::Ads::KCICAdSystem>();
-  _loading = engine.GetSystem<KuvLoading>();
+  _loading = engine.RequireSystem<KuvLoading>();
   _sfx = engine.GetSystem<IGlobalAudioManager>();
-  _gate = engine.GetSystem<KuvParentalGate>();
+  // Nothing is sold without the grown-ups' gate.
+  _gate = engine.RequireSystem<KuvParentalGate>();
   auto hideLoading = [this] {
     if (_loading) _loading->Show(false);
   };
@@ -283,14 +287,12 @@ void KCICStore::Show(bool flag) {
 }
 
 void KCICStore::PurchaseCoins(const std::string& prod) {
-  auto buy = [this, prod] {
+  // Without the gate nothing is bought: a purchase never skips the grown-up.
+  if (!_gate) return;
+  _gate->Ask([this, prod] {
     if (_loading) _loading->Show(true);
     MakePurchase(prod);
-  };
-  if (_gate)
-    _gate->Ask(buy);
-  else
-    buy();
+  });
 }
 
 void KCICStore::PurchaseCandies() {
@@ -314,15 +316,12 @@ void KCICStore::WatchAdForCoins() {
 }
 
 void KCICStore::RestorePurchase() {
-  auto restore = [this] {
+  if (!_gate) return;
+  _gate->Ask([this] {
     // The overlay first: a restore that fails at once takes it down again at once.
     if (_loading) _loading->Show(true, kRestoreTimeout);
     KuvStoreSystem::RestorePurchase();
-  };
-  if (_gate)
-    _gate->Ask(restore);
-  else
-    restore();
+  });
 }
 
 }  // namespace Kuv::Cook::IceCream

@@ -7,7 +7,7 @@ namespace Kuv {
 void KTWHudCollectibleBase::Init(Zelmo::Core::ZEngine& engine, int defaultValue) {
   _value = defaultValue;
   _pulser = std::make_unique<KuvPulser>(&Object());
-  _sys = engine.GetSystem<Cook::IceCream::KCICSystem>();
+  _sys = engine.RequireSystem<Cook::IceCream::KCICSystem>();
   _sfxManager = engine.GetSystem<IGlobalAudioManager>();
   if (txt) txt->Init(_value);
 }

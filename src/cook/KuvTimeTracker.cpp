@@ -59,7 +59,9 @@ void KuvTimeTracker::CheckStep() {
   }
   _timer.reset();
   Publish(_maxDuration, 1);
-  if (OnDone) OnDone();
+  // Last and from a copy: the owner may replace the finished tracker from OnDone.
+  auto done = OnDone;
+  if (done) done();
 }
 
 }  // namespace Kuv

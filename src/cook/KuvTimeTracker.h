@@ -22,7 +22,10 @@ class KuvTimeTracker {
     std::vector<int> Steps;  // step lengths in seconds
 
     int TotalDuration() const;
-    int LastStep() const { return Steps.at(static_cast<std::size_t>(LastStepIdx)); }
+    // The length of the starting step; 0 when LastStepIdx names none.
+    int LastStep() const {
+      return LastStepIdx >= 0 && LastStepIdx < MaxSteps() ? Steps[static_cast<std::size_t>(LastStepIdx)] : 0;
+    }
     int MaxSteps() const { return static_cast<int>(Steps.size()); }
   };
 
@@ -34,7 +37,7 @@ class KuvTimeTracker {
 
   using Clock = std::chrono::system_clock;
 
-  std::function<void()> OnDone;
+  std::function<void()> OnDone;  // may destroy the tracker
   std::function<void(int)> OnChangeStep;
   Zelmo::Generic::ZObservable<std::optional<ProgressEv>> Progress{std::nullopt};
   // The wall clock Pause and Resume read; tests set their own.

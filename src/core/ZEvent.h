@@ -183,9 +183,14 @@ class ZEvent {
   // Calls every callback, in order, over the list as it is now (see the rules above).
   void Invoke(Args... args) const {
     if (_core->entries.empty()) return;
-    auto snapshot = _core->entries;
+    // The core is held: a callback may destroy this event. The snapshot's memory is the core's,
+    // reused from raise to raise (a raise inside a raise takes another), so raising every frame
+    // allocates nothing.
+    std::shared_ptr<Core> core = _core;
+    std::vector<std::shared_ptr<Entry>> snapshot = core->TakeSnapshot();
     for (auto& entry : snapshot)
       if (!entry->revoked) entry->callback(args...);
+    core->ReturnSnapshot(std::move(snapshot));
   }
   void operator()(Args... args) const { Invoke(args...); }
 
@@ -199,7 +204,22 @@ class ZEvent {
   };
   struct Core : event_detail::Registry, std::enable_shared_from_this<Core> {
     std::vector<std::shared_ptr<Entry>> entries;
+    std::vector<std::vector<std::shared_ptr<Entry>>> spareSnapshots;
     std::uint64_t nextId = 1;
+
+    std::vector<std::shared_ptr<Entry>> TakeSnapshot() {
+      std::vector<std::shared_ptr<Entry>> snapshot;
+      if (!spareSnapshots.empty()) {
+        snapshot = std::move(spareSnapshots.back());
+        spareSnapshots.pop_back();
+      }
+      snapshot.assign(entries.begin(), entries.end());
+      return snapshot;
+    }
+    void ReturnSnapshot(std::vector<std::shared_ptr<Entry>> snapshot) {
+      snapshot.clear();
+      spareSnapshots.push_back(std::move(snapshot));
+    }
 
     ZSubscription Append(Callback callback, event_detail::CallbackKey key) {
       auto entry = std::make_shared<Entry>();

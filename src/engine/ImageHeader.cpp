@@ -93,7 +93,8 @@ std::size_t FindFirstElement(std::string_view s) {
   return i;
 }
 
-// The sizing attributes of the root <svg> element; nullopt when the bytes do not start with one.
+// The sizing attributes of the root <svg> element; nullopt when the bytes do not start with one
+// that reads as XML.
 std::optional<SvgRootSize> ReadSvgRoot(std::string_view s) {
   std::size_t i = FindFirstElement(s);
   if (i == std::string_view::npos) return std::nullopt;
@@ -129,7 +130,7 @@ float SvgSide(std::optional<std::string_view> attribute, std::optional<float> vi
 
 ImageHeader ReadSvg(std::string_view bytes, float scale) {
   std::optional<SvgRootSize> root = ReadSvgRoot(bytes);
-  if (!root) return Refused("not an SVG file (no <svg> root element)");
+  if (!root) return Refused("not an SVG file (no readable <svg> root element)");
   std::optional<Vec2> viewBox = root->viewBox ? ReadViewBoxSize(*root->viewBox) : std::nullopt;
   float w = SvgSide(root->width, viewBox ? std::optional(viewBox->x) : std::nullopt);
   float h = SvgSide(root->height, viewBox ? std::optional(viewBox->y) : std::nullopt);

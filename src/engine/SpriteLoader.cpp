@@ -3,7 +3,6 @@
 // once; its pixels are decoded when it is first drawn, so a scene starts without rasterising what
 // it does not show.
 #include <algorithm>
-#include <cmath>
 
 #include "engine/FileIO.h"
 #include "engine/ImageDecoder.h"
@@ -15,14 +14,13 @@
 namespace engine {
 namespace {
 
-// SVGs are rasterised for the screen they are drawn on: a design pixel is about one screen pixel
-// when the screen's short side has 1080 pixels (the reference the cameras and canvases scale
-// from). The scale is rounded up to a quarter, so a sprite drawn a little larger than that (a
-// wide screen's canvas) stays crisp, and kept within a quarter and twice as fine.
+// SVGs are rasterised for the screen they are drawn on: a design pixel is one screen pixel when
+// the screen's short side has 1080 pixels (the reference the cameras and canvases scale from), so
+// the raster follows the short side, from a quarter to twice as fine.
 float SvgRasterScale(Vec2Int screen) {
   int shortSide = std::min(screen.x, screen.y);
   if (shortSide <= 0) return 1.0f;
-  return std::clamp(std::ceil(static_cast<float>(shortSide) / 1080.0f * 4.0f) / 4.0f, 0.25f, 2.0f);
+  return std::clamp(static_cast<float>(shortSide) / 1080.0f, 0.25f, 2.0f);
 }
 
 std::shared_ptr<Sprite> ReadSprite(std::string_view path, const std::filesystem::path& file, float svgScale) {

@@ -96,6 +96,12 @@ std::optional<Scene> World::SceneAt(int buildIndex) const {
   return std::nullopt;
 }
 
+std::vector<Scene> World::RegisteredScenes() const {
+  std::vector<Scene> out;
+  for (auto& s : _scenes) out.push_back(s.scene);
+  return out;
+}
+
 bool World::LoadScene(const std::string& name) {
   if (!FindScene(name)) {
     LogError("LoadScene: no scene named '" + name + "'");

@@ -86,6 +86,8 @@ class World {
   const Scene& ActiveScene() const { return _activeScene; }
   std::optional<Scene> SceneAt(int buildIndex) const;
   int SceneCount() const { return static_cast<int>(_scenes.size()); }
+  // Every registered scene, in registration order.
+  std::vector<Scene> RegisteredScenes() const;
   // Called after each load, with the loaded scene.
   HookId AddSceneLoadedHandler(std::function<void(const Scene&)> handler);
   void RemoveSceneLoadedHandler(HookId id);

@@ -124,18 +124,25 @@ void KuvDialogue::ShowAtRight(const engine::SpriteRenderer& target) {
 }
 
 void KuvDialogue::HideToTop(std::function<void()> onDone) {
-  MoveTo(AnchorPoint({0.5f, 1}, {0, 1}, {}), {0, -2}, [this, onDone = std::move(onDone)] {
-    SetShown(false);
-    if (onDone) onDone();
-  });
+  HideTo(AnchorPoint({0.5f, 1}, {0, 1}, {}), {0, -2}, std::move(onDone));
 }
 
 void KuvDialogue::HideToBottom(std::function<void()> onDone) {
   // Pivot (0, -1): the box ends wholly below the bottom edge, not resting on it.
-  MoveTo(AnchorPoint({0.5f, 0}, {0, -1}, {}), {0, 2}, [this, onDone = std::move(onDone)] {
+  HideTo(AnchorPoint({0.5f, 0}, {0, -1}, {}), {0, 2}, std::move(onDone));
+}
+
+void KuvDialogue::HideTo(Vec2 target, Vec2 controlOffset, std::function<void()> onDone) {
+  auto hidden = [this, onDone = std::move(onDone)] {
     SetShown(false);
     if (onDone) onDone();
-  });
+  };
+  // A hidden box does not tick, so its motion would never end: it is hidden already.
+  if (!Object().ActiveSelf()) {
+    hidden();
+    return;
+  }
+  MoveTo(target, controlOffset, std::move(hidden));
 }
 
 void KuvDialogue::Hide() {

@@ -76,7 +76,8 @@ class KuvDialogue : public engine::Component, public engine::IPointerClickHandle
   void ShowAtTopScreen(float offset, std::function<void()> onDone = {});
   // Shows it just right of the target sprite, level with its centre.
   void ShowAtRight(const engine::SpriteRenderer& target);
-  // Moves it out past the top (bottom) edge of the screen, then hides it and calls onDone.
+  // Moves it out past the top (bottom) edge of the screen, then hides it and calls onDone (at once
+  // when it is hidden already). A motion started meanwhile replaces this one and its onDone.
   void HideToTop(std::function<void()> onDone = {});
   void HideToBottom(std::function<void()> onDone = {});
   void Hide();
@@ -94,6 +95,8 @@ class KuvDialogue : public engine::Component, public engine::IPointerClickHandle
   engine::Vec2 BoxSize() const;
   // The world point of a viewport point, moved by half the box's size times pivot, plus offset.
   engine::Vec2 AnchorPoint(engine::Vec2 viewport, engine::Vec2 pivot, engine::Vec2 offset) const;
+  // Moves out to target, then hides; at once when the box is hidden already.
+  void HideTo(engine::Vec2 target, engine::Vec2 controlOffset, std::function<void()> onDone);
   void MoveTo(engine::Vec2 target, engine::Vec2 controlOffset, std::function<void()> onDone);
   void SetPosition(engine::Vec2 p);
   // Keeps the label over the box on the screen.

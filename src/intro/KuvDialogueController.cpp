@@ -26,8 +26,7 @@ void KuvDialogueController::Start() {
   // From the first chunk, also for a second dialogue given with SetModel; a model without chunks
   // shows nothing.
   _curTextIdx = -1;
-  _typewriter->Reset();
-  Next();
+  if (!Next()) _typewriter->Reset();
 }
 
 bool KuvDialogueController::Next() {

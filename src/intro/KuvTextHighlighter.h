@@ -28,7 +28,7 @@ class KuvTextHighlighter {
     float Duration = 0;  // seconds
   };
 
-  Zelmo::Generic::ZObservable<std::string> CurrentText{""};
+  Zelmo::Generic::ZObservable<std::string> CurrentText{""};  // empty until the first Set
 
   KuvTextHighlighter();
   explicit KuvTextHighlighter(Options options);

@@ -36,13 +36,15 @@ class FullScreenOverlay : public engine::Component {
   void Build(const std::vector<std::string>& art) {
     engine::SceneObject& root = Object();
     for (std::size_t i = 0; i < art.size(); ++i) {
-      engine::Image* picture = AddPicture(root, "Art" + std::to_string(i), art[i], {0, 0}, {1000, 1000});
+      engine::Image* picture = AddPicture(root, "Art" + std::to_string(i), art[i], {0, 0}, {880, 880});
       picture->raycastTarget = false;
       _pictures.push_back(picture);
     }
-    AddPicture(root, "AdMark", "sprites/ui/icon_video", {-840, 440}, {120, 120})->raycastTarget = false;
-    AddCaption(root, "AdText", "Ad", {-700, 440}, {160, 100}, 56, engine::Color::White());
-    _close = AddPictureButton(root, "Close", "sprites/ui/icon_close", {820, 420}, {180, 180}, [this] { Close(); });
+    Pin(AddPicture(root, "AdMark", "sprites/ui/icon_video", {110, -100}, {120, 120}), {0, 1})->raycastTarget = false;
+    Pin(AddCaption(root, "AdText", "Ad", {250, -100}, {160, 100}, 56, engine::Color::White()), {0, 1});
+    _close =
+        Pin(AddPictureButton(root, "Close", "sprites/ui/icon_close", {-130, -120}, {180, 180}, [this] { Close(); }),
+            {1, 1});
   }
 
   void Open(bool rewarded, std::function<void()> onReward, std::function<void()> onClosed, float closeAfter,
@@ -162,7 +164,7 @@ void MobileAds::SaveConsent() {
 }
 
 void MobileAds::Load(const std::string& unitId, const AdRequest& request, std::function<void()> onFilled,
-                     std::function<void(AdError)> onError) {
+                     std::function<void(std::optional<AdError>)> onUnfilled) {
   _lastRequest = request;
   ++_loadCount;
   std::optional<AdError> refusal;
@@ -175,10 +177,11 @@ void MobileAds::Load(const std::string& unitId, const AdRequest& request, std::f
   else if (!request.tagForChildDirectedTreatment || !request.nonPersonalizedAds)
     refusal = AdError{"Requests from this app must be child-directed and non-personalised."};
   bool fills = !refusal && Draw(_settings.fillRate);
+  if (!refusal && !_settings.unfilledSilently) refusal = AdError{"No fill."};
   _dispatcher.Post(
-      [fills, refusal, onFilled = std::move(onFilled), onError = std::move(onError)] {
+      [fills, refusal, onFilled = std::move(onFilled), onUnfilled = std::move(onUnfilled)] {
         if (fills) return onFilled();
-        onError(refusal.value_or(AdError{"No fill."}));
+        onUnfilled(refusal);
       },
       _settings.loadSeconds);
 }
@@ -211,8 +214,8 @@ void BannerView::LoadAd(const AdRequest& request) {
         _loaded = true;
         if (OnBannerAdLoaded) OnBannerAdLoaded();
       },
-      [this, alive](AdError error) {
-        if (!alive.expired() && OnBannerAdLoadFailed) OnBannerAdLoadFailed(std::move(error));
+      [this, alive](std::optional<AdError> error) {
+        if (!alive.expired() && OnBannerAdLoadFailed) OnBannerAdLoadFailed(error.value_or(AdError{"No fill."}));
       });
 }
 
@@ -253,13 +256,13 @@ void InterstitialAd::Load(MobileAds& service, const std::string& unitId, const A
   service.Load(
       unitId, request,
       [&service, onLoaded] { onLoaded(std::shared_ptr<InterstitialAd>(new InterstitialAd(service)), {}); },
-      [onLoaded](AdError error) { onLoaded(nullptr, std::move(error)); });
+      [onLoaded](std::optional<AdError> error) { onLoaded(nullptr, std::move(error)); });
 }
 
 void RewardedAd::Load(MobileAds& service, const std::string& unitId, const AdRequest& request, LoadCallback onLoaded) {
   service.Load(
       unitId, request, [&service, onLoaded] { onLoaded(std::shared_ptr<RewardedAd>(new RewardedAd(service)), {}); },
-      [onLoaded](AdError error) { onLoaded(nullptr, std::move(error)); });
+      [onLoaded](std::optional<AdError> error) { onLoaded(nullptr, std::move(error)); });
 }
 
 void RewardedAd::Show(std::function<void(Reward)> onReward) {

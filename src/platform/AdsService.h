@@ -45,6 +45,7 @@ struct AdsSettings {
   float rewardAfterSeconds = 5;       // a rewarded advert earns its reward after this
   std::string showOutcome = "watch";  // "watch", "fail" (cannot show), "closeEarly", "rewardThenClose"
   bool consentRequired = true;        // a consent form must be answered once
+  bool unfilledSilently = false;      // a load without a fill answers with neither an advert nor an error
   std::vector<std::string> art = {"sprites/promo/app_donut", "sprites/promo/app_pizza"};
   template <class V>
   void Fields(V& v) {
@@ -54,6 +55,7 @@ struct AdsSettings {
     v("rewardAfterSeconds", rewardAfterSeconds);
     v("showOutcome", showOutcome);
     v("consentRequired", consentRequired);
+    v("unfilledSilently", unfilledSilently);
     v("art", art);
   }
 };
@@ -88,9 +90,10 @@ class MobileAds {
   const AdsSettings& Settings() const { return _settings; }
 
   // --- for the advert objects ---
-  // Decides after loadSeconds whether the request fills; answers through onFilled or onError.
+  // Decides after loadSeconds whether the request fills; answers through onFilled or, with an
+  // error or (unfilledSilently) none, through onUnfilled.
   void Load(const std::string& unitId, const AdRequest& request, std::function<void()> onFilled,
-            std::function<void(AdError)> onError);
+            std::function<void(std::optional<AdError>)> onUnfilled);
   // Shows a full-screen advert. onReward when earned (rewarded only), then onClosed; or onFailed.
   void ShowFullScreen(bool rewarded, std::function<void()> onReward, std::function<void()> onClosed,
                       std::function<void(AdError)> onFailed);

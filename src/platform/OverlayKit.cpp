@@ -44,6 +44,13 @@ engine::Image* AddPicture(engine::SceneObject& parent, std::string name, std::st
   return image;
 }
 
+void PinRect(engine::SceneObject& object, engine::Vec2 anchor) {
+  auto* rect = object.GetComponent<engine::RectTransform>();
+  engine::Vec2 offset = rect->AnchoredPosition();
+  rect->anchorMin = rect->anchorMax = anchor;
+  rect->SetAnchoredPosition(offset);
+}
+
 engine::Text* AddCaption(engine::SceneObject& parent, std::string name, std::string text, engine::Vec2 offset,
                          engine::Vec2 size, float fontSize, engine::Color color) {
   auto* label = AddCentredRect(parent, std::move(name), offset, size)->Object().AddComponent<engine::Text>();

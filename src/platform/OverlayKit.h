@@ -26,6 +26,15 @@ engine::Image* AddBackdrop(engine::SceneObject& parent, engine::Color color);
 // A UI image centred on its parent's centre plus offset; an empty path gives a plain colour.
 engine::Image* AddPicture(engine::SceneObject& parent, std::string name, std::string_view spritePath,
                           engine::Vec2 offset, engine::Vec2 size);
+// Moves a UI piece's anchor to a point of its parent ((0, 1) top-left, (1, 1) top-right, ...), so
+// it keeps its offset from that corner on any screen shape.
+void PinRect(engine::SceneObject& object, engine::Vec2 anchor);
+template <class T>
+T* Pin(T* piece, engine::Vec2 anchor) {
+  PinRect(piece->Object(), anchor);
+  return piece;
+}
+
 // A centred label of its own size at an offset; it takes no taps.
 engine::Text* AddCaption(engine::SceneObject& parent, std::string name, std::string text, engine::Vec2 offset,
                          engine::Vec2 size, float fontSize, engine::Color color);

@@ -74,10 +74,9 @@ void PurchaseService::Initialize(IStoreListener& listener, const ConfigurationBu
           return;
         }
         for (const ProductDefinition& definition : configuration.products) {
-          auto setting = std::find_if(_settings.products.begin(), _settings.products.end(),
-                                      [&](const ProductSetting& s) { return s.id == definition.id; });
+          const ProductSetting* setting = FindSetting(definition.id);
           Product product{definition, {}, false, {}};
-          if (setting != _settings.products.end()) product = {definition, {setting->price}, setting->available, {}};
+          if (setting) product = {definition, {setting->price}, setting->available, {}};
           _controller._products.all().push_back(product);
         }
         _listener->OnInitialized(_controller, _extensions);
@@ -111,6 +110,8 @@ void PurchaseService::ShowSheet(Product& product) {
   engine::Image* panel = AddPicture(*_sheet, "Panel", "sprites/ui/panel_wide", {0, 0}, {1100, 620});
   AddPicture(panel->Object(), "Coins", "sprites/ui/icon_coins", {-300, 80}, {220, 220})->raycastTarget = false;
   AddCaption(panel->Object(), "Price", product.metadata.localizedPriceString, {150, 80}, {500, 140}, 84, kInk);
+  if (const ProductSetting* setting = FindSetting(id); setting && setting->coins > 0)
+    AddCaption(panel->Object(), "Amount", "+" + std::to_string(setting->coins), {-300, -60}, {300, 80}, 56, kInk);
   auto close = [this](auto then) {
     _sheet->Destroy();
     _sheet = nullptr;
@@ -174,6 +175,12 @@ Product& PurchaseService::ProductFor(const std::string& productId) {
   // A payment for a product the catalogue no longer lists is still delivered under its id.
   products.all().push_back(Product{{productId, ProductType::Consumable}, {}, false, {}});
   return products.all().back();
+}
+
+const ProductSetting* PurchaseService::FindSetting(const std::string& productId) const {
+  auto it = std::find_if(_settings.products.begin(), _settings.products.end(),
+                         [&](const ProductSetting& s) { return s.id == productId; });
+  return it == _settings.products.end() ? nullptr : &*it;
 }
 
 bool PurchaseService::SaveLedger() {

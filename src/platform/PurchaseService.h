@@ -209,6 +209,7 @@ class PurchaseService {
   void Finish(const std::string& transactionId);
   void DeliverUnfinished();
   Product& ProductFor(const std::string& productId);
+  const ProductSetting* FindSetting(const std::string& productId) const;
   bool SaveLedger();
 
   engine::SceneObject& _host;

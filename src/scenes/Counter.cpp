@@ -31,7 +31,7 @@ using Kuv::Cook::IceCream::KCICConstants;
 constexpr float kViewHeight = 5.4f;      // half the kitchen picture's height
 constexpr float kStandWidth = 19.2f;     // the kitchen picture's width
 constexpr float kCustomerY = -1.3f;      // the children's body centre: their chests over the counter
-constexpr float kCustomerMargin = 1.5f;  // room beside the outermost place for a child's width
+constexpr float kCustomerMargin = 2.7f;  // room beside the outermost place for a child and its bubble
 constexpr const char* kStandIns[] = {"scoop_chocolate", "scoop_strawberry", "scoop_vanilla", "scoop_mint"};
 
 // Keeps every counter place of the level on screen and the kitchen picture covering the view: the
@@ -50,12 +50,20 @@ class CounterStandFitter : public engine::Component {
   void Fit() {
     if (!camera) return;
     const float aspect = camera->Aspect();
-    camera->orthographicSize = std::max(kViewHeight, (outermostPlace + kCustomerMargin) / aspect);
-    const float viewHeight = 2 * camera->orthographicSize;
-    const float scale = std::max({1.0f, viewHeight * aspect / kStandWidth, viewHeight / (2 * kViewHeight)});
+    // The children grow with the stand, so the room they need grows with the view: a few rounds
+    // of fitting settle it.
+    float size = kViewHeight;
+    for (int round = 0; round < 8; ++round)
+      size = std::max(kViewHeight, (outermostPlace + kCustomerMargin * StandScale(size, aspect)) / aspect);
+    camera->orthographicSize = size;
+    const float scale = StandScale(size, aspect);
     stand->SetLocalScale({scale, scale, 1});
     customers->SetLocalScale({scale, scale, 1});
     customers->SetLocalPosition({0, kCustomerY * scale, 0});
+  }
+  // How much the kitchen picture grows to cover a view of that half height and aspect.
+  static float StandScale(float size, float aspect) {
+    return std::max({1.0f, 2 * size * aspect / kStandWidth, size / kViewHeight});
   }
 };
 
@@ -67,7 +75,7 @@ void AddTapToServe(CounterCustomer& customer, engine::SceneObject& root) {
   auto* tap = root.AddComponent<Zelmo::TwoDee::ZTappableCollider2D>();
   tap->AddScaleListener(0.95f, 1);
   tap->OnEndInside.Add([&customer](const engine::PointerEventData&) {
-    if (auto* game = customer.GetWorld().FindComponent<CounterGame>()) game->Serve(customer);
+    if (auto* game = customer.GetWorld().FindComponent<CounterGame>()) game->OnTapped(customer);
   });
 }
 
@@ -176,13 +184,15 @@ bool CounterGame::CanUpdateGameProgress() const {
   return _isGameStarted.Value() && !_isPaused.Value() && !IsGameCompleteOrOver();
 }
 
-bool CounterGame::Serve(CounterCustomer& customer) {
-  if (!CanUpdateGameProgress() || !customer.CanBeServed()) return false;
+void CounterGame::OnTapped(CounterCustomer& customer) {
+  if (!CanUpdateGameProgress() || !customer.CanBeServed()) {
+    if (_sfx) _sfx->Play("tap");
+    return;
+  }
   if (_sfx) _sfx->Play("correct");
   customer.MarkServed();
   customer.ClearOrder();
   _spawner->ServeCustomer(&customer);
-  return true;
 }
 
 void CounterGame::OnIgnored(CounterCustomer*) {

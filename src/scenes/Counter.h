@@ -71,8 +71,9 @@ class CounterGame : public engine::Component,
 
   void InitSceneController(Zelmo::Core::ISceneStarter& sceneStarter) override;
   void Update(float dt) override;
-  // Serves a waiting customer: it cheers and leaves. False when it is not waiting.
-  bool Serve(CounterCustomer& customer);
+  // A waiting customer tapped is served: it cheers and leaves. Any other tap gets a soft tap
+  // sound, so that every tap answers.
+  void OnTapped(CounterCustomer& customer);
   CounterSpawner* Spawner() const { return _spawner.get(); }
   Kuv::KuvTimeTracker* Countdown() const { return _countdown.get(); }
 

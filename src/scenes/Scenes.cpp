@@ -2,6 +2,7 @@
 
 #include "scenes/Counter.h"
 #include "scenes/Game.h"
+#include "scenes/Intro.h"
 #include "scenes/Services.h"
 #include "scenes/Showcase.h"
 
@@ -13,6 +14,7 @@ void RegisterScenes(engine::World& world, const engine::CommandLine& options) {
   world.RegisterScene(kGame, kGameBuildIndex, BuildGame);
   world.RegisterScene(kCounter, 9, BuildCounter);
   world.RegisterScene(kServices, 3, BuildServices);
+  world.RegisterScene(kIntro, 10, BuildIntro);
   RequestGameLevel(options.level);
 }
 

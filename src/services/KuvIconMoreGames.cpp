@@ -91,7 +91,8 @@ void KuvIconMoreGames::OnPointerClick(engine::PointerEventData& /*e*/) {
 }
 
 void KuvIconMoreGames::Update(float dt) {
-  if (_bezier && !_bezier->Update(dt)) _bezier.reset();
+  // The curve's end may start a new one (Show from onDone): only the finished one is dropped.
+  if (auto* curve = _bezier.get(); curve && !curve->Update(dt) && _bezier.get() == curve) _bezier.reset();
   if (_twShake) _twShake->Update(dt);
   if (_delayer && !_delayer->UpdateTimer(dt)) {
     _delayer.reset();

@@ -41,11 +41,13 @@ KuvParentalGate::Question KuvParentalGate::NewQuestion() {
 }
 
 engine::Prefab KuvParentalGate::MakePrefab() {
-  return {"KuvParentalGate", [](engine::SceneObject& object) { object.AddComponent<KuvParentalGate>(); }};
+  return {"KuvParentalGate", [](engine::SceneObject& object) {
+            object.AddComponent<KuvParentalGate>()->opener =
+                KuvConstants::Settings(object.GetWorld().GetResources()).opener;
+          }};
 }
 
 void KuvParentalGate::InitSystem() {
-  _opener = KuvConstants::Settings(GetWorld().GetResources()).opener;
   _overlay = platform::MakeOverlayRoot(GetWorld(), "ParentalGate", platform::kOverlayOrder + 30,
                                        engine::Color::Hex(0x000000C0, true));
   _overlay->SetParent(&Object());
@@ -89,7 +91,7 @@ void KuvParentalGate::Close() {
 void KuvParentalGate::OpenAddress(const std::string& address, std::function<void()> onOpened) {
   if (address.empty()) return;
   Ask([this, address, onOpened = std::move(onOpened)] {
-    if (platform::OpenAddress(address, _opener) && onOpened) onOpened();
+    if (platform::OpenAddress(address, opener) && onOpened) onOpened();
   });
 }
 

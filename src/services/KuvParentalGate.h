@@ -17,6 +17,8 @@ class KuvParentalGate : public engine::Component, public Zelmo::Core::ISystem {
  public:
   static engine::Prefab MakePrefab();
 
+  std::string opener = "xdg-open";  // the desktop's address opener (from the services settings)
+
   struct Question {
     int a = 0, b = 0;
     std::array<int, 3> choices{};  // one of them is a + b
@@ -47,7 +49,6 @@ class KuvParentalGate : public engine::Component, public Zelmo::Core::ISystem {
   std::array<engine::Text*, 3> _txtChoices{};
   Question _question;
   std::function<void()> _onPassed;
-  std::string _opener = "xdg-open";
 };
 
 }  // namespace Kuv

@@ -16,12 +16,15 @@ using Platform = KuvPlatformDependentString::Platform;
 engine::Routine KuvReview_Android::RequestReview(std::function<void(ReviewStatus)> stat) {
   ReviewStatus status{true};
   auto request = _reviewManager.RequestReviewFlow();
-  co_await engine::WaitUntil{[request] { return request->IsDone(); }};
+  // A named awaitable: g++ 12 destroys a temporary one with non-trivial captures twice.
+  engine::WaitUntil requested{[request] { return request->IsDone(); }};
+  co_await requested;
   if (request->Error() || !request->GetResult()) {
     status.Success = false;
   } else {
     auto launch = _reviewManager.LaunchReviewFlow(*request->GetResult());
-    co_await engine::WaitUntil{[launch] { return launch->IsDone(); }};
+    engine::WaitUntil launched{[launch] { return launch->IsDone(); }};
+    co_await launched;
     if (launch->Error()) status.Success = false;
   }
   if (stat) stat(status);

@@ -41,7 +41,8 @@ engine::Routine ImageDownloader::Download(engine::World& world, std::string url,
   }
   _downloading = true;
   auto request = platform::WebRequest::Get(url, limits);
-  co_await engine::WaitUntil{[r = request.get()] { return r->IsDone(); }};
+  engine::WaitUntil done{[r = request.get()] { return r->IsDone(); }};
+  co_await done;
   Texture texture;
   if (WebRequestExt::HasErrors(*request, true)) {
     Zelmo::Print::Warn("download error: " + request->Error() + ", url " + url);

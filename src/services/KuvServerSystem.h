@@ -107,7 +107,8 @@ class JsonDownloader {
   engine::Routine Download(std::string url, std::function<void(DownloadResponse<T>)> result) {
     Downloading.Next(true);
     auto request = platform::WebRequest::Get(url, limits);
-    co_await engine::WaitUntil{[r = request.get()] { return r->IsDone(); }};
+    engine::WaitUntil done{[r = request.get()] { return r->IsDone(); }};
+    co_await done;
     std::optional<T> data;
     if (!WebRequestExt::HasErrors(*request, true)) data = engine::FromJson<T>(request->Text(), "promotion document");
     if (result) result(DownloadResponse<T>(std::move(data), *request));

@@ -45,6 +45,14 @@ TEST_F(StoreTest, ACoinPackIsSoldPastTheGateAndTheSheetAndGrantedOnce) {
   EXPECT_EQ(app->Data().Coins(), 500) << "granted once";
 }
 
+TEST_F(StoreTest, ShortOfCoinsTheGameDataOpensTheStore) {
+  Start();
+  app->Data().SetCoins(10);
+  EXPECT_FALSE(app->Data().ConsumeCoins(11, true));
+  EXPECT_TRUE(app->Store().IsShowing());
+  EXPECT_EQ(app->Data().Coins(), 10);
+}
+
 TEST_F(StoreTest, AWrongAnswerOrACancelBuysNothing) {
   Start();
   app->OpenStore();

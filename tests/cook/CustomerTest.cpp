@@ -172,7 +172,7 @@ TEST_F(Customers, ATalkOfAnUnknownTagSaysNothingAndANewTalkRestartsTheMouth) {
 
 TEST_F(Customers, AMouthInASceneWithoutSoundEffectsStillTalksSilently) {
   testing_support::LogCapture log;
-  log.ExpectError("ISceneAudioController");
+  log.ExpectError("no scene controller is a Kuv::ISceneAudioController");
   starter.controllers.clear();
   TestCustomer* customer = MakeCustomer();
   ASSERT_NE(customer->mouth->TalkController(), nullptr);

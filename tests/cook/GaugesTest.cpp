@@ -125,6 +125,19 @@ TEST(TimeTracker, StepsChangeWhenTheirWholeSecondsHavePassed) {
   }
 }
 
+TEST(TimeTracker, ItsOwnerMayReplaceItWhenItEnds) {
+  auto tracker = std::make_unique<KuvTimeTracker>(KuvTimeTracker::Options{0, 0, {1}});
+  int rounds = 0;
+  std::function<void()> again = [&] {
+    ++rounds;
+    tracker = std::make_unique<KuvTimeTracker>(KuvTimeTracker::Options{0, 0, {1}});
+    tracker->OnDone = again;
+  };
+  tracker->OnDone = again;
+  for (int i = 0; i < 4; ++i) tracker->Tick(1);
+  EXPECT_EQ(rounds, 4);
+}
+
 TEST(TimeTracker, ResumeAddsTheWholeSecondsOfWallClockSincePause) {
   KuvTimeTracker tracker({0, 0, {10, 20}});
   auto now = KuvTimeTracker::Clock::now();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,21 @@ TEST(ZObservable, NestedNextRunsFirstAndTheOuterRestKeepsTheOuterValue) {
   value.Next(1);
   EXPECT_EQ(log, (std::vector<std::string>{"a1", "a2", "b2", "b1"}));
   EXPECT_EQ(value.Value(), 2);
+}
+
+// A raise keeps what it walks even when a callback destroys the event, and the next raise of a
+// new event still sees its own callbacks only.
+TEST(ZEvent, ACallbackMayDestroyTheEventItIsRaisedFrom) {
+  auto event = std::make_unique<ZEvent<int>>();
+  std::vector<std::string> log;
+  event->Add([&](int v) {
+    log.push_back("first" + std::to_string(v));
+    event.reset();
+  });
+  event->Add([&](int v) { log.push_back("second" + std::to_string(v)); });
+  event->Invoke(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"first1", "second1"}));
+  EXPECT_EQ(event, nullptr);
 }
 
 TEST(ZObservable, ClearDropsSubscribersAndKeepsTheValue) {

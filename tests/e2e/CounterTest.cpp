@@ -2,22 +2,24 @@
 // leaves; an ignored one turns angry, leaves, and the spawner reports it in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "HeadlessShowcase.h"
 #include "cook/KuvCookCustomerParts.h"
 #include "cook/KuvCookNotif.h"
 #include "engine/Animator.h"
+#include "engine/AudioOutput.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/sdl/SdlApp.h"
 #include "scenes/Counter.h"
-#include "scenes/Scenes.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -30,19 +32,11 @@ class CounterScene : public ::testing::Test {
   std::unique_ptr<engine::SdlApp> app;
   scenes::CounterGame* game = nullptr;
 
-  static constexpr int kFps = 30;  // a coarser step than the program's keeps the runs short
+  static constexpr int kFps = 60;  // the program's headless step
 
   void Open(float seconds) {
-    engine::AppSettings settings;
-    settings.assetDir = ICECREAM_DEFAULT_ASSET_DIR;
-    settings.options.headless = true;
-    settings.options.frames = static_cast<long>(seconds * kFps);
-    settings.options.dt = 1.0f / kFps;
-    settings.options.dataDir = dir / "data";
-    app = engine::SdlApp::Open(settings);
+    app = testing_support::OpenHeadless(dir, scenes::kCounter, static_cast<long>(seconds * kFps));
     ASSERT_NE(app, nullptr);
-    scenes::RegisterScenes(app->GetWorld(), settings.options);
-    ASSERT_TRUE(app->GetWorld().LoadSceneImmediate(scenes::kCounter));
     game = app->GetWorld().FindComponent<scenes::CounterGame>();
     ASSERT_NE(game, nullptr);
   }
@@ -85,6 +79,17 @@ TEST_F(CounterScene, AChildServedByATapCheersWithHandsUpAndLeaves) {
   EXPECT_TRUE(cheered);
   EXPECT_TRUE(wentOut);
   EXPECT_TRUE(backInPool);
+  // The tap answers with a sound, the child greets on arrival and thanks when served.
+  auto* audio = dynamic_cast<engine::NullAudioOutput*>(&World().GetAudio());
+  ASSERT_NE(audio, nullptr);
+  std::set<std::string> heard;
+  for (const auto& played : audio->History()) heard.insert(played.clip);
+  EXPECT_TRUE(heard.count("correct"));
+  auto heardOneOf = [&](std::initializer_list<const char*> voices) {
+    return std::any_of(voices.begin(), voices.end(), [&](const char* v) { return heard.count(v) > 0; });
+  };
+  EXPECT_TRUE(heardOneOf({"talk_hello", "talk_hi", "talk_hiya", "talk_hey_there"}));
+  EXPECT_TRUE(heardOneOf({"talk_thank_you", "talk_thanks", "talk_yay", "talk_yummy", "talk_delicious"}));
 }
 
 TEST_F(CounterScene, AnIgnoredChildTurnsWorriedThenAngryLeavesAndIsReportedInOrder) {

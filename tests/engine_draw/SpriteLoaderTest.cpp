@@ -61,7 +61,7 @@ TEST_F(SpriteLoaderTest, SvgRasterFollowsTheScreensShortSide) {
     int rasterWidth;  // of the 200-pixel-wide design
   };
   const Case cases[] = {
-      {{1280, 720}, 150},  {{1024, 768}, 150},  {{1920, 1080}, 200}, {{1080, 1920}, 200}, {{2560, 1440}, 300},
+      {{1280, 720}, 133},  {{1024, 768}, 142},  {{1920, 1080}, 200}, {{1080, 1920}, 200}, {{2560, 1440}, 267},
       {{3840, 2160}, 400}, {{7680, 4320}, 400}, {{320, 200}, 50},    {{0, 0}, 200},
   };
   for (const Case& c : cases) {

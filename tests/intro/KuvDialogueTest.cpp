@@ -158,6 +158,15 @@ TEST_F(DialogueBoxTest, ATapOnTheBoxRaisesOnTapAndTheLabelStaysOverTheBox) {
   EXPECT_NEAR(box->txt->Object().GetComponent<engine::RectTransform>()->ScreenPosition().y, Screen({1, -1}).y, 0.5f);
 }
 
+TEST_F(DialogueBoxTest, HidingABoxThatIsHiddenAlreadyCallsBackAtOnce) {
+  int done = 0;
+  box->HideToTop([&] { ++done; });
+  box->HideToBottom([&] { ++done; });
+  EXPECT_EQ(done, 2);
+  EXPECT_FALSE(box->Object().ActiveSelf());
+  EXPECT_FALSE(box->IsMoving());
+}
+
 TEST_F(DialogueBoxTest, ScaleAndFontSizeGoBackToWhatInitFound) {
   box->SetScale(0.5f).SetFontSize(20);
   EXPECT_FLOAT_EQ(box->Object().LocalScale().y, 0.5f);

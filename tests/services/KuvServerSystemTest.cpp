@@ -100,4 +100,49 @@ TEST_F(ServerSystemTest, DownloadedImagesAreCachedUnderHashedNamesOnly) {
   EXPECT_NE(Kuv::ImageDownloader::CachePath(data, "a.png"), Kuv::ImageDownloader::CachePath(data, "b.png"));
 }
 
+TEST_F(ServerSystemTest, AnImageIsDownloadedOnceThenReadFromTheCache) {
+  // A 2 x 1 PNG.
+  const std::string png(
+      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x01\x08"
+      "\x06\x00\x00\x00\xf4\x22\x7f\x8a\x00\x00\x00\x0e\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\x00\x42\xff"
+      "\x01\x0f\xf9\x03\xfd\x85\x11\x99\x76\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+      71);
+  server.Serve("/icon.png", {200, png, "", 0});
+  server.Serve("/not-an-image.png", {200, "<html>", "", 0});
+  server.Serve("/promo.json", {200, kGood, "", 0});
+  Start("/promo.json");
+  Kuv::ImageDownloader images;
+  struct Outcome {
+    int results = 0, cached = 0;
+    bool texture = false;
+  };
+  auto fetch = [&](const std::string& path, const std::string& name) {
+    Outcome outcome;
+    app->world.StartRoutine(images.Download(
+        app->world, server.Url(path), name,
+        [&](Kuv::DownloadResponse<Kuv::ImageDownloader::Texture> r) {
+          ++outcome.results;
+          outcome.texture = r.Data() && *r.Data();
+        },
+        [&](Kuv::ImageDownloader::Texture t) {
+          ++outcome.cached;
+          outcome.texture = t != nullptr;
+        }));
+    RunUntil([&] { return outcome.results + outcome.cached > 0; });
+    return outcome;
+  };
+  Outcome first = fetch("/icon.png", "promo/icons/donut.png");
+  EXPECT_EQ(first.results, 1);
+  EXPECT_TRUE(first.texture);
+  Outcome second = fetch("/icon.png", "promo/icons/donut.png");
+  EXPECT_EQ(second.cached, 1);
+  EXPECT_TRUE(second.texture);
+  EXPECT_EQ(server.Requests("/icon.png"), 1) << "the second came from the cache";
+
+  Outcome bad = fetch("/not-an-image.png", "bad.png");
+  EXPECT_EQ(bad.results, 1);
+  EXPECT_FALSE(bad.texture);
+  EXPECT_FALSE(std::filesystem::exists(Kuv::ImageDownloader::CachePath(dir / "data", "bad.png")));
+}
+
 }  // namespace

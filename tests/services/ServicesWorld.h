@@ -60,8 +60,8 @@ inline engine::Prefab AudioTemplate() {
 class ServicesWorld {
  public:
   ServicesWorld(const std::filesystem::path& dataDir, std::vector<engine::Prefab> systems,
-                engine::Vec2Int screen = {1280, 720})
-      : world(engine::WorldOptions{ICECREAM_DEFAULT_ASSET_DIR, dataDir, screen}) {
+                engine::Vec2Int screen = {1280, 720}, std::filesystem::path assetDir = ICECREAM_DEFAULT_ASSET_DIR)
+      : world(engine::WorldOptions{std::move(assetDir), dataDir, screen}) {
     world.Instantiate(Zelmo::Core::ZEngine::MakePrefab(std::move(systems)));
     engineObject = Zelmo::Core::ZEngine::Instance();
     world.Frame(kDt);

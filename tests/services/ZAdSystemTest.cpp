@@ -114,18 +114,25 @@ TEST_F(AdSystemTest, TheAdvertWithTheLowestPriorityIsShown) {
 }
 
 TEST_F(AdSystemTest, WithoutAFillNothingIsReadyAndWatchAdDoesNothing) {
-  auto settings = QuickAds();
-  settings.service.fillRate = 0;
-  Start(settings);
-  app->Run(2);
-  bool ran = false;
-  EXPECT_FALSE(Ads().IsRewardedReady());
-  EXPECT_FALSE(Ads().WatchAd([&] { ran = true; }));
-  EXPECT_FALSE(Ads().Show(AdType::Interstitial, {}, {}));
-  app->Run(0.5f);
-  EXPECT_FALSE(ran);
-  EXPECT_TRUE(log.Contains("Rewarded ad failed to load with error: No fill."));
-  EXPECT_FALSE(OverlayOpen());
+  for (auto [silently, logLine] :
+       {std::pair{false, "Rewarded ad failed to load with error: No fill."}, {true, "Rewarded ad failed to load."}}) {
+    auto settings = QuickAds();
+    settings.service.fillRate = 0;
+    settings.service.unfilledSilently = silently;
+    Start(settings);
+    app->Run(2);
+    bool ran = false;
+    EXPECT_FALSE(Ads().IsRewardedReady());
+    EXPECT_FALSE(Ads().WatchAd([&] { ran = true; }));
+    EXPECT_FALSE(Ads().Show(AdType::Interstitial, {}, {}));
+    app->Run(0.5f);
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(log.Contains(logLine));
+    EXPECT_GT(Service().LoadCount(), 2) << "each failed load tries again after its delay";
+    EXPECT_FALSE(OverlayOpen());
+    app.reset();
+    log.Clear();
+  }
 }
 
 TEST_F(AdSystemTest, NoAdvertIsRequestedBeforeConsentAndEveryRequestIsForChildren) {

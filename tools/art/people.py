@@ -306,8 +306,15 @@ def _fringe(svg, kind):
         svg.path(f"M{fmt(CX - 50)},{fmt(top + 20)} Q{fmt(CX - 40)},{fmt(top - 40)} {fmt(CX + 30)},{fmt(top - 34)} "
                  f"Q{fmt(CX + 70)},{fmt(top - 26)} {fmt(CX + 50)},{fmt(top + 20)} Z", **fill)
     elif kind == "bowl":
-        svg.path(f"M{fmt(x0 - 8)},{fmt(line + 16)} L{fmt(x1 + 8)},{fmt(line + 16)} "
-                 f"C{fmt(x1 + 8)},{fmt(top - 70)} {fmt(x0 - 8)},{fmt(top - 70)} {fmt(x0 - 8)},{fmt(line + 16)} Z", **fill)
+        # A rounded bowl cut whose bangs end in soft points, with a few strands drawn in.
+        n, w = 7, (x1 - x0 + 16) / 7
+        bangs = " ".join(f"Q{fmt(x1 + 8 - w * (i + 0.5))},{fmt(line + 30)} {fmt(x1 + 8 - w * (i + 1))},{fmt(line + 16)}"
+                         for i in range(n))
+        svg.path(f"M{fmt(x0 - 8)},{fmt(line + 16)} C{fmt(x0 - 8)},{fmt(top - 70)} {fmt(x1 + 8)},{fmt(top - 70)} "
+                 f"{fmt(x1 + 8)},{fmt(line + 16)} {bangs} Z", **fill)
+        for dx in (-44, 0, 44):
+            svg.path(f"M{fmt(CX + dx * 0.6)},{fmt(top + 2)} Q{fmt(CX + dx)},{fmt(line - 8)} {fmt(CX + dx * 1.1)},{fmt(line + 10)}",
+                     fill="none", stroke=TINT_SHADE, stroke_width=4, stroke_linecap="round")
     elif kind == "straight":
         svg.path(f"M{fmt(x0)},{fmt(line + 14)} Q{fmt(CX)},{fmt(line + 20)} {fmt(x1)},{fmt(line + 14)}"
                  + _dome_back(x1, line + 14, x0), **fill)
@@ -318,10 +325,13 @@ def _fringe(svg, kind):
                  f"Q{fmt(x1 + 30)},{fmt(top - 60)} {fmt(CX)},{fmt(top - 20)} "
                  f"Q{fmt(x0 - 30)},{fmt(top - 60)} {fmt(x0 - 16)},{fmt(CY + 40)} Z", **fill)
     elif kind == "middle":
+        # Two locks parted in the middle, each closed along the dome so no corner sticks out.
         for side in (-1, 1):
             edge = x0 if side < 0 else x1
             svg.path(f"M{fmt(CX)},{fmt(top + 4)} Q{fmt(CX + side * 40)},{fmt(line - 6)} "
-                     f"{fmt(edge + side * 4)},{fmt(CY + 10)} L{fmt(edge + side * 10)},{fmt(top + 10)} Z", **fill)
+                     f"{fmt(edge + side * 4)},{fmt(CY + 10)} Q{fmt(edge + side * 10)},{fmt(CY - 64)} "
+                     f"{fmt(CX + side * 52)},{fmt(top - 2)} Q{fmt(CX + side * 22)},{fmt(top - 8)} "
+                     f"{fmt(CX)},{fmt(top + 4)} Z", **fill)
 
 
 def _extras(svg, kind):

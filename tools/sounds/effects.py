@@ -95,6 +95,19 @@ def served():
     return mix((bloop, 0, 0.8), (bell_note("E6", 0.4, 0.12), 0.06, 0.5), (sparkle(5, 0.3), 0.08, 0.6))
 
 
+def jingle():
+    """The opening logo's tune: two bright runs up, one for each word of the name as it comes in,
+    then a ringing chord with a twinkle over a soft bass."""
+    run = ["C5", "E5", "G5"]
+    tune = [(arpeggio(run, 0.11, 0.5, 0.2), 0.0, 0.8),
+            (arpeggio(["E5", "G5", "C6"], 0.11, 0.5, 0.2), 0.5, 0.85),
+            (arpeggio(["C6", "E6", "G6", "C7"], 0.03, 1.1, 0.45), 1.0, 0.7),
+            (sparkle(11, 0.7), 1.05, 0.8)]
+    bass = [(tone(note_hz(n), 0.45, synth.triangle, pluck(0.18)), at, 0.55)
+            for n, at in (("C3", 0.0), ("G3", 0.5), ("C4", 1.0))]
+    return mix(*tune, *bass)
+
+
 # --- mishaps ---------------------------------------------------------------------------------------
 
 def bomb():
@@ -201,7 +214,7 @@ EFFECTS = {
     "tap": (tap, -6), "Tap": (tap_menu, -6), "pop": (pop, -4), "press": (press, -11),
     "notif_show": (notif_show, -5),
     "coins": (coins, -6), "coin_add": (coin_add, -6), "candy_add": (candy_add, -6), "correct": (correct, -3),
-    "levelup": (levelup, -3), "ding_ding": (ding_ding, -4), "served": (served, -4),
+    "levelup": (levelup, -3), "jingle": (jingle, -3), "ding_ding": (ding_ding, -4), "served": (served, -4),
     "bomb": (bomb, -3), "violated": (violated, -10), "lose": (lose, -10), "trash": (trash, -4),
     "sigh": (sigh, -4), "angry": (angry, -10),
     "shake_done": (shake_done, -4), "oven_start": (oven_start, -5), "oven_done": (oven_done, -4),

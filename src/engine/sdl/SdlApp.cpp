@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,6 +25,17 @@ namespace {
 constexpr float kMaxFrameTime = 0.1f;
 
 void SetDefaultEnv(const char* name, const char* value) { setenv(name, value, /*overwrite=*/0); }
+
+// A benchmark that starts the program passes a pipe in ICECREAM_FIRST_FRAME_FD and times the
+// line written there once the first frame is done (shown, in a window).
+void ReportFirstFrame() {
+  const char* fd = std::getenv("ICECREAM_FIRST_FRAME_FD");
+  if (!fd) return;
+  int descriptor = std::atoi(fd);
+  if (descriptor <= 2) return;
+  [[maybe_unused]] ssize_t written = write(descriptor, "first frame\n", 12);
+  close(descriptor);
+}
 
 }  // namespace
 
@@ -204,6 +216,7 @@ int SdlApp::Run(const std::function<void(World&, long frame)>& beforeFrame) {
     if (beforeFrame) beforeFrame(*_world, frame);
     _world->Frame(dt);
     PresentFrame();
+    if (frame == 0) ReportFirstFrame();
   }
   if (!o.screenshot.empty() && !SaveScreenshot(o.screenshot)) return 1;
   return 0;

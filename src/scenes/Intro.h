@@ -1,0 +1,12 @@
+#pragma once
+// The opening logo scene: the studio's logo, then the game's name coming in word by word to a
+// jingle, then the next scene.
+#include "engine/World.h"
+
+namespace scenes {
+
+inline constexpr const char* kIntro = "Intro";
+
+void BuildIntro(engine::World& world);
+
+}  // namespace scenes
