@@ -30,7 +30,8 @@ icecream_game_layer(services DEPS core tween ui audio locale platform)
 icecream_game_layer(characters DEPS core tween)
 icecream_game_layer(icecream DEPS core tween)
 icecream_game_layer(gamedata DEPS core tween icecream characters services)
-icecream_game_layer(settings DEPS core tween ui audio locale services)
+# The settings keep their file through the game data's serializers, which set unreadable files aside.
+icecream_game_layer(settings DEPS core tween ui audio locale services gamedata)
 icecream_game_layer(cook DEPS core tween ui audio locale characters)
 # The ice-cream game proper: controller, stations, order bubbles and the in-game HUD.
 icecream_game_layer(game DEPS core tween ui audio locale characters cook icecream gamedata)

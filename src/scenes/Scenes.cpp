@@ -3,6 +3,7 @@
 #include "scenes/Counter.h"
 #include "scenes/Game.h"
 #include "scenes/Intro.h"
+#include "scenes/Menu.h"
 #include "scenes/Services.h"
 #include "scenes/Showcase.h"
 
@@ -15,6 +16,7 @@ void RegisterScenes(engine::World& world, const engine::CommandLine& options) {
   world.RegisterScene(kCounter, 9, BuildCounter);
   world.RegisterScene(kServices, 3, BuildServices);
   world.RegisterScene(kIntro, 10, BuildIntro);
+  world.RegisterScene(kMenu, kMenuBuildIndex, BuildMenu);
   RequestGameLevel(options.level);
 }
 

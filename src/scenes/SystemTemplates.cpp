@@ -12,6 +12,7 @@
 #include "services/KuvReviewSystem.h"
 #include "services/KuvServerSystem.h"
 #include "services/ZAdSystem.h"
+#include "settings/KuvSettings.h"
 #include "ui/KuvSceneLoader.h"
 
 namespace scenes {
@@ -41,6 +42,7 @@ std::vector<engine::Prefab> SystemTemplates() {
       Zelmo::Ads::KCICAdSystem::MakePrefab(),
       Kuv::KuvLoading::MakePrefab(),
       Kuv::Cook::IceCream::KCICStore::MakePrefab(),
+      Kuv::KuvSettings::MakePrefab(),
       Kuv::KuvReviewSystem::MakePrefab(),
       Kuv::KuvServerSystem::MakePrefab(),
   };

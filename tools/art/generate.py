@@ -14,6 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import catalog  # noqa: E402
+import menu  # noqa: E402
 import pieces  # noqa: E402
 from svgkit import Svg  # noqa: E402
 
@@ -46,7 +47,8 @@ def showcase():
 
 
 def sprites():
-    return showcase() + catalog.game_sprites(catalog.load_ids(os.path.join(REPO, "assets", "config")))
+    return (showcase() + catalog.game_sprites(catalog.load_ids(os.path.join(REPO, "assets", "config")))
+            + menu.menu_screen_sprites())
 
 
 def write(path, width, height, draw):

@@ -1,0 +1,46 @@
+#include "app/KCICObjectiveText.h"
+
+#include "core/IntExt.h"
+#include "locale/ZLocale.h"
+
+namespace Kuv::Cook::IceCream {
+namespace {
+
+std::string Format(std::string pattern, const std::string& value) {
+  if (std::size_t at = pattern.find("{0}"); at != std::string::npos) pattern.replace(at, 3, value);
+  return pattern;
+}
+
+const char* ObjectiveKey(ServeType type) {
+  switch (type) {
+    case ServeType::Customers:
+      return "objective_customers";
+    case ServeType::Likes:
+      return "objective_likes";
+    default:
+      return "objective_coins";
+  }
+}
+
+}  // namespace
+
+std::string KCICObjectiveText::PluralForm(int count, const std::string& rule) {
+  if (rule == "none") return "other";
+  if (rule == "zero_one") return count == 0 || count == 1 ? "one" : "other";
+  return count == 1 ? "one" : "other";
+}
+
+std::string KCICObjectiveText::Title(const KCIceCreamLevelModel& level, const Zelmo::ZLocale& locale) {
+  const std::string form = PluralForm(level.serveCount, locale.GetText("plural_rule").value_or("one"));
+  const std::string key = std::string(ObjectiveKey(level.serveType)) + "_" + form;
+  return Format(locale.GetText(key).value_or("{0}"), std::to_string(level.serveCount));
+}
+
+std::optional<std::string> KCICObjectiveText::SubTitle(const KCIceCreamLevelModel& level,
+                                                       const Zelmo::ZLocale& locale) {
+  if (!level.HasTimeLimit()) return std::nullopt;
+  return Format(locale.GetText("objective_time_limit").value_or("{0}"),
+                Zelmo::IntExt::SecToReadableTime(level.timeLimit));
+}
+
+}  // namespace Kuv::Cook::IceCream

@@ -1,0 +1,130 @@
+#pragma once
+// The level tab of the menu's pop-up: a page of level buttons with padlocks, a page switcher, and
+// the details of the chosen level with its play button.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/KTWMenuPopInfo.h"
+#include "core/ZEvent.h"
+#include "engine/Prefab.h"
+#include "game/ServeIcon.h"
+#include "tween/LerpModels.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Kuv::Cook::IceCream {
+
+class KTWMenuPopInfoLevels;
+
+class KTWMenuPopInfoLevelItem : public engine::Component, public engine::IPointerClickHandler {
+ public:
+  static constexpr engine::Color kSelectedColor{1.0f, 235 / 255.0f, 4 / 255.0f, 1};
+
+  engine::Text* txtNum = nullptr;    // designer-set
+  engine::Image* imgLock = nullptr;  // designer-set
+
+  // Keeps the tab and hides the item.
+  void Init(KTWMenuPopInfoLevels& controller);
+  // Shows the level: its number, a padlock when locked, not selected.
+  void Set(const KCIceCreamLevelBundleModel& levelModel);
+  const KCIceCreamLevelBundleModel& Model() const { return _model; }
+  bool IsUnlocked() const { return _model.IsUnlocked(); }
+  bool IsSelected() const { return _isSelected; }
+  void SetSelected(bool selected);
+  void OnPointerClick(engine::PointerEventData& e) override;
+  void Update(float dt) override;
+
+ private:
+  KCIceCreamLevelBundleModel _model;
+  std::unique_ptr<KuvPulser> _pulser;
+  KTWMenuPopInfoLevels* _controller = nullptr;
+  bool _isSelected = false;
+};
+
+class KTWMenuPopInfoLevelDetails : public engine::Component {
+ public:
+  static constexpr float kPlayEntry = 0.2f;
+  static constexpr float kServeIconSize = 120;
+
+  engine::Text* txtLevel = nullptr;        // designer-set
+  engine::Text* txtObjTitle = nullptr;     // designer-set
+  engine::Text* txtObjSubTitle = nullptr;  // designer-set
+  engine::Image* imgTrashOn = nullptr;     // designer-set
+  engine::Image* imgAngryOn = nullptr;     // designer-set
+  engine::Image* imgIcServe = nullptr;     // designer-set
+  std::vector<ServeIcon> serveIcons;       // designer-set
+  engine::RectTransform* btnPlay = nullptr;
+
+  // Keeps the tab, records where the play button rises to and hides the panel.
+  void Init(KTWMenuPopInfoLevels& controller);
+  void Set(const KCIceCreamLevelBundleModel& model);
+  void Clear();
+  // Bound to the panel's play button.
+  void Play();
+  void Update(float dt) override;
+
+ private:
+  void SetObjective(const KCIceCreamLevelModel& level);
+
+  KTWMenuPopInfoLevels* _controller = nullptr;
+  std::unique_ptr<Zelmo::Tween::InterpolationFloat> _tw;
+  std::optional<LerpVec2Model> _btnPlayLerper;
+};
+
+// The page switcher under the level grid: two arrows and "page/pages".
+class KCICMenuLevelPaging : public engine::Component {
+ public:
+  static constexpr engine::Color kEnabledTint = engine::Color::White();
+
+  Zelmo::Generic::ZEvent<> OnNext;
+  Zelmo::Generic::ZEvent<> OnPrev;
+  engine::Image* btnLeft = nullptr;   // designer-set
+  engine::Image* btnRight = nullptr;  // designer-set
+  // Greys out an arrow that leads nowhere (the arrow stays tappable; the bounds make it idle).
+  engine::Color matDisabled{0.55f, 0.55f, 0.55f, 0.6f};
+  engine::Text* txtPaging = nullptr;  // designer-set
+
+  KCICMenuLevelPaging& Init(int maxCount);
+  void Render(int start, int count, int selected);
+  // Bound to the arrows.
+  void Next();
+  void Prev();
+  int Selected() const { return _selected; }
+
+ private:
+  void Refresh();
+
+  int _selected = 0, _max = 0, _start = 0;
+};
+
+class KTWMenuPopInfoLevels : public KTWMenuPopInfoContentBase {
+ public:
+  engine::Prefab templateItem;                // designer-set template of a KTWMenuPopInfoLevelItem
+  engine::SceneObject* parentItem = nullptr;  // designer-set
+  KTWMenuPopInfoLevelDetails* details = nullptr;
+  KCICMenuLevelPaging* paging = nullptr;
+  int maxLevelPerPage = 10;
+
+  void Init(KTWMenuPopInfo& controller) override;
+  void OnTapItem(KTWMenuPopInfoLevelItem& levelItem);
+  // Shows page idx; an index outside the pages shows nothing and changes nothing.
+  void ChangePage(int idx);
+  int MaxPage() const;
+  int LastUnlockedLvlIdx() const;
+  int CurPage() const { return _curPage; }
+  const std::vector<KTWMenuPopInfoLevelItem*>& LevelItems() const { return _levelItems; }
+  KuvCookNotif* Notif() const { return _notif; }
+
+ private:
+  void ChangePageToLatest();
+
+  std::vector<KTWMenuPopInfoLevelItem*> _levelItems;
+  int _curPage = 0;
+};
+
+}  // namespace Kuv::Cook::IceCream

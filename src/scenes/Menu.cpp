@@ -1,0 +1,467 @@
+#include "scenes/Menu.h"
+
+#include "app/KCICMenuTitle.h"
+#include "app/KCICSettings.h"
+#include "app/KTWHudCollectibleBase.h"
+#include "app/KTWMenuBtnPlay.h"
+#include "app/KTWMenuController.h"
+#include "app/KTWMenuPopInfo.h"
+#include "app/KTWMenuPopInfoLevels.h"
+#include "app/KTWMenuPopInfoUpgrades.h"
+#include "audio/KuvSceneSfxManager.h"
+#include "cook/KuvCookNotif.h"
+#include "core/SceneStarter.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Resources.h"
+#include "locale/KuvLocaleText.h"
+#include "scenes/SceneKit.h"
+#include "scenes/SystemTemplates.h"
+#include "services/KuvConstants.h"
+#include "services/KuvIconMoreGames.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::Image;
+using engine::SceneObject;
+using engine::Vec2;
+using namespace Kuv::Cook::IceCream;
+
+constexpr Color kInk = Color::Hex(0x5B3A29);
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr int kMaxSteps = 5;  // dots of the row items and the details panels
+constexpr Vec2 kDetailsAt{450, 0};
+
+Image* AddButtonImage(SceneObject& parent, std::string name, std::string_view sprite, Vec2 at, Vec2 size,
+                      std::function<void()> onClick) {
+  Image* image = AddImage(parent, std::move(name), sprite, kCentre, at, size);
+  image->Object().AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
+  return image;
+}
+
+Image* AddIcon(SceneObject& parent, std::string name, std::string_view sprite, Vec2 at, Vec2 size) {
+  Image* image = AddImage(parent, std::move(name), sprite, kCentre, at, size);
+  image->raycastTarget = false;
+  return image;
+}
+
+engine::Text* AddText(SceneObject& parent, std::string name, Vec2 at, Vec2 size, float fontSize, Color color = kInk) {
+  engine::RectTransform* rect = AddRect(parent, name, kCentre, at, size);
+  return AddLabel(rect->Object(), std::move(name), "", fontSize, color);
+}
+
+engine::Text* AddLocaleText(SceneObject& parent, const char* key, Vec2 at, Vec2 size, float fontSize,
+                            Color color = kInk) {
+  engine::Text* label = AddText(parent, key, at, size, fontSize, color);
+  label->Object().AddComponent<Kuv::KuvLocaleText>()->id = key;
+  return label;
+}
+
+// Fills its parent's rectangle.
+void Stretch(engine::RectTransform& rect) {
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {0, 0};
+  rect.SetAnchoredPosition({0, 0});
+}
+
+// --- scene controllers -----------------------------------------------------------------------
+
+SceneObject* AddSceneSfx(engine::World& world) {
+  SceneObject* obj = world.CreateObject("SceneSfx");
+  auto* sfx = obj->AddComponent<Kuv::KuvSceneSfxManager>();
+  sfx->resourcePath = "audio/sfx";
+  sfx->audioSource = obj->AddComponent<engine::AudioSource>();
+  return obj;
+}
+
+// The notification box at the top, with the yes/no answers of the reset question.
+Kuv::Cook::KuvCookNotif* AddNotif(SceneObject& canvas) {
+  SceneObject* obj = canvas.AddChild("Notif");
+  auto* notif = obj->AddComponent<Kuv::Cook::KuvCookNotif>();
+  Image* box = AddImage(*obj, "Box", "sprites/ui/notif", {0.5f, 1}, {0, -190}, {1000, 300});
+  notif->box = box->Object().GetComponent<engine::RectTransform>();
+  notif->cg = box->Object().AddComponent<engine::CanvasGroup>();
+  AddIcon(box->Object(), "Face", "sprites/ui/icon_angry", {-390, 40}, {130, 130});
+  notif->txt = AddText(box->Object(), "Text", {70, 50}, {760, 150}, 48);
+  Image* yes = AddButtonImage(box->Object(), "Yes", "sprites/ui/button_round_green", {-150, -80}, {150, 150}, [] {});
+  AddIcon(yes->Object(), "Icon", "sprites/ui/icon_check", {0, 0}, {90, 90});
+  Image* no = AddButtonImage(box->Object(), "No", "sprites/ui/button_round_pink", {150, -80}, {150, 150}, [] {});
+  AddIcon(no->Object(), "Icon", "sprites/ui/icon_close", {0, 0}, {90, 90});
+  notif->btnYes = yes->Object().GetComponent<engine::Button>();
+  notif->btnNo = no->Object().GetComponent<engine::Button>();
+  notif->sfxShow = "pop";
+  return notif;
+}
+
+// --- the level tab ---------------------------------------------------------------------------
+
+engine::Prefab LevelItemTemplate() {
+  return {"LevelItem", [](SceneObject& o) {
+            auto* rect = o.AddComponent<engine::RectTransform>();
+            rect->sizeDelta = {170, 170};
+            o.AddComponent<Image>()->sprite = o.GetWorld().GetResources().LoadSprite("sprites/ui/level_item");
+            auto* item = o.AddComponent<KTWMenuPopInfoLevelItem>();
+            item->txtNum = AddText(o, "Num", {0, 6}, {150, 120}, 72, Color::White());
+            item->imgLock = AddIcon(o, "Lock", "sprites/ui/icon_lock", {48, -48}, {96, 96});
+          }};
+}
+
+// Places the page's items on a grid of five by two, filling rows from the top left.
+class LevelGridLayout : public engine::Component {
+ public:
+  static constexpr int kColumns = 5;
+  static constexpr float kStep = 195;
+  void LateUpdate(float) override {
+    for (std::size_t i = 0; i < Object().ChildCount(); ++i) {
+      auto* rect = Object().Child(i)->GetComponent<engine::RectTransform>();
+      const float col = static_cast<float>(i % kColumns), row = static_cast<float>(i / kColumns);
+      if (rect) rect->SetAnchoredPosition({(col - (kColumns - 1) / 2.0f) * kStep, -row * kStep});
+    }
+  }
+};
+
+KTWMenuPopInfoLevelDetails* AddLevelDetails(SceneObject& content, SceneObject& world) {
+  Image* back = AddImage(content, "Details", "sprites/ui/panel", kCentre, kDetailsAt, {640, 700});
+  auto* details = back->Object().AddComponent<KTWMenuPopInfoLevelDetails>();
+  SceneObject& d = back->Object();
+  AddIcon(d, "Star", "sprites/ui/star", {0, 250}, {170, 170});
+  details->txtLevel = AddText(d, "Level", {0, 245}, {150, 100}, 64, Color::White());
+  details->imgIcServe = AddIcon(d, "Serve", "", {-220, 100}, {120, 120});
+  details->txtObjTitle = AddText(d, "Objective", {60, 100}, {440, 120}, 44);
+  details->txtObjSubTitle = AddText(d, "TimeLimit", {60, 10}, {440, 70}, 36);
+  details->imgTrashOn = AddIcon(d, "NoTrash", "sprites/ui/icon_no_trash_on", {-110, -90}, {120, 120});
+  details->imgAngryOn = AddIcon(d, "NoAngry", "sprites/ui/icon_no_angry_on", {110, -90}, {120, 120});
+  engine::Resources& resources = world.GetWorld().GetResources();
+  details->serveIcons = {{Kuv::Cook::ServeType::Customers, resources.LoadSprite("sprites/ui/icon_customers")},
+                         {Kuv::Cook::ServeType::Likes, resources.LoadSprite("sprites/ui/icon_likes")},
+                         {Kuv::Cook::ServeType::Coins, resources.LoadSprite("sprites/ui/icon_coins")}};
+  Image* play =
+      AddButtonImage(d, "Play", "sprites/ui/button_green", {0, -250}, {420, 150}, [details] { details->Play(); });
+  AddIcon(play->Object(), "Icon", "sprites/ui/icon_play", {0, 0}, {110, 110});
+  details->btnPlay = play->Object().GetComponent<engine::RectTransform>();
+  return details;
+}
+
+KCICMenuLevelPaging* AddPaging(SceneObject& content) {
+  engine::RectTransform* rect = AddRect(content, "Paging", kCentre, {-390, -300}, {600, 140});
+  auto* paging = rect->Object().AddComponent<KCICMenuLevelPaging>();
+  // Left shows the earlier page, right the later one.
+  paging->btnLeft = AddButtonImage(rect->Object(), "Left", "sprites/ui/icon_arrow_left", {-230, 0}, {140, 140},
+                                   [paging] { paging->Prev(); });
+  paging->btnRight = AddButtonImage(rect->Object(), "Right", "sprites/ui/icon_arrow_right", {230, 0}, {140, 140},
+                                    [paging] { paging->Next(); });
+  paging->txtPaging = AddText(rect->Object(), "Caption", {0, 0}, {280, 120}, 56);
+  return paging;
+}
+
+KTWMenuPopInfoLevels* AddLevelsTab(SceneObject& panel) {
+  engine::RectTransform* rect = AddRect(panel, "Levels", kCentre, {0, -40}, {1600, 800});
+  auto* levels = rect->Object().AddComponent<KTWMenuPopInfoLevels>();
+  levels->id = "levels";
+  levels->maxLevelPerPage = 10;
+  levels->templateItem = LevelItemTemplate();
+  engine::RectTransform* grid = AddRect(rect->Object(), "Grid", kCentre, {-390, 170}, {980, 400});
+  grid->Object().AddComponent<LevelGridLayout>();
+  levels->parentItem = &grid->Object();
+  levels->paging = AddPaging(rect->Object());
+  levels->details = AddLevelDetails(rect->Object(), rect->Object());
+  return levels;
+}
+
+// --- the upgrade tabs ------------------------------------------------------------------------
+
+// A cell of an upgrade row: picture, title and the lit dots of its step.
+engine::Prefab UpgradeItemTemplate(Vec2 cell, float iconY) {
+  return {"UpgradeItem", [cell, iconY](SceneObject& o) {
+            o.AddComponent<engine::RectTransform>()->sizeDelta = cell;
+            o.AddComponent<Image>()->sprite = o.GetWorld().GetResources().LoadSprite("sprites/ui/level_item");
+            auto* item = o.AddComponent<KTWMenuPopInfoItem>();
+            item->imgSelected = AddIcon(o, "Selected", "sprites/ui/frame_selected", {0, 0}, cell + Vec2{24, 24});
+            item->imgIcon = AddIcon(o, "Icon", "", {0, iconY}, {100, 100});
+            item->txtTitle = AddText(o, "Title", {0, -cell.y / 2 + 70}, {cell.x, 50}, 30);
+            for (int i = 0; i < kMaxSteps; ++i)
+              item->progressDots.push_back(AddIcon(o, "Dot" + std::to_string(i + 1), "sprites/ui/dot_on",
+                                                   {(i - 2) * 38.0f, -cell.y / 2 + 28}, {34, 34}));
+          }};
+}
+
+// Lays the row out in columns and rows of one cell each.
+class UpgradeRowLayout : public engine::Component {
+ public:
+  int columns = 2;
+  Vec2 step{400, 400};
+  void LateUpdate(float) override {
+    for (std::size_t i = 0; i < Object().ChildCount(); ++i) {
+      auto* rect = Object().Child(i)->GetComponent<engine::RectTransform>();
+      const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
+      if (rect) rect->SetAnchoredPosition({(col - (columns - 1) / 2.0f) * step.x, -row * step.y});
+    }
+  }
+};
+
+KTWMenuHudProgress* AddHudProgress(SceneObject& parent, const char* name, const char* icon, Vec2 at) {
+  engine::RectTransform* rect = AddRect(parent, name, kCentre, at, {420, 130});
+  auto* hud = rect->Object().AddComponent<KTWMenuHudProgress>();
+  SceneObject& o = rect->Object();
+  AddIcon(o, "Icon", icon, {-270, -25}, {90, 90});
+  AddIcon(o, "Back", "sprites/ui/bar_back", {0, -25}, {420, 56});
+  hud->imgFill = AddIcon(o, "Fill", "sprites/ui/bar_fill", {0, -25}, {420, 56});
+  hud->imgFill->type = engine::ImageType::Filled;
+  hud->imgFill->fillMethod = engine::FillMethod::Horizontal;
+  hud->txtFrom = AddText(o, "From", {-110, 40}, {180, 60}, 42);
+  hud->imgArrowNext = AddIcon(o, "Arrow", "sprites/ui/icon_arrow_next", {0, 40}, {60, 60});
+  hud->txtTo = AddText(o, "To", {110, 40}, {180, 60}, 42, Color::Hex(0x2E9E4F));
+  hud->txtMax = AddText(o, "Max", {0, 40}, {300, 60}, 42);
+  return hud;
+}
+
+// The parts both details panels share: title, picture, step dots, and the upgrade button with
+// its cost, or the "maxed out" label in its place.
+template <class Details>
+Details* AddUpgradeDetails(SceneObject& content) {
+  Image* back = AddImage(content, "Details", "sprites/ui/panel", kCentre, kDetailsAt, {640, 700});
+  SceneObject& d = back->Object();
+  auto* details = d.AddComponent<Details>();
+  details->txtTitle = AddText(d, "Title", {0, 300}, {600, 70}, 46);
+  details->imgIcon = AddIcon(d, "Icon", "", {-150, 120}, {200, 200});
+  details->dots = AddRect(d, "Dots", kCentre, {0, -110}, {300, 50})->Object().AddComponent<KCICHudUpgradeDots>();
+  for (int i = 0; i < kMaxSteps; ++i) {
+    const Vec2 at{(i - 2) * 56.0f, 0};
+    AddIcon(details->dots->Object(), "Slot" + std::to_string(i + 1), "sprites/ui/dot_off", at, {46, 46});
+    details->dots->dots.push_back(
+        AddIcon(details->dots->Object(), "Dot" + std::to_string(i + 1), "sprites/ui/dot_on", at, {46, 46}));
+  }
+  Image* upgrade =
+      AddButtonImage(d, "Upgrade", "sprites/ui/button_green", {0, -250}, {440, 150}, [details] { details->Upgrade(); });
+  details->btnUpgrade = &upgrade->Object();
+  engine::RectTransform* coins = AddRect(upgrade->Object(), "Cost", kCentre, {0, 0}, {400, 130});
+  details->coinsGroup = &coins->Object();
+  AddIcon(coins->Object(), "Coin", "sprites/ui/coin", {-110, 0}, {90, 90});
+  details->txtCoins = AddText(coins->Object(), "Value", {50, 0}, {220, 110}, 60, Color::White());
+  engine::RectTransform* burst = AddRect(d, "Burst", kCentre, {-150, 120}, {10, 10});
+  details->burst = burst->Object().AddComponent<KTWMenuStarBurst>();
+  for (int i = 0; i < 10; ++i)
+    details->burst->stars.push_back(AddIcon(burst->Object(), "Star" + std::to_string(i + 1),
+                                            i % 2 ? "sprites/ui/sparkle" : "sprites/ui/star", {0, 0}, {70, 70}));
+  details->txtMaxedOut = AddLocaleText(d, "menu_maxed_out", {0, -250}, {560, 140}, 48, Color::Hex(0x2E9E4F));
+  return details;
+}
+
+template <class Tab>
+Tab* AddUpgradeTab(SceneObject& panel, const char* id, Vec2 cell, float iconY, int columns) {
+  engine::RectTransform* rect = AddRect(panel, id, kCentre, {0, -40}, {1600, 800});
+  auto* tab = rect->Object().AddComponent<Tab>();
+  tab->id = id;
+  tab->templateItem = UpgradeItemTemplate(cell, iconY);
+  const float rows = 2;
+  engine::RectTransform* row =
+      AddRect(rect->Object(), "Row", kCentre, {-390, (rows - 1) / 2 * (cell.y + 30)}, {980, 600});
+  auto* layout = row->Object().AddComponent<UpgradeRowLayout>();
+  layout->columns = columns;
+  layout->step = cell + Vec2{30, 30};
+  tab->parentItem = &row->Object();
+  return tab;
+}
+
+KTWMenuPopInfoKitchenware* AddKitchenTab(SceneObject& panel) {
+  auto* tab = AddUpgradeTab<KTWMenuPopInfoKitchenware>(panel, "kitchen", {420, 560}, 40, 2);
+  tab->parentItem->SetLocalPosition({-390, 0, 0});
+  tab->details = AddUpgradeDetails<KCICMenuKitchenwareDetails>(tab->Object());
+  tab->details->hudCookTime = AddHudProgress(tab->details->Object(), "CookTime", "sprites/ui/icon_timer", {120, 170});
+  tab->details->hudSlot = AddHudProgress(tab->details->Object(), "Slots", "sprites/ui/icon_plus", {120, 20});
+  tab->details->imgIcon->Object().GetComponent<engine::RectTransform>()->SetAnchoredPosition({-190, 110});
+  return tab;
+}
+
+KTWMenuPopInfoIngreds* AddIngredientsTab(SceneObject& panel) {
+  auto* tab = AddUpgradeTab<KTWMenuPopInfoIngreds>(panel, "ingredients", {225, 300}, 30, 4);
+  tab->details = AddUpgradeDetails<KTWMenuIngredDetails>(tab->Object());
+  tab->details->hudPrice = AddHudProgress(tab->details->Object(), "Price", "sprites/ui/coin", {120, 110});
+  tab->details->imgIcon->Object().GetComponent<engine::RectTransform>()->SetAnchoredPosition({-200, 110});
+  return tab;
+}
+
+// --- the pop-up ------------------------------------------------------------------------------
+
+KTWMenuPopInfoTabItem* AddTab(SceneObject& panel, const char* id, const char* icon, float x) {
+  Image* back = AddImage(panel, std::string("Tab_") + id, "sprites/ui/tab", kCentre, {x, 420}, {300, 130});
+  auto* tab = back->Object().AddComponent<KTWMenuPopInfoTabItem>();
+  tab->id = id;
+  tab->imgSelected = AddIcon(back->Object(), "Selected", "sprites/ui/tab_selected", {0, 0}, {300, 130});
+  AddIcon(back->Object(), "Icon", icon, {0, 0}, {110, 110});
+  return tab;
+}
+
+KTWMenuPopInfo* AddPopInfo(SceneObject& canvas) {
+  Image* panel = AddImage(canvas, "PopInfo", "sprites/ui/panel_wide", kCentre, {0, -40}, {1640, 880});
+  auto* pop = panel->Object().AddComponent<KTWMenuPopInfo>();
+  SceneObject& p = panel->Object();
+  pop->tabItems = {AddTab(p, "levels", "sprites/menu/tab_levels", -420),
+                   AddTab(p, "kitchen", "sprites/menu/tab_kitchen", -100),
+                   AddTab(p, "ingredients", "sprites/menu/tab_ingredients", 220)};
+  pop->contents = {AddLevelsTab(p), AddKitchenTab(p), AddIngredientsTab(p)};
+  pop->defaultSelectedTab = "levels";
+  AddButtonImage(p, "Close", "sprites/ui/icon_close", {740, 380}, {160, 160}, [pop] { pop->Hide(); });
+  return pop;
+}
+
+// --- the settings pop-up -----------------------------------------------------------------------
+
+KCICSettingsBtnToggle* AddSwitch(SceneObject& panel, const char* name, const char* icon, float y) {
+  AddIcon(panel, std::string(name) + "Icon", icon, {-200, y}, {150, 150});
+  Image* track = AddImage(panel, name, "sprites/ui/toggle_track", kCentre, {150, y}, {270, 126});
+  auto* toggle = track->Object().AddComponent<KCICSettingsBtnToggle>();
+  AddIcon(track->Object(), "OnMark", "sprites/ui/icon_check", {-62, 0}, {70, 70});
+  AddIcon(track->Object(), "OffMark", "sprites/ui/icon_close", {62, 0}, {64, 64});
+  toggle->btnToggle = AddIcon(track->Object(), "Knob", "sprites/ui/toggle_knob", {62, 0}, {108, 108})
+                          ->Object()
+                          .GetComponent<engine::RectTransform>();
+  toggle->onX = 62;
+  toggle->offX = -62;
+  return toggle;
+}
+
+KCICSettings* AddSettings(SceneObject& canvas) {
+  engine::RectTransform* root = AddRect(canvas, "Settings", kCentre, {0, 0}, {0, 0});
+  Stretch(*root);
+  auto* settings = root->Object().AddComponent<KCICSettings>();
+  Image* dim = AddImage(root->Object(), "Dim", "", kCentre, {0, 0}, {0, 0});
+  Stretch(*dim->Object().GetComponent<engine::RectTransform>());
+  dim->color = Color::Hex(0x00000080, true);
+  settings->bg = dim;
+  Image* panel = AddImage(root->Object(), "Panel", "sprites/ui/panel", kCentre, {0, 0}, {900, 780});
+  settings->panel = panel->Object().GetComponent<engine::RectTransform>();
+  SceneObject& p = panel->Object();
+  settings->btnBgm = AddSwitch(p, "Music", "sprites/ui/icon_music", 200);
+  settings->btnSfx = AddSwitch(p, "Sound", "sprites/ui/icon_sound", 20);
+  Image* language = AddButtonImage(p, "Language", "sprites/ui/button_round_blue", {-170, -220}, {200, 200},
+                                   [settings] { settings->ShowLanguages(); });
+  AddIcon(language->Object(), "Icon", "sprites/menu/icon_language", {0, 0}, {130, 130});
+  Image* reset = AddButtonImage(p, "Reset", "sprites/ui/button_round_orange", {170, -220}, {200, 200},
+                                [settings] { settings->ResetGame(); });
+  AddIcon(reset->Object(), "Icon", "sprites/ui/icon_restart", {0, 0}, {130, 130});
+  AddButtonImage(p, "Close", "sprites/ui/icon_close", {400, 330}, {150, 150}, [settings] { settings->Hide(); });
+  return settings;
+}
+
+// --- the top bar and the promotion -----------------------------------------------------------
+
+Kuv::KCICHudCoins* AddCoins(SceneObject& canvas) {
+  Image* back = AddImage(canvas, "Coins", "sprites/ui/tab", {0, 1}, {230, -100}, {360, 140});
+  AddIcon(back->Object(), "Icon", "sprites/ui/coin", {-115, 0}, {115, 115});
+  engine::RectTransform* value = AddRect(back->Object(), "Value", kCentre, {50, 0}, {210, 120});
+  AddLabel(value->Object(), "Text", "0", 64, kInk);
+  auto* coins = back->Object().AddComponent<Kuv::KCICHudCoins>();
+  coins->txt = value->Object().Find("Text")->AddComponent<Kuv::KuvResponsiveText>();
+  coins->sfxAdded = "coins";
+  return coins;
+}
+
+Kuv::KuvIconMoreGames* AddMoreGames(SceneObject& canvas) {
+  Image* frame = AddImage(canvas, "MoreGames", "sprites/ui/frame_selected", {1, 0}, {-200, 200}, {260, 260});
+  auto* icon = frame->Object().AddComponent<Kuv::KuvIconMoreGames>();
+  icon->imgIcon = AddIcon(frame->Object(), "Icon", "", {0, 0}, {210, 210});
+  engine::RectTransform* ad = AddRect(frame->Object(), "AdMark", {1, 1}, {-30, -25}, {80, 50});
+  icon->txtAd = AddLabel(ad->Object(), "Text", "Ad", 36, Color::Hex(0xD6334A));
+  icon->showPos = {-200, 200};
+  icon->hidePos = {400, 200};
+  icon->controlPos = {0, 200};
+  for (const Kuv::KuvMoreGamesAppSetting& app :
+       Kuv::KuvConstants::Settings(canvas.GetWorld().GetResources()).moreGamesApps)
+    icon->models.push_back({app.id, app.desc, app.sprite, app.iosUrl, app.googleUrl, app.webUrl});
+  return icon;
+}
+
+// The title's words ride on its plaque: a label on the canvas kept over the plaque's place on the
+// screen while it drops in.
+class TitleCaption : public engine::Component {
+ public:
+  SceneObject* plaque = nullptr;
+  engine::Camera* camera = nullptr;
+  void LateUpdate(float) override {
+    auto* canvas = engine::Canvas::RootOf(Object());
+    if (!plaque || !camera || !canvas) return;
+    const Vec2 screen = camera->WorldToScreenPoint(plaque->Position()).XY();
+    const Vec2 centre = camera->ViewportToScreenPoint({0.5f, 0.5f, 0}).XY();
+    Object().GetComponent<engine::RectTransform>()->SetAnchoredPosition((screen - centre) *
+                                                                        (1 / canvas->ScaleFactor()));
+  }
+};
+
+void AddTitleCaption(SceneObject& canvas, SceneObject& plaque, engine::Camera& camera) {
+  engine::Text* label = AddLocaleText(canvas, "menu_title", {0, 0}, {720, 260}, 96, Color::Hex(0xE0457B));
+  label->bestFit = true;
+  label->minSize = 40;
+  label->maxSize = 110;
+  auto* caption = label->Object().Parent()->AddComponent<TitleCaption>();
+  caption->plaque = &plaque;
+  caption->camera = &camera;
+  label->Object().Parent()->SetAsFirstSibling();
+}
+
+// The title and the play button stand in the world, over the menu's picture.
+void AddTitleAndPlay(engine::World& world, KTWMenuController& menu) {
+  SceneObject* titleObj = world.CreateObject("Title");
+  titleObj->SetLocalPosition({0, 2.3f, 0});
+  auto* titleSprite = titleObj->AddComponent<engine::SpriteRenderer>();
+  titleSprite->sprite = world.GetResources().LoadSprite("sprites/ui/title");
+  titleSprite->sortingOrder = 10;
+  menu.title = titleObj->AddComponent<KCICMenuTitle>();
+  menu.title->srBounds = titleSprite;
+
+  SceneObject* playObj = world.CreateObject("BtnPlay");
+  playObj->SetLocalPosition({0, -2.4f, 0});
+  auto* playSprite = playObj->AddComponent<engine::SpriteRenderer>();
+  playSprite->sprite = world.GetResources().LoadSprite("sprites/menu/btn_play");
+  playSprite->sortingOrder = 11;
+  menu.btnPlay = playObj->AddComponent<KTWMenuBtnPlay>();
+  menu.btnPlay->srBtn = playSprite;
+}
+
+}  // namespace
+
+void BuildMenu(engine::World& world) {
+  BootEngine(world);
+  auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+  camera->orthographicSize = 5.4f;
+  camera->backgroundColor = Color::Hex(0xFDE7C8);
+  AddSprite(*world.CreateObject("Backdrop"), "Background", "sprites/bg/menu", {0, 0}, -10)->sortingLayer = "Background";
+
+  SceneObject* menuObj = world.CreateObject("MenuController");
+  auto* menu = menuObj->AddComponent<KTWMenuController>();
+  menu->renderCamera = camera;
+  AddTitleAndPlay(world, *menu);
+
+  SceneObject* canvas = AddCanvas(world, "Canvas", 0);
+  menu->localeRoots = {canvas};
+  AddTitleCaption(*canvas, menu->title->Object(), *camera);
+  menu->hudCoins = AddCoins(*canvas);
+  Image* store = AddButtonImage(*canvas, "Store", "sprites/ui/button_round_yellow", {0, 0}, {170, 170},
+                                [menu] { menu->TapStore(); });
+  store->Object().GetComponent<engine::RectTransform>()->anchorMin = {0, 1};
+  store->Object().GetComponent<engine::RectTransform>()->anchorMax = {0, 1};
+  store->Object().GetComponent<engine::RectTransform>()->SetAnchoredPosition({520, -100});
+  AddIcon(store->Object(), "Icon", "sprites/ui/icon_store", {0, 0}, {110, 110});
+  menu->moreGames = AddMoreGames(*canvas);
+  menu->popInfo = AddPopInfo(*canvas);
+  menu->popSettings = AddSettings(*canvas);
+  Image* gear = AddButtonImage(*canvas, "BtnSettings", "sprites/ui/button_round_purple", {0, 0}, {170, 170},
+                               [menu] { menu->popSettings->Show(); });
+  gear->Object().GetComponent<engine::RectTransform>()->anchorMin = {1, 1};
+  gear->Object().GetComponent<engine::RectTransform>()->anchorMax = {1, 1};
+  gear->Object().GetComponent<engine::RectTransform>()->SetAnchoredPosition({-120, -100});
+  AddIcon(gear->Object(), "Icon", "sprites/ui/icon_settings", {0, 0}, {110, 110});
+  // The settings pop-up draws over the settings button it came from.
+  menu->popSettings->Object().SetAsLastSibling();
+  Kuv::Cook::KuvCookNotif* notif = AddNotif(*canvas);
+
+  auto* starter = world.CreateObject("SceneStarter")->AddComponent<Zelmo::Core::SceneStarter>();
+  starter->m_sceneControllerObjs = {AddSceneSfx(world), &notif->Object(), menuObj};
+}
+
+}  // namespace scenes

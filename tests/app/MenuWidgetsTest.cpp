@@ -1,0 +1,130 @@
+// The menu's small widgets on their own: the page switcher, the progress caption and dots, the
+// settings switch's knob, and the objective text in each language's plural rule.
+#include <gtest/gtest.h>
+
+#include "app/KCICObjectiveText.h"
+#include "app/KCICSettings.h"
+#include "app/KTWMenuHudProgress.h"
+#include "app/KTWMenuPopInfoLevels.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "support/ScratchWorld.h"
+
+namespace {
+
+using namespace Kuv::Cook::IceCream;
+
+class MenuWidgetsTest : public testing_support::ScratchWorldTest {
+ protected:
+  MenuWidgetsTest() : ScratchWorldTest("menu-widgets") {}
+
+  template <class T>
+  T* Add(engine::SceneObject& parent, const std::string& name) {
+    engine::SceneObject* o = parent.AddChild(name);
+    o->AddComponent<engine::RectTransform>();
+    return o->AddComponent<T>();
+  }
+  engine::SceneObject& root = *world.CreateObject("Root");
+};
+
+TEST_F(MenuWidgetsTest, PagingStaysWithinItsPagesAndGreysTheArrowAtEachEnd) {
+  auto* paging = Add<KCICMenuLevelPaging>(root, "Paging");
+  paging->btnLeft = Add<engine::Image>(paging->Object(), "Left");
+  paging->btnRight = Add<engine::Image>(paging->Object(), "Right");
+  paging->txtPaging = Add<engine::Text>(paging->Object(), "Caption");
+  int nexts = 0, prevs = 0;
+  paging->OnNext.Add([&] { ++nexts; });
+  paging->OnPrev.Add([&] { ++prevs; });
+
+  paging->Init(3).Render(0, 3, 0);
+  EXPECT_EQ(paging->txtPaging->text, "1/3");
+  EXPECT_EQ(paging->btnLeft->color, paging->matDisabled);
+  EXPECT_EQ(paging->btnRight->color, KCICMenuLevelPaging::kEnabledTint);
+  paging->Prev();
+  for (int i = 0; i < 4; ++i) paging->Next();
+  EXPECT_EQ(paging->Selected(), 2);
+  EXPECT_EQ(nexts, 2);
+  EXPECT_EQ(prevs, 0);
+  EXPECT_EQ(paging->txtPaging->text, "3/3");
+  EXPECT_EQ(paging->btnRight->color, paging->matDisabled);
+  EXPECT_EQ(paging->btnLeft->color, KCICMenuLevelPaging::kEnabledTint);
+
+  // One page: no arrows, and the caption keeps what Init wrote.
+  paging->Init(1).Render(0, 1, 0);
+  EXPECT_FALSE(paging->btnLeft->Object().ActiveSelf());
+  EXPECT_FALSE(paging->btnRight->Object().ActiveSelf());
+  EXPECT_EQ(paging->txtPaging->text, "1/1");
+  paging->Next();
+  EXPECT_EQ(nexts, 2);
+}
+
+TEST_F(MenuWidgetsTest, TheProgressCaptionShowsFromAndToOrTheMaximumAlone) {
+  auto* hud = Add<KTWMenuHudProgress>(root, "Hud");
+  hud->imgFill = Add<engine::Image>(hud->Object(), "Fill");
+  hud->txtFrom = Add<engine::Text>(hud->Object(), "From");
+  hud->txtTo = Add<engine::Text>(hud->Object(), "To");
+  hud->txtMax = Add<engine::Text>(hud->Object(), "Max");
+  hud->imgArrowNext = Add<engine::Image>(hud->Object(), "Arrow");
+  hud->Object().SetActive(false);
+
+  hud->Set("8s", "7s");
+  EXPECT_TRUE(hud->Object().ActiveSelf());
+  EXPECT_EQ(hud->txtFrom->text, "8s");
+  EXPECT_EQ(hud->txtTo->text, "7s");
+  EXPECT_FALSE(hud->txtMax->Object().ActiveSelf());
+  hud->Fill(0.25f);
+  EXPECT_FLOAT_EQ(hud->imgFill->fillAmount, 0.25f);
+
+  hud->Max("4s");
+  EXPECT_EQ(hud->txtMax->text, "4s");
+  for (auto* shown : {&hud->txtFrom->Object(), &hud->txtTo->Object(), &hud->imgArrowNext->Object()})
+    EXPECT_FALSE(shown->ActiveSelf());
+
+  auto* dots = Add<KCICHudUpgradeDots>(root, "Dots");
+  for (int i = 0; i < 4; ++i) dots->dots.push_back(Add<engine::Image>(dots->Object(), "Dot"));
+  dots->Set(3);
+  EXPECT_TRUE(dots->dots[2]->Object().ActiveSelf());
+  EXPECT_FALSE(dots->dots[3]->Object().ActiveSelf());
+}
+
+TEST_F(MenuWidgetsTest, ASwitchTappedMidSlideTurnsBackFromWhereTheKnobIs) {
+  auto* toggle = Add<KCICSettingsBtnToggle>(root, "Switch");
+  toggle->btnToggle = Add<engine::RectTransform>(toggle->Object(), "Knob");
+  toggle->onX = 60;
+  toggle->offX = -60;
+  toggle->Init(true);
+  EXPECT_FLOAT_EQ(toggle->btnToggle->AnchoredPosition().x, 60);
+  int changes = 0;
+  toggle->IsEnable().Subscribe([&](const bool&) { ++changes; });
+
+  toggle->Toggle();
+  for (int i = 0; i < 5; ++i) world.Frame(1.0f / 60);
+  const float midway = toggle->btnToggle->AnchoredPosition().x;
+  EXPECT_LT(midway, 60);
+  EXPECT_GT(midway, -60);
+  toggle->Toggle();
+  world.Frame(1.0f / 60);
+  EXPECT_GE(toggle->btnToggle->AnchoredPosition().x, midway) << "no jump back to the far end";
+  for (int i = 0; i < 20; ++i) world.Frame(1.0f / 60);
+  EXPECT_FLOAT_EQ(toggle->btnToggle->AnchoredPosition().x, 60);
+  EXPECT_TRUE(toggle->IsEnable().Value());
+  EXPECT_EQ(changes, 2);
+
+  toggle->Follow(true);  // already on: nothing
+  EXPECT_EQ(changes, 2);
+}
+
+TEST(KCICObjectiveText, EachLanguageChoosesItsSingularByItsOwnRule) {
+  struct Case {
+    const char* rule;
+    int count;
+    const char* form;
+  };
+  for (Case c :
+       {Case{"one", 1, "one"}, Case{"one", 0, "other"}, Case{"one", 2, "other"}, Case{"zero_one", 0, "one"},
+        Case{"zero_one", 1, "one"}, Case{"zero_one", 2, "other"}, Case{"none", 1, "other"}, Case{"unknown", 1, "one"}})
+    EXPECT_EQ(KCICObjectiveText::PluralForm(c.count, c.rule), c.form) << c.rule << " " << c.count;
+}
+
+}  // namespace

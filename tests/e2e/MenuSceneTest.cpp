@@ -1,0 +1,316 @@
+// The menu scene in a world of its own (no window), driven through the engine's input path: the
+// level list and its pages, the guard on scene changes, the reset question, the upgrade tabs, and
+// the art the menu asks for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/KCICMenuTitle.h"
+#include "app/KCICSettings.h"
+#include "app/KCICStore.h"
+#include "app/KTWMenuController.h"
+#include "app/KTWMenuPopInfo.h"
+#include "app/KTWMenuPopInfoLevels.h"
+#include "app/KTWMenuPopInfoUpgrades.h"
+#include "cook/KuvCookNotif.h"
+#include "core/ZEngine.h"
+#include "engine/AudioOutput.h"
+#include "engine/Button.h"
+#include "engine/CommandLine.h"
+#include "engine/Input.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "gamedata/KCICSystem.h"
+#include "scenes/Menu.h"
+#include "scenes/Scenes.h"
+#include "services/KuvIconMoreGames.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using namespace Kuv::Cook::IceCream;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class MenuWorldTest : public ::testing::Test {
+ protected:
+  testing_support::TempDir dataDir{"menu-scene"};
+  engine::World world{{ICECREAM_SOURCE_ASSETS, dataDir, {1280, 720}}};
+
+  void SetUp() override {
+    scenes::RegisterScenes(world, engine::CommandLine{});
+    ASSERT_TRUE(world.LoadSceneImmediate(scenes::kMenu));
+    Frames(2);
+  }
+  // The menu built again, as a return from a level does, so changed progress is read anew.
+  void Reload() {
+    world.LoadScene(scenes::kMenu);
+    Frames(2);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Frame(kFrame);
+  }
+  void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
+
+  KCICSystem& Data() { return *Zelmo::Core::ZEngine::Instance()->GetSystem<KCICSystem>(); }
+  KTWMenuController& Menu() { return *world.FindComponent<KTWMenuController>(true); }
+  KTWMenuPopInfoLevels& Levels() { return *world.FindComponent<KTWMenuPopInfoLevels>(true); }
+  template <class T>
+  T& Find() {
+    return *world.FindComponent<T>(true);
+  }
+  void UnlockUpTo(int lastIdx) {
+    for (const auto& level : Data().BundleLevels()) level.Progress()->isUnlocked = level.Idx <= lastIdx;
+  }
+  // A tap on a UI object where it shows, delivered in the next frame.
+  void Tap(const engine::SceneObject& o) {
+    world.GetInput().Tap(o.GetComponent<engine::RectTransform>()->ScreenPosition());
+    Frames(1);
+  }
+  void Tap(const engine::Component& c) { Tap(c.Object()); }
+  void OpenPopInfo() {
+    Menu().popInfo->Show();
+    Seconds(0.3f);
+  }
+  void ChooseLevelItem(int itemIndex) {
+    Tap(*Levels().LevelItems().at(static_cast<std::size_t>(itemIndex)));
+    Seconds(0.3f);
+  }
+  void SelectTab(const std::string& id) {
+    for (auto* tab : Menu().popInfo->tabItems)
+      if (tab->id == id) Tap(*tab);
+  }
+  std::vector<std::string> Sounds() {
+    auto& audio = dynamic_cast<engine::NullAudioOutput&>(world.GetAudio());
+    std::vector<std::string> names;
+    for (std::size_t i = _soundsSeen; i < audio.History().size(); ++i) names.push_back(audio.History()[i].clip);
+    _soundsSeen = audio.History().size();
+    return names;
+  }
+
+ private:
+  std::size_t _soundsSeen = 0;
+};
+
+TEST_F(MenuWorldTest, TheListOpensOnThePageOfTheLatestUnlockedLevel) {
+  struct Case {
+    int lastUnlockedIdx;
+    int page;
+  };
+  // Ten to a page, both ends of a page included: level 10 is on the first page, level 11 opens
+  // the second.
+  for (Case c : {Case{0, 0}, Case{8, 0}, Case{9, 0}, Case{10, 1}, Case{19, 1}, Case{20, 2}, Case{39, 3}}) {
+    UnlockUpTo(c.lastUnlockedIdx);
+    Reload();
+    EXPECT_EQ(Levels().CurPage(), c.page) << "latest level " << c.lastUnlockedIdx + 1;
+  }
+}
+
+TEST_F(MenuWorldTest, PagesTurnWithinTheirBoundsAndHideTheDetails) {
+  UnlockUpTo(12);
+  Reload();
+  OpenPopInfo();
+  KCICMenuLevelPaging& paging = *Levels().paging;
+  EXPECT_EQ(paging.txtPaging->text, "2/4");
+  ChooseLevelItem(2);
+  ASSERT_TRUE(Menu().CurSelectedLevel());
+  EXPECT_EQ(Menu().CurSelectedLevel()->Idx, 12);
+  EXPECT_TRUE(Levels().details->Object().ActiveSelf());
+
+  Tap(*paging.btnLeft);
+  EXPECT_EQ(Levels().CurPage(), 0);
+  EXPECT_FALSE(Levels().details->Object().ActiveSelf()) << "a new page hides the details";
+  EXPECT_EQ(Menu().CurSelectedLevel()->Idx, 12) << "the earlier choice stays";
+  EXPECT_EQ(Levels().LevelItems()[0]->txtNum->text, "1");
+  EXPECT_EQ(paging.btnLeft->color, paging.matDisabled);
+
+  Tap(*paging.btnLeft);  // greyed: stays tappable, does nothing
+  EXPECT_EQ(Levels().CurPage(), 0);
+  for (int i = 0; i < 5; ++i) Tap(*paging.btnRight);
+  EXPECT_EQ(Levels().CurPage(), 3);
+  EXPECT_EQ(paging.txtPaging->text, "4/4");
+  EXPECT_EQ(paging.btnRight->color, paging.matDisabled);
+  EXPECT_EQ(Levels().LevelItems()[9]->txtNum->text, "40");
+}
+
+TEST_F(MenuWorldTest, ALockedLevelOnlyWarnsAndTheChosenLevelShowsItsObjective) {
+  UnlockUpTo(0);
+  Reload();
+  OpenPopInfo();
+  Sounds();
+  ChooseLevelItem(1);
+  EXPECT_FALSE(Menu().CurSelectedLevel());
+  EXPECT_FALSE(Levels().details->Object().ActiveSelf());
+  EXPECT_EQ(Sounds().front(), "bomb");
+  auto& notif = Find<Kuv::Cook::KuvCookNotif>();
+  EXPECT_EQ(notif.txt->text, "This level is still locked.");
+
+  ChooseLevelItem(0);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"Tap"});
+  EXPECT_EQ(Levels().details->txtObjTitle->text, "Serve 3 customers") << "from the tables, not a literal";
+  EXPECT_FALSE(Levels().details->txtObjSubTitle->Object().ActiveSelf()) << "level 1 has no time limit";
+  ChooseLevelItem(0);
+  EXPECT_TRUE(Sounds().empty()) << "the chosen level again does nothing";
+}
+
+TEST_F(MenuWorldTest, TheFirstRequestToLeaveWinsAndTheCoverTakesLaterTaps) {
+  UnlockUpTo(5);
+  Reload();
+  OpenPopInfo();
+  ChooseLevelItem(3);
+  Tap(*Levels().details->btnPlay);
+  EXPECT_TRUE(Data().HasBeenToMainMenu);
+  EXPECT_EQ(Data().CurLevelIdx(), 3);
+
+  // During the fade: a tap on another level reaches the cover, and a second play is refused.
+  Tap(*Levels().LevelItems()[1]);
+  EXPECT_EQ(Menu().CurSelectedLevel()->Idx, 3);
+  KTWMenuPopInfoLevelItem& other = *Levels().LevelItems()[1];
+  Menu().SelectLevel(other);
+  Menu().ToGameScene();
+  EXPECT_EQ(Data().CurLevelIdx(), 3);
+
+  Seconds(1.5f);
+  EXPECT_EQ(world.ActiveScene().name, "Game");
+  EXPECT_EQ(Data().CurLevelIdx(), 3);
+}
+
+TEST_F(MenuWorldTest, ResettingKeepsTheCoinsAndIsRefusedWhileAChangeIsUnderWay) {
+  UnlockUpTo(5);
+  Data().SetCoins(120);
+  Reload();
+  KCICSettings& settings = *Menu().popSettings;
+  auto& notif = Find<Kuv::Cook::KuvCookNotif>();
+
+  settings.ResetGame();
+  Seconds(0.5f);
+  EXPECT_EQ(notif.txt->text, "Start the whole game again from the beginning?");
+  Tap(notif.btnNo->Object());
+  Seconds(0.5f);
+  EXPECT_TRUE(Data().BundleLevels()[5].IsUnlocked()) << "no leaves the progress as it was";
+
+  // A level's play has begun: the reset waits for nothing and does nothing.
+  OpenPopInfo();
+  ChooseLevelItem(5);
+  Tap(*Levels().details->btnPlay);
+  settings.ResetGame();
+  notif.Yes();
+  EXPECT_TRUE(Data().BundleLevels()[5].IsUnlocked());
+  Seconds(1.5f);
+  EXPECT_EQ(world.ActiveScene().name, "Game");
+
+  world.LoadScene(scenes::kMenu);
+  Frames(2);
+  Menu().popSettings->ResetGame();
+  Seconds(0.5f);
+  Find<Kuv::Cook::KuvCookNotif>().Yes();
+  EXPECT_FALSE(Data().BundleLevels()[1].IsUnlocked());
+  EXPECT_EQ(Data().Coins(), 120);
+  Seconds(1.5f);
+  EXPECT_EQ(world.ActiveScene().name, scenes::kMenu);
+}
+
+TEST_F(MenuWorldTest, AnUpgradeSpendsExactlyItsCostAndTooFewCoinsOpenTheStore) {
+  Data().SetCoins(80);  // the milkshake maker's second step
+  Reload();
+  OpenPopInfo();
+  SelectTab("kitchen");
+  auto& kitchen = Find<KTWMenuPopInfoKitchenware>();
+  ASSERT_EQ(kitchen.CurSelectedItem()->Id(), "milkshake_maker");
+  KCICMenuKitchenwareDetails& details = *kitchen.details;
+  EXPECT_EQ(details.txtCoins->text, "80");
+  EXPECT_EQ(details.hudCookTime->txtFrom->text, "8s");
+  EXPECT_EQ(details.hudCookTime->txtTo->text, "7s");
+  Sounds();
+
+  details.Upgrade();
+  EXPECT_EQ(Data().Coins(), 0);
+  EXPECT_EQ(Data().ProgressModel().GetKitchenwareLevel("milkshake_maker"), 2);
+  EXPECT_EQ(Sounds().back(), "levelup");
+  const auto lit = [](const std::vector<engine::Image*>& dots) {
+    return std::count_if(dots.begin(), dots.end(), [](engine::Image* d) { return d->Object().ActiveSelf(); });
+  };
+  EXPECT_EQ(lit(kitchen.CurSelectedItem()->progressDots), 2);
+  EXPECT_EQ(lit(details.dots->dots), 2);
+  EXPECT_EQ(details.hudSlot->txtTo->text, "3");
+
+  details.Upgrade();  // 160 wanted, none left
+  EXPECT_EQ(Data().ProgressModel().GetKitchenwareLevel("milkshake_maker"), 2);
+  EXPECT_EQ(Sounds().front(), "bomb");
+  EXPECT_TRUE(Zelmo::Core::ZEngine::Instance()->GetSystem<KCICStore>()->IsShowing());
+}
+
+TEST_F(MenuWorldTest, AMaxedItemShowsItsLastValuesAndNoButton) {
+  for (auto& record : Data().ProgressModel().kitchenware) record.lvl.idx = 5;
+  Reload();
+  OpenPopInfo();
+  SelectTab("kitchen");
+  KCICMenuKitchenwareDetails& details = *Find<KTWMenuPopInfoKitchenware>().details;
+  EXPECT_FALSE(details.NextStepModel());
+  EXPECT_FALSE(details.btnUpgrade->ActiveSelf());
+  EXPECT_FALSE(details.coinsGroup->ActiveSelf());
+  EXPECT_TRUE(details.txtMaxedOut->Object().ActiveSelf());
+  EXPECT_EQ(details.hudCookTime->txtMax->text, "4s");
+  EXPECT_TRUE(details.hudSlot->Object().ActiveSelf());
+  EXPECT_EQ(details.hudSlot->txtMax->text, "4");
+  EXPECT_FALSE(details.hudCookTime->txtTo->Object().ActiveSelf());
+  const int coins = Data().Coins();
+  details.Upgrade();
+  EXPECT_EQ(Data().Coins(), coins);
+}
+
+TEST_F(MenuWorldTest, TheIngredientTabListsOnlyWhatAnUpgradePrices) {
+  // Play adds records no upgrade prices; they have no steps and no pictures.
+  Data().ProgressModel().ingredients.emplace_back("ice_chocolate");
+  Data().ProgressModel().ingredients.emplace_back("sprinkles_rainbow");
+  Reload();
+  std::vector<std::string> listed;
+  for (auto* item : Find<KTWMenuPopInfoIngreds>().Items()) listed.push_back(item->Id());
+  std::vector<std::string> priced;
+  for (const auto& upgrade : Data().GameConfig().ingredUpgrades) priced.push_back(upgrade.id);
+  EXPECT_EQ(listed, priced);
+}
+
+TEST_F(MenuWorldTest, EveryStepOfEveryUpgradeHasItsIcon) {
+  const std::filesystem::path sprites = std::filesystem::path(ICECREAM_SOURCE_ASSETS) / "sprites";
+  const auto& config = Data().GameConfig();
+  std::vector<std::string> missing;
+  auto check = [&](const std::string& id, std::size_t steps) {
+    for (std::size_t lvl = 1; lvl <= steps; ++lvl) {
+      const std::string path = "menu/" + id + "_" + std::to_string(lvl) + ".svg";
+      if (!std::filesystem::exists(sprites / path)) missing.push_back(path);
+    }
+  };
+  for (const auto& upgrade : config.kitchenwareUpgrades) check(upgrade.id, upgrade.steps.size());
+  for (const auto& upgrade : config.ingredUpgrades) check(upgrade.id, upgrade.steps.size());
+  EXPECT_TRUE(missing.empty()) << missing.front();
+  // Every other sprite the menu builds is loaded with the scene, and a missing one fails every
+  // test here through the error the resource loader logs.
+}
+
+TEST_F(MenuWorldTest, TheTitleCutShortLandsOnItsPlace) {
+  KCICMenuTitle& title = *Menu().title;
+  const engine::Vec2 rest = title.RestPosition();
+  Seconds(1.25f);  // mid-drop
+  const engine::Vec3 midway = title.Object().Position();
+  Menu().AnimateTitle();
+  Frames(1);
+  EXPECT_NEAR(title.Object().Position().y, midway.y, 1e-3f) << "it goes on from where it is";
+  Seconds(2);
+  EXPECT_NEAR(title.Object().Position().x, rest.x, 1e-3f);
+  EXPECT_NEAR(title.Object().Position().y, rest.y, 1e-3f);
+}
+
+TEST_F(MenuWorldTest, NothingToPromoteShowsNoIcon) {
+  world.LoadScene(scenes::kMenu);
+  Frames(1);  // built; its controllers start on the next frame
+  Find<Kuv::KuvIconMoreGames>().models.clear();
+  Seconds(4);
+  EXPECT_FALSE(Find<Kuv::KuvIconMoreGames>().Object().ActiveSelf());
+}
+
+}  // namespace
