@@ -133,7 +133,8 @@ void SimulationSpeed(const std::string& binary, int runs, const testing_support:
   }
   bench::Report("headless simulated / real time", Fixed(frames * kDt / running, "%.0fx"), ">= 2000x",
                 std::to_string(frames) + " frames of the first scene in " + Fixed(running, "%.3f s") +
-                    Fixed(frames * kDt / many.total, ", %.0fx counting start-up"));
+                    Fixed(frames * kDt / many.total, ", %.0fx counting start-up") +
+                    Fixed(frames * kDt / std::max(many.cpu - one.cpu, 1e-6), ", %.0fx of cpu time"));
 }
 
 void StartUp(const std::string& binary, int runs, const testing_support::TempDir& data) {

@@ -4,6 +4,7 @@
 // talks in time with the voice clips of "greetings" and "grateful", and an order bubble above the
 // head carrying the patience gauge. Scenes and derived customers build their templates from it.
 #include <string>
+#include <vector>
 
 #include "cook/KuvCookCustomer.h"
 #include "cook/KuvCookCustomerBubble.h"

@@ -1,10 +1,10 @@
 #include "engine/DrawOrder.h"
 
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 
 #include "engine/Collider2D.h"
-#include "engine/DrawCache.h"
 #include "engine/Renderer.h"
 #include "engine/SceneObject.h"
 #include "engine/SortingGroup.h"
@@ -12,21 +12,6 @@
 
 namespace engine {
 namespace {
-
-// One thing to sort at one level: a renderer, a collider target, or a whole sorting group.
-struct Entry {
-  int layer = 0;
-  int order = 0;
-  float z = 0;
-  int index = 0;  // pre-order position in the hierarchy
-  DrawItem item{};
-  bool isGroup = false;
-  std::vector<Entry> members;
-
-  bool DrawsBefore(const Entry& o) const {
-    return std::tuple(layer, order, -z, index) < std::tuple(o.layer, o.order, -o.z, o.index);
-  }
-};
 
 // The world depth of an object, added up the way SceneObject::Position does.
 float WorldZ(const SceneObject& o) {
@@ -38,55 +23,7 @@ T* FirstEnabled(const SceneObject& o) {
   return o.FirstComponent<T>([](const T& c) { return c.Enabled(); });
 }
 
-void SortAndFlatten(std::vector<Entry>& level, std::vector<DrawItem>& out) {
-  std::stable_sort(level.begin(), level.end(), [](const Entry& a, const Entry& b) { return a.DrawsBefore(b); });
-  for (Entry& e : level)
-    if (e.isGroup)
-      SortAndFlatten(e.members, out);
-    else
-      out.push_back(e.item);
-}
-
 }  // namespace
-
-// Walks the tree once, gathering the entries to sort and the keys they were sorted by.
-class DrawOrderCollector {
- public:
-  using SortKey = DrawOrder::SortKey;
-  using Source = DrawOrder::Source;
-
-  explicit DrawOrderCollector(std::vector<SortKey>& keys) : _keys(keys) {}
-
-  void Visit(SceneObject& o, std::vector<Entry>& level) {
-    if (!o.ActiveSelf()) return;
-    int index = _next++;
-    float z = WorldZ(o);
-    std::vector<Entry>* dest = &level;
-    if (auto* group = FirstEnabled<SortingGroup>(o)) {
-      Add(level, {Source::SortingGroup, group, &o, group->SortingLayerValue(), group->sortingOrder, z}, index,
-          {&o, nullptr}, true);
-      dest = &level.back().members;
-    }
-    bool drawn = false;
-    o.ForEachComponent<Renderer>([&](Renderer& r) {
-      if (!r.Enabled()) return;
-      Add(*dest, {Source::Renderer, &r, &o, r.SortingLayerValue(), r.sortingOrder, z}, index, {&o, &r}, false);
-      drawn = true;
-    });
-    if (!drawn && FirstEnabled<Collider2D>(o))
-      Add(*dest, {Source::Collider, nullptr, &o, 0, 0, z}, index, {&o, nullptr}, false);
-    for (std::size_t i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), *dest);
-  }
-
- private:
-  void Add(std::vector<Entry>& level, const SortKey& key, int index, DrawItem item, bool isGroup) {
-    _keys.push_back(key);
-    level.push_back({key.layer, key.order, key.z, index, item, isGroup, {}});
-  }
-
-  std::vector<SortKey>& _keys;
-  int _next = 0;
-};
 
 DrawOrder::SortKey DrawOrder::KeyNow(const SortKey& sorted) {
   SortKey now = sorted;
@@ -105,16 +42,65 @@ DrawOrder::SortKey DrawOrder::KeyNow(const SortKey& sorted) {
 
 bool DrawOrder::IsCurrent(const World& world) const {
   if (!_built || world.StructureVersion() != _structureVersion) return false;
-  return std::all_of(_keys.begin(), _keys.end(), [](const SortKey& k) { return KeyNow(k) == k; });
+  return std::all_of(_entries.begin(), _entries.end(), [](const Entry& e) { return KeyNow(e.key) == e.key; });
+}
+
+void DrawOrder::Add(const SortKey& key, int index, int parent, DrawItem item) {
+  _entries.push_back({key, index, parent, item});
+}
+
+// A sorting group on the object becomes an entry of the level it is in, and the object's own
+// renderers and its whole subtree sort inside it.
+void DrawOrder::Collect(SceneObject& o, int parent, int& nextIndex) {
+  if (!o.ActiveSelf()) return;
+  int index = nextIndex++;
+  float z = WorldZ(o);
+  if (auto* group = FirstEnabled<SortingGroup>(o)) {
+    Add({Source::SortingGroup, group, &o, group->SortingLayerValue(), group->sortingOrder, z}, index, parent,
+        {&o, nullptr});
+    parent = static_cast<int>(_entries.size()) - 1;
+  }
+  bool drawn = false;
+  o.ForEachComponent<Renderer>([&](Renderer& r) {
+    if (!r.Enabled()) return;
+    Add({Source::Renderer, &r, &o, r.SortingLayerValue(), r.sortingOrder, z}, index, parent, {&o, &r});
+    drawn = true;
+  });
+  if (!drawn && FirstEnabled<Collider2D>(o))
+    Add({Source::Collider, nullptr, &o, 0, 0, z}, index, parent, {&o, nullptr});
+  for (std::size_t i = 0; i < o.ChildCount(); ++i) Collect(*o.Child(i), parent, nextIndex);
+}
+
+// Within a level: layer, order, depth (further back first), hierarchy; renderers of one object keep
+// their component order (their position in the walk).
+bool DrawOrder::DrawsBefore(int a, int b) const {
+  const Entry &x = _entries[a], &y = _entries[b];
+  return std::tuple(x.parent, x.key.layer, x.key.order, -x.key.z, x.index, a) <
+         std::tuple(y.parent, y.key.layer, y.key.order, -y.key.z, y.index, b);
+}
+
+// Appends a level's items back to front, a sorting group's members where the group sorts.
+void DrawOrder::Emit(int parent) {
+  auto before = [this](int position, int p) { return _entries[position].parent < p; };
+  for (auto it = std::lower_bound(_sorted.begin(), _sorted.end(), parent, before);
+       it != _sorted.end() && _entries[*it].parent == parent; ++it) {
+    const Entry& e = _entries[*it];
+    if (e.key.kind == Source::SortingGroup)
+      Emit(*it);
+    else
+      _items.push_back(e.item);
+  }
 }
 
 void DrawOrder::Rebuild(const World& world) {
-  _keys.clear();
+  _entries.clear();
+  int nextIndex = 0;
+  for (std::size_t i = 0; i < world.RootCount(); ++i) Collect(*world.Root(i), -1, nextIndex);
+  _sorted.resize(_entries.size());
+  std::iota(_sorted.begin(), _sorted.end(), 0);
+  std::sort(_sorted.begin(), _sorted.end(), [this](int a, int b) { return DrawsBefore(a, b); });
   _items.clear();
-  DrawOrderCollector collector(_keys);
-  std::vector<Entry> top;
-  for (std::size_t i = 0; i < world.RootCount(); ++i) collector.Visit(*world.Root(i), top);
-  SortAndFlatten(top, _items);
+  Emit(-1);
   _structureVersion = world.StructureVersion();
   _built = true;
 }
@@ -122,13 +108,6 @@ void DrawOrder::Rebuild(const World& world) {
 const std::vector<DrawItem>& DrawOrder::Items(const World& world) {
   if (!IsCurrent(world)) Rebuild(world);
   return _items;
-}
-
-std::vector<DrawItem> WorldDrawOrder(World& world, bool colliderTargets) {
-  std::vector<DrawItem> out;
-  for (const DrawItem& item : world.GetDrawCache().order.Items(world))
-    if (colliderTargets || item.renderer) out.push_back(item);
-  return out;
 }
 
 }  // namespace engine

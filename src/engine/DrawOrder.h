@@ -13,7 +13,6 @@ class World;
 class SceneObject;
 class Component;
 class Renderer;
-class DrawOrderCollector;
 
 struct DrawItem {
   SceneObject* object;
@@ -22,7 +21,8 @@ struct DrawItem {
 
 // The world's order, kept from call to call (the world owns one, see World::GetDrawCache). It is
 // sorted again only when the tree changed (World::StructureVersion) or a sorting key did (a layer,
-// an order, a depth); otherwise a call costs one pass over the keys and allocates nothing.
+// an order, a depth); otherwise a call costs one pass over the keys. Its lists keep their memory,
+// so neither a kept nor a re-sorted order allocates once they have grown.
 class DrawOrder {
  public:
   // Active objects with enabled renderers and objects that have an enabled collider but no enabled
@@ -30,8 +30,8 @@ class DrawOrder {
   const std::vector<DrawItem>& Items(const World& world);
 
  private:
-  // What an entry was sorted by, to tell whether it still sorts the same.
   enum class Source { Renderer, SortingGroup, Collider };
+  // What an entry was sorted by, to tell whether it still sorts the same.
   struct SortKey {
     Source kind;
     const Component* source;  // the renderer or sorting group; nullptr for a collider target
@@ -41,18 +41,26 @@ class DrawOrder {
     float z;
     bool operator==(const SortKey&) const = default;
   };
-  friend class DrawOrderCollector;
+  // A renderer, a collider target or a sorting group, as the walk of the tree met it.
+  struct Entry {
+    SortKey key;
+    int index;   // pre-order position of its object in the hierarchy
+    int parent;  // the sorting group entry it sorts inside, -1 at the top
+    DrawItem item;
+  };
   bool IsCurrent(const World& world) const;
   void Rebuild(const World& world);
+  void Collect(SceneObject& object, int parent, int& nextIndex);
+  void Add(const SortKey& key, int index, int parent, DrawItem item);
+  bool DrawsBefore(int a, int b) const;
+  void Emit(int parent);
   static SortKey KeyNow(const SortKey& sorted);
 
+  std::vector<Entry> _entries;
+  std::vector<int> _sorted;  // entry positions by parent, then back to front
   std::vector<DrawItem> _items;
-  std::vector<SortKey> _keys;
   std::uint64_t _structureVersion = 0;
   bool _built = false;
 };
-
-// The world's draw order (World::GetDrawCache().order); with colliderTargets false only what draws.
-std::vector<DrawItem> WorldDrawOrder(World& world, bool colliderTargets = false);
 
 }  // namespace engine

@@ -193,8 +193,7 @@ void KuvCookIceCreamController::InitCountdown() {
   KuvTimeTracker::Options options;
   options.Steps = {limit};
   _countdown = std::make_unique<KuvTimeTracker>(options);
-  _subscriptions += _countdown->Progress.Subscribe(
-      [this](const auto&) { hudTimer->SetText(Zelmo::IntExt::SecToClockDigit(_countdown->RemainingTime())); });
+  _shownSeconds = limit;
   _countdown->OnDone = [this] { _isTimeOut = true; };
 }
 
@@ -215,8 +214,18 @@ void KuvCookIceCreamController::StartGame() {
 void KuvCookIceCreamController::Update(float dt) {
   if (_delayStartGame) _delayStartGame->UpdateTimer(dt);
   if (_isPaused.Value() || !_isGameStarted.Value()) return;
-  if (!_isGameComplete.Value() && !_isTimeOut && _countdown) _countdown->Tick(dt);
+  if (!_isGameComplete.Value() && !_isTimeOut && _countdown) TickCountdown(dt);
   if (!_isGameOver.Value() && _customerSpawner) _customerSpawner->Update(dt);
+}
+
+// The label changes once a second. Read after each tick rather than through the tracker's
+// progress notifications, whose broadcast would cost an allocation every frame.
+void KuvCookIceCreamController::TickCountdown(float dt) {
+  _countdown->Tick(dt);
+  int remaining = _countdown->RemainingTime();
+  if (remaining == _shownSeconds) return;
+  _shownSeconds = remaining;
+  hudTimer->SetText(Zelmo::IntExt::SecToClockDigit(remaining));
 }
 
 bool KuvCookIceCreamController::CanUpdateGameProgress() const {

@@ -184,6 +184,7 @@ class KuvCookIceCreamController : public engine::Component,
   void InitSpawner();
   void InitHud();
   void InitCountdown();
+  void TickCountdown(float dt);
   template <class Item>
   KuvCookIceCreamCustomer* FindServedCustomer(const Item& item);
   bool ServeFoodBeverage(const KCFoodBeverageOrderModel& item, engine::Vec2 from);
@@ -219,6 +220,7 @@ class KuvCookIceCreamController : public engine::Component,
   std::deque<KuvCookIceCreamContent*> _orderAnims;
   Zelmo::ZLocaleSystem* _locale = nullptr;
   bool _isTimeOut = false;
+  int _shownSeconds = -1;                                  // the countdown's label
   std::vector<KuvCookIceCreamCustomer*> _activeCustomers;  // reused by CurActiveCustomers
   Zelmo::Generic::ZSubscriptions _subscriptions;
 };

@@ -52,9 +52,14 @@ void KuvCookIceCreamBubbleContentIceCream::Clear() {
   _model = nullptr;
 }
 
+void KuvCookIceCreamBubbleContentFB::Init(KuvCookIceCreamController& gc, KuvCookIceCreamBubble& bubble) {
+  KuvCookIceCreamBubbleContentBase::Init(gc, bubble);
+  _cacheSprite.emplace(GetWorld());
+}
+
 void KuvCookIceCreamBubbleContentFB::Set(const KCFoodBeverageOrderModel& model, float y) {
   _model = &model;
-  ShowSprite(*srContent, IceCreamPaths::Item(model.Id, model.Level));
+  srContent->sprite = _cacheSprite->Load(IceCreamPaths::Item(model.Id, model.Level));
   TransformExt::SetLocalY(*this, y);
   Refresh();
 }

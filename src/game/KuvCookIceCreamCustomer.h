@@ -7,6 +7,7 @@
 
 #include "cook/KuvCookCustomer.h"
 #include "cook/KuvCookCustomerBubble.h"
+#include "core/ZResourcesCache.h"
 #include "engine/Prefab.h"
 #include "engine/SpriteRenderer.h"
 #include "icecream/KCIceOrderModel.h"
@@ -53,6 +54,7 @@ class KuvCookIceCreamBubbleContentFB : public KuvCookIceCreamBubbleContentBase {
  public:
   engine::SpriteRenderer* srContent = nullptr;  // designer-set picture
 
+  void Init(KuvCookIceCreamController& gc, KuvCookIceCreamBubble& bubble) override;
   void Set(const KCFoodBeverageOrderModel& model, float y);
   void Refresh() override;
   void Clear() override;
@@ -60,6 +62,7 @@ class KuvCookIceCreamBubbleContentFB : public KuvCookIceCreamBubbleContentBase {
 
  private:
   const KCFoodBeverageOrderModel* _model = nullptr;
+  std::optional<Zelmo::ZResourcesCache<engine::Sprite>> _cacheSprite;  // the pictures this item showed
 };
 
 class KuvCookIceCreamBubble : public KuvCookCustomerBubble {

@@ -25,6 +25,7 @@
 #include "gamedata/KCICSystem.h"
 #include "icecream/KuvCookIceCreamGameConfig.h"
 #include "scenes/GameCustomer.h"
+#include "scenes/GameKit.h"
 #include "scenes/GameStandIn.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SystemTemplates.h"
@@ -63,18 +64,6 @@ Kuv::Cook::IceCream::KCICSystem* GameData() {
 }
 
 void SetLayers() { engine::SortingLayers::Set({"Background", "Customers", "Default", "Flying"}); }
-
-// A world sprite; an empty path leaves the picture to the station that owns it.
-engine::SpriteRenderer* Sprite(SceneObject& parent, std::string name, const std::string& path, Vec2 at, int order,
-                               const char* layer = "Default") {
-  SceneObject* obj = parent.AddChild(std::move(name));
-  obj->SetLocalPosition({at.x, at.y, 0});
-  auto* sr = obj->AddComponent<engine::SpriteRenderer>();
-  if (!path.empty()) sr->sprite = parent.GetWorld().GetResources().LoadSprite(path);
-  sr->sortingOrder = order;
-  sr->sortingLayer = layer;
-  return sr;
-}
 
 // Keeps a canvas rectangle over a world object, whatever the screen's shape.
 class PinToWorld : public engine::Component {
@@ -184,10 +173,10 @@ Cook::KuvCookHudRadialProgress* AddRing(SceneObject& parent, Vec2 at) {
   SceneObject* obj = parent.AddChild("Ring");
   obj->SetLocalPosition({at.x, at.y, 0});
   obj->SetLocalScale({0.6f, 0.6f, 1});
-  Sprite(*obj, "Back", "sprites/ui/ring_back", {0, 0}, 20);
+  AddGameSprite(*obj, "Back", "sprites/ui/ring_back", {0, 0}, 20);
   auto* ring = obj->AddComponent<Cook::KuvCookHudRadialProgress>();
   ring->mat = std::make_shared<engine::Material>(engine::MaterialKind::Arc2, "ring");
-  ring->srTarget = Sprite(*obj, "Fill", "sprites/ui/ring_fill", {0, 0}, 21);
+  ring->srTarget = AddGameSprite(*obj, "Fill", "sprites/ui/ring_fill", {0, 0}, 21);
   return ring;
 }
 
@@ -208,10 +197,11 @@ void AddBackdrop(engine::World& world) {
   SceneObject* backdrop = world.CreateObject("Backdrop");
   // The painted stand, wide enough for a 19.5:9 phone, its counter top on the counter line.
   engine::SpriteRenderer* bg =
-      Sprite(*backdrop, "Stand", "sprites/bg/game", {0, kCounterTop + 2.3f * 1.25f}, 0, "Background");
+      AddGameSprite(*backdrop, "Stand", "sprites/bg/game", {0, kCounterTop + 2.3f * 1.25f}, 0, "Background");
   bg->Object().SetLocalScale({1.25f, 1.25f, 1});
   // The counter's front reaches below any screen's bottom edge.
-  engine::SpriteRenderer* front = Sprite(*backdrop, "CounterFront", "sprites/ui/white", {0, kCounterTop - 6}, -5);
+  engine::SpriteRenderer* front =
+      AddGameSprite(*backdrop, "CounterFront", "sprites/ui/white", {0, kCounterTop - 6}, -5);
   front->color = Color::Hex(0xFFA76B);
   front->Object().SetLocalScale({250, 75, 1});
 }
@@ -221,7 +211,7 @@ Cook::KuvCookIceCream* AddIceCream(SceneObject& stand) {
   obj->SetLocalPosition({0, kRowA - 0.55f, 0});
   obj->SetLocalScale({0.8f, 0.8f, 1});
   auto* iceCream = obj->AddComponent<Cook::KuvCookIceCream>();
-  iceCream->srCone = Sprite(*obj, "Cone", "", {0, 0}, 0);
+  iceCream->srCone = AddGameSprite(*obj, "Cone", "", {0, 0}, 0);
   iceCream->parentIce = obj->AddChild("Scoops");
   iceCream->parentIce->SetLocalPosition({0, 1.75f, 0});
   iceCream->templateIce = ScoopTemplate();
@@ -238,7 +228,7 @@ void AddDispensers(Cook::KuvCookIceCreamController& gc, SceneObject& stand) {
   SceneObject* cone = stand.AddChild("Cones");
   cone->SetLocalPosition({CellX(0), kRowA, 0});
   gc.iceCone = cone->AddComponent<Cook::KuvCookIceCone>();
-  gc.iceCone->sr = Sprite(*cone, "Sprite", "", {0, 0}, 1);
+  gc.iceCone->sr = AddGameSprite(*cone, "Sprite", "", {0, 0}, 1);
   AddTapArea(*cone, {kCell, kRowHeight});
 
   const char* toppings[] = {"cherry", "sprinkles", "wafer"};
@@ -247,8 +237,8 @@ void AddDispensers(Cook::KuvCookIceCreamController& gc, SceneObject& stand) {
     bowl->SetLocalPosition({CellX(1 + i), kRowA, 0});
     auto* box = bowl->AddComponent<Cook::KuvCookIceToppingBox>();
     box->id = toppings[i];
-    box->srFill = Sprite(*bowl, "Fill", "", {0, 0}, 1);
-    box->srLid = Sprite(*bowl, "Lid", kIce + "toppingbox_lid", {0, 0}, 2);
+    box->srFill = AddGameSprite(*bowl, "Fill", "", {0, 0}, 1);
+    box->srLid = AddGameSprite(*bowl, "Lid", kIce + "toppingbox_lid", {0, 0}, 2);
     AddTapArea(*bowl, {kCell, kRowHeight});
     gc.toppingBoxes.push_back(box);
   }
@@ -260,7 +250,7 @@ void AddDispensers(Cook::KuvCookIceCreamController& gc, SceneObject& stand) {
     tub->SetLocalPosition({CellX(i), kRowB, 0});
     auto* box = tub->AddComponent<Cook::KuvCookIceBox>();
     box->id = flavours[i];
-    box->sr = Sprite(*tub, "Sprite", "", {0, 0}, 1);
+    box->sr = AddGameSprite(*tub, "Sprite", "", {0, 0}, 1);
     AddTapArea(*tub, {kCell, kRowHeight});
     gc.iceBoxes.push_back(box);
   }
@@ -273,13 +263,13 @@ void AddMilkshakeStation(Cook::KuvCookIceCreamController& gc, SceneObject& stand
   makerObj->SetLocalPosition({-5.8f, kCounterTop + 0.95f, 0});
   makerObj->SetLocalScale({0.6f, 0.6f, 1});
   auto* maker = makerObj->AddComponent<Cook::KuvCookIceCreamMilkshakeMaker>();
-  maker->srBack = Sprite(*makerObj, "Back", "", {0, 0}, 3);
-  maker->srFlow = Sprite(*makerObj, "Flow", "", {0, -0.2f}, 4);
+  maker->srBack = AddGameSprite(*makerObj, "Back", "", {0, 0}, 3);
+  maker->srFlow = AddGameSprite(*makerObj, "Flow", "", {0, -0.2f}, 4);
   SceneObject* glass = stand.GetWorld().Instantiate(MilkshakeTemplate(), makerObj);
   glass->SetLocalPosition({0, -0.55f, 0});
   maker->fillTarget = glass->GetComponent<Cook::KuvCookIceCreamMilkshake>();
   glass->GetComponent<engine::SortingGroup>()->sortingOrder = 5;
-  maker->srFront = Sprite(*makerObj, "Front", "", {0, 0}, 8);
+  maker->srFront = AddGameSprite(*makerObj, "Front", "", {0, 0}, 8);
   maker->fillResourcePath = Cook::IceCreamPaths::kMilkshakeFill;
   maker->sfxDone = "shake_done";
   maker->timer = AddRing(*makerObj, {1.4f, 1.2f});
@@ -305,10 +295,10 @@ void AddCupcakeStation(Cook::KuvCookIceCreamController& gc, SceneObject& stand) 
   ovenObj->SetLocalPosition({5.9f, kCounterTop + 0.78f, 0});
   ovenObj->SetLocalScale({0.6f, 0.6f, 1});
   auto* oven = ovenObj->AddComponent<Cook::KuvCookOven>();
-  oven->srBody = Sprite(*ovenObj, "Body", "", {0, 0}, 3);
-  oven->srBaking = Sprite(*ovenObj, "Baking", kIce + "oven_baking", {0, 0}, 4);
-  oven->srOpen = Sprite(*ovenObj, "DoorOpen", "", {0, 0}, 5);
-  oven->srClose = Sprite(*ovenObj, "DoorClose", "", {0, 0}, 5);
+  oven->srBody = AddGameSprite(*ovenObj, "Body", "", {0, 0}, 3);
+  oven->srBaking = AddGameSprite(*ovenObj, "Baking", kIce + "oven_baking", {0, 0}, 4);
+  oven->srOpen = AddGameSprite(*ovenObj, "DoorOpen", "", {0, 0}, 5);
+  oven->srClose = AddGameSprite(*ovenObj, "DoorClose", "", {0, 0}, 5);
   oven->sfxBakeStart = "oven_start";
   oven->sfxBakeDone = "oven_done";
   oven->timer = AddRing(*ovenObj, {1.9f, 1.4f});
@@ -335,7 +325,7 @@ void AddTrash(Cook::KuvCookIceCreamController& gc, SceneObject& stand) {
   SceneObject* obj = stand.AddChild("Trash");
   obj->SetLocalPosition({0, -20, 0});
   auto* trash = obj->AddComponent<Cook::KuvCookIceCreamTrash>();
-  trash->srBounds = Sprite(*obj, "Can", "sprites/ui/trash", {0, 0}, 0, "Flying");
+  trash->srBounds = AddGameSprite(*obj, "Can", "sprites/ui/trash", {0, 0}, 0, "Flying");
   trash->sfxTrashed = "trash";
   gc.trash = trash;
 }
@@ -345,11 +335,11 @@ void AddCandyJar(Cook::KuvCookIceCreamController& gc, engine::World& world, Scen
   obj->SetLocalPosition({-2.4f, 4.44f, 0});
   obj->SetLocalScale({0.6f, 0.6f, 1});
   auto* jar = obj->AddComponent<Cook::KCICGameCandyJar>();
-  Sprite(*obj, "Jar", "sprites/ui/candy_jar", {0, 0}, 30);
+  AddGameSprite(*obj, "Jar", "sprites/ui/candy_jar", {0, 0}, 30);
   for (int i = 0; i < 3; ++i)
-    jar->candies.push_back(Sprite(*obj, "Candy" + std::to_string(i), "sprites/ui/candy_" + std::to_string(i + 1),
-                                  {-0.45f + 0.45f * static_cast<float>(i), -0.4f + 0.25f * static_cast<float>(i % 2)},
-                                  31));
+    jar->candies.push_back(
+        AddGameSprite(*obj, "Candy" + std::to_string(i), "sprites/ui/candy_" + std::to_string(i + 1),
+                      {-0.45f + 0.45f * static_cast<float>(i), -0.4f + 0.25f * static_cast<float>(i % 2)}, 31));
   AddTapArea(*obj, {1.9f / 0.6f, 1.9f / 0.6f});
   jar->lvlToShow = 0;
   engine::RectTransform* countRect = AddRect(canvasRoot, "CandyCount", {0.5f, 0.5f}, {0, 0}, {120, 70});
@@ -493,6 +483,17 @@ void BuildGame(engine::World& world) {
 
   auto* starter = world.CreateObject("SceneStarter")->AddComponent<Zelmo::Core::SceneStarter>();
   starter->m_sceneControllerObjs = {AddSceneSounds(world), AddParticlePool(world), controllerObj};
+}
+
+engine::SpriteRenderer* AddGameSprite(SceneObject& parent, std::string name, const std::string& path, Vec2 at,
+                                      int order, const char* layer) {
+  SceneObject* obj = parent.AddChild(std::move(name));
+  obj->SetLocalPosition({at.x, at.y, 0});
+  auto* sr = obj->AddComponent<engine::SpriteRenderer>();
+  if (!path.empty()) sr->sprite = parent.GetWorld().GetResources().LoadSprite(path);
+  sr->sortingOrder = order;
+  sr->sortingLayer = layer;
+  return sr;
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include "engine/SpriteRenderer.h"
 #include "game/KuvCookIceCreamContent.h"
 #include "game/KuvCookIceCreamCustomer.h"
+#include "scenes/GameKit.h"
 
 namespace scenes {
 namespace {
@@ -20,16 +21,6 @@ class CharacterConfigHolder : public engine::Component {
   Kuv::CharacterBuilding::KChBuilderConfig config;
 };
 
-engine::SpriteRenderer* AddPicture(SceneObject& parent, const char* name, const char* path, engine::Vec2 at,
-                                   int order) {
-  SceneObject* obj = parent.AddChild(name);
-  obj->SetLocalPosition({at.x, at.y, 0});
-  auto* sr = obj->AddComponent<engine::SpriteRenderer>();
-  if (path[0]) sr->sprite = parent.GetWorld().GetResources().LoadSprite(path);
-  sr->sortingOrder = order;
-  return sr;
-}
-
 // Each picture sorts as one unit over the bubble's back, inside the customer's group.
 void SortOverBubble(SceneObject& item) {
   auto* group = item.AddComponent<engine::SortingGroup>();
@@ -37,7 +28,7 @@ void SortOverBubble(SceneObject& item) {
 }
 
 engine::SpriteRenderer* AddCheck(SceneObject& item) {
-  engine::SpriteRenderer* check = AddPicture(item, "Check", "sprites/ui/icon_check", {1.0f, 0}, 20);
+  engine::SpriteRenderer* check = AddGameSprite(item, "Check", "sprites/ui/icon_check", {1.0f, 0}, 20);
   check->Object().SetLocalScale({0.9f, 0.9f, 1});
   return check;
 }
@@ -60,7 +51,7 @@ Prefab BubbleFoodBeverageTemplate() {
   return {"BubbleFB", [](SceneObject& o) {
             SortOverBubble(o);
             auto* item = o.AddComponent<Cook::KuvCookIceCreamBubbleContentFB>();
-            item->srContent = AddPicture(o, "Picture", "", {0, 0}, 5);
+            item->srContent = AddGameSprite(o, "Picture", "", {0, 0}, 5);
             item->srContent->Object().SetLocalScale({0.8f, 0.8f, 1});
             item->srCheck = AddCheck(o);
           }};

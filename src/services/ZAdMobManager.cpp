@@ -62,9 +62,10 @@ void ZAdMobAdBase::Update(float /*dt*/) {
 }
 
 void ZAdMobAdBase::LoadFailed(const std::string& kind, const std::optional<platform::ads::AdError>& error) {
+  // A load without a fill is not tried again: the advert stays unloaded for this run.
   engine::LogInfo(error ? kind + " ad failed to load with error: " + error->GetMessage()
                         : kind + " ad failed to load.");
-  RequestAfterDelay();
+  _isLoaded.Next(false);
 }
 
 platform::ads::MobileAds* ZAdMobAdBase::Service() const { return _provider ? _provider->Service() : nullptr; }

@@ -1,7 +1,8 @@
 #pragma once
 // The provider over the mobile advertising service, and its three kinds of advert. Every request
 // is marked child-directed and non-personalised and is made only once the consent step has been
-// answered. A load that fails clears the loaded flag and tries again after the advert's delay.
+// answered. A load that fails leaves the advert unloaded; one that fails to show clears its
+// loaded flag and loads again after the advert's delay.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -97,7 +98,7 @@ class ZAdMobAdBase : public engine::Component, public IAd {
   // Clears the flag and requests again after delayLoad.
   void RequestAfterDelay();
   virtual void Request() = 0;
-  // A failed load: logged under `kind`, the flag cleared, and another request after the delay.
+  // A failed load: logged under `kind` and the flag cleared; it is not retried.
   void LoadFailed(const std::string& kind, const std::optional<platform::ads::AdError>& error);
   platform::ads::MobileAds* Service() const;
   std::string UnitId() const;

@@ -128,12 +128,16 @@ TEST_F(AssemblyStation, ThrowingAwayOnANoTrashLevelLosesIt) {
   Open(12);  // cantTrash
   Tap(*Gc()->iceCone);
   DoubleTapIceCream();
+  Tap(*Gc()->iceCone);  // a second cone, taken before the loss lands
   Seconds(2);
   EXPECT_TRUE(Gc()->IsGameOver().Value());
+  DoubleTapIceCream();
+  EXPECT_TRUE(IceCream().HasCone()) << "after the end nothing more goes in the trash";
   EXPECT_FALSE(Gc()->IsWin());
   EXPECT_EQ(Gc()->Violation(), ViolationType::Trashed);
   EXPECT_FALSE(Gc()->FailedReason().empty());
 
+  IceCream().ClearCurrent();
   Sounds();
   Tap(*Gc()->iceCone);
   EXPECT_FALSE(IceCream().HasCone()) << "a lost level takes no more cones";

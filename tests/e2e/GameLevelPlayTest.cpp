@@ -78,6 +78,14 @@ INSTANTIATE_TEST_SUITE_P(Objectives, WinEachKind,
 TEST_F(LevelPlay, MilkshakesAndCupcakesAreMadeAndHandedOver) {
   Open(20);  // milkshakes, cupcakes, a time limit and a coins objective
   ASSERT_TRUE(Gc()->HasMilkshake() && Gc()->HasCupcake());
+  // Every order gets a drink or a cake, by turns, so that both stations are needed.
+  int arrivals = 0;
+  Gc()->OnCustomerSpawned = [&](Kuv::Cook::KuvCookIceCreamCustomer& customer) {
+    Kuv::Cook::KCIceOrderModel order = *customer.Order();
+    order.FoodBeverages = {arrivals++ % 2 ? Kuv::Cook::KCFoodBeverageOrderModel::CreateCupcake(1)
+                                          : Kuv::Cook::KCFoodBeverageOrderModel::CreateMilkshake(1)};
+    customer.SetOrder(order);
+  };
   // Items leave the shelf and the tray only when a customer took them.
   auto shakesShown = [&] {
     const auto& items = Gc()->milkshakeArea->Milkshakes();
@@ -188,6 +196,17 @@ TEST_F(LevelPlay, AnItemLandingAfterALossChangesNothing) {
   EXPECT_FALSE(Gc()->IsGameComplete().Value()) << "a late landing cannot complete a lost level";
   EXPECT_EQ(Gc()->CurServeValue(), 0);
   EXPECT_FALSE(Gc()->parentOrderAnim->Child(0)->ActiveSelf()) << "the flying item is back in its queue";
+}
+
+TEST_F(LevelPlay, AnUpgradedIngredientEarnsMoreForEveryScoop) {
+  Open(1);  // one chocolate scoop, no topping
+  Data().ProgressModel().GetIngredProgress("ice").lvl.idx = 3;
+  Data().ProgressModel().GetIngredProgress("cone").lvl.idx = 2;
+  Reload();
+  ASSERT_TRUE(RunUntil([&] { return Gc()->EarnedCoins().Value() > 0; }, 60));
+  const auto& game = Data().GameConfig();
+  EXPECT_EQ(Gc()->EarnedCoins().Value(),
+            game.FindIngredUpgrade("cone")->steps[1].value + game.FindIngredUpgrade("ice")->steps[2].value);
 }
 
 TEST_F(LevelPlay, ACandyRefillsTheLeastPatientWaitingCustomer) {

@@ -128,7 +128,7 @@ TEST_F(AdSystemTest, WithoutAFillNothingIsReadyAndWatchAdDoesNothing) {
     app->Run(0.5f);
     EXPECT_FALSE(ran);
     EXPECT_TRUE(log.Contains(logLine));
-    EXPECT_GT(Service().LoadCount(), 2) << "each failed load tries again after its delay";
+    EXPECT_EQ(Service().LoadCount(), 2) << "an unfilled load is not tried again";
     EXPECT_FALSE(OverlayOpen());
     app.reset();
     log.Clear();
