@@ -183,6 +183,17 @@ TEST_F(MenuWorldTest, TheFirstRequestToLeaveWinsAndTheCoverTakesLaterTaps) {
   EXPECT_EQ(Data().CurLevelIdx(), 3);
 }
 
+TEST_F(MenuWorldTest, AnUnknownSceneIsReportedAndTheMenuStaysUsable) {
+  Menu().ToScene("NoSuchScene");
+  Seconds(1.5f);
+  EXPECT_EQ(world.ActiveScene().name, scenes::kMenu);
+  OpenPopInfo();
+  ChooseLevelItem(0);
+  Tap(*Levels().details->btnPlay);
+  Seconds(1.5f);
+  EXPECT_EQ(world.ActiveScene().name, "Game") << "no change was left half begun";
+}
+
 TEST_F(MenuWorldTest, ResettingKeepsTheCoinsAndIsRefusedWhileAChangeIsUnderWay) {
   UnlockUpTo(5);
   Data().SetCoins(120);
