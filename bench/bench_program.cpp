@@ -110,52 +110,63 @@ RunResult Best(int runs, const std::string& binary, const std::vector<std::strin
 // Headless runs choose their own drivers (offscreen video, dummy audio).
 const std::map<std::string, std::string> kHeadlessEnv{{"SDL_VIDEODRIVER", ""}, {"SDL_AUDIODRIVER", ""}};
 
-std::vector<std::string> Headless(const testing_support::TempDir& data, long frames) {
-  return {"--headless", "--frames", std::to_string(frames), "--window", "1280x720", "--data-dir", data.Path().string()};
+// The showcase is the scene the speed and memory goals are set for; start-up is timed for the
+// program's own first scene (scene empty).
+constexpr const char* kShowcase = "Showcase";
+
+std::vector<std::string> Headless(const testing_support::TempDir& data, long frames, const std::string& scene) {
+  std::vector<std::string> args{"--headless", "--frames",   std::to_string(frames), "--window",
+                                "1280x720",   "--data-dir", data.Path().string()};
+  if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
+  return args;
 }
 
 void SimulationSpeed(const std::string& binary, int runs, const testing_support::TempDir& data) {
   constexpr double kDt = 1.0 / 60;
   // Start-up is taken out by subtracting a one-frame run; the long run grows until it lasts a
   // quarter of a second or more.
-  RunResult one = Best(runs, binary, Headless(data, 1), kHeadlessEnv);
+  RunResult one = Best(runs, binary, Headless(data, 1, kShowcase), kHeadlessEnv);
   long frames = 600;
-  RunResult many = Best(1, binary, Headless(data, frames + 1), kHeadlessEnv);
+  RunResult many = Best(1, binary, Headless(data, frames + 1, kShowcase), kHeadlessEnv);
   while (one.ok && many.ok && many.total - one.total < 0.25 && frames < 4'000'000) {
     frames *= 4;
-    many = Best(1, binary, Headless(data, frames + 1), kHeadlessEnv);
+    many = Best(1, binary, Headless(data, frames + 1, kShowcase), kHeadlessEnv);
   }
-  if (many.ok) many = Best(runs, binary, Headless(data, frames + 1), kHeadlessEnv);
+  if (many.ok) many = Best(runs, binary, Headless(data, frames + 1, kShowcase), kHeadlessEnv);
   double running = many.total - one.total;
   if (!one.ok || !many.ok || running <= 0) {
-    bench::Report("headless simulated / real time", "failed", ">= 2000x");
+    bench::Report("showcase headless, simulated / real time", "failed", ">= 2000x");
     return;
   }
-  bench::Report("headless simulated / real time", Fixed(frames * kDt / running, "%.0fx"), ">= 2000x",
-                std::to_string(frames) + " frames of the first scene in " + Fixed(running, "%.3f s") +
+  bench::Report("showcase headless, simulated / real time", Fixed(frames * kDt / running, "%.0fx"), ">= 2000x",
+                std::to_string(frames) + " frames of the showcase in " + Fixed(running, "%.3f s") +
                     Fixed(frames * kDt / many.total, ", %.0fx counting start-up") +
                     Fixed(frames * kDt / std::max(many.cpu - one.cpu, 1e-6), ", %.0fx of cpu time"));
 }
 
 void StartUp(const std::string& binary, int runs, const testing_support::TempDir& data) {
-  RunResult headless = Best(runs, binary, Headless(data, 1), kHeadlessEnv);
-  bench::Report("exec to first frame, headless", headless.ok ? Fixed(headless.firstFrame, "%.3f s") : "failed",
-                "< 0.15 s", Fixed(headless.total, "exit after %.3f s") + Fixed(headless.cpu, ", cpu %.3f s"));
+  RunResult headless = Best(runs, binary, Headless(data, 1, {}), kHeadlessEnv);
+  bench::Report("exec to first frame of the first scene, headless",
+                headless.ok ? Fixed(headless.firstFrame, "%.3f s") : "failed", "< 0.15 s",
+                Fixed(headless.total, "exit after %.3f s") + Fixed(headless.cpu, ", cpu %.3f s"));
   if (!std::getenv("DISPLAY")) {
-    bench::Report("exec to first frame, window", "n/a", "< 0.3 s", "no display (scripts/bench starts Xvfb)");
+    bench::Report("exec to first frame of the first scene, window", "n/a", "< 0.3 s",
+                  "no display (scripts/bench starts Xvfb)");
     return;
   }
   RunResult window = Best(runs, binary, {"--frames", "1", "--window", "1280x720", "--data-dir", data.Path().string()},
                           {{"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}});
-  bench::Report("exec to first frame, window", window.ok ? Fixed(window.firstFrame, "%.3f s") : "failed", "< 0.3 s",
+  bench::Report("exec to first frame of the first scene, window",
+                window.ok ? Fixed(window.firstFrame, "%.3f s") : "failed", "< 0.3 s",
                 std::string("shown on ") + std::getenv("DISPLAY") + ", dummy audio" +
                     Fixed(window.cpu, ", cpu %.3f s (whole run)"));
 }
 
 void Memory(const std::string& binary, const testing_support::TempDir& data) {
-  RunResult r = Run(binary, Headless(data, 600), kHeadlessEnv);
-  bench::Report("resident memory, headless 1280x720", r.ok ? Fixed(r.peakResidentKb / 1024.0, "%.1f MB") : "failed",
-                "< 30 MB", "peak over 600 frames of the first scene");
+  RunResult r = Run(binary, Headless(data, 600, kShowcase), kHeadlessEnv);
+  bench::Report("resident memory, showcase headless 1280x720",
+                r.ok ? Fixed(r.peakResidentKb / 1024.0, "%.1f MB") : "failed", "< 30 MB",
+                "peak over 600 frames of the showcase");
 }
 
 }  // namespace

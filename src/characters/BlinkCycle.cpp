@@ -15,8 +15,10 @@ void BlinkCycle::Close() {
 // Called from the finishing timer's OnDone: replacing the timer there is safe, it touches nothing
 // of itself after raising.
 void BlinkCycle::Wait(float seconds, void (BlinkCycle::*next)()) {
+  _next = next;
   _timer.emplace(seconds);
-  _timer->OnDone = [this, next] { (this->*next)(); };
+  // Capturing only `this` keeps the callback in the function's own storage: no allocation a blink.
+  _timer->OnDone = [this] { (this->*_next)(); };
 }
 
 }  // namespace Kuv::CharacterBuilding

@@ -33,6 +33,7 @@ class BlinkCycle {
   Zelmo::RangeData& _durationOpen;
   Zelmo::RangeData& _durationClose;
   std::optional<Zelmo::Chrono::ObservableTimer> _timer;
+  void (BlinkCycle::*_next)() = nullptr;  // what the running wait leads to
 };
 
 }  // namespace Kuv::CharacterBuilding

@@ -102,7 +102,10 @@ bool Animator::AddClipEvent(std::string_view clipName, float time, std::function
   bool found = false;
   for (State& s : _states)
     if (s.clip.name == clipName) {
-      s.events.push_back({time, callback, argument});
+      // Kept in time order (equal times in the order added), so firing walks them without a copy.
+      auto after = std::upper_bound(s.events.begin(), s.events.end(), time,
+                                    [](float t, const ClipEvent& e) { return t < e.time; });
+      s.events.insert(after, {time, callback, argument});
       found = true;
     }
   return found;
@@ -123,12 +126,10 @@ void Animator::Enter(State& state) {
 }
 
 void Animator::FireEvents(State& state, float from, float to, bool includeFrom) {
-  std::vector<ClipEvent> due;
-  for (const ClipEvent& e : state.events)
-    if ((e.time > from || (includeFrom && e.time >= from)) && e.time <= to) due.push_back(e);
-  std::stable_sort(due.begin(), due.end(), [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
   long entries = _entries;
-  for (const ClipEvent& e : due) {
+  for (const ClipEvent& e : state.events) {
+    if (e.time > to) break;
+    if (e.time < from || (e.time == from && !includeFrom)) continue;
     e.callback(e.argument);
     if (_entries != entries) return;  // a callback switched state: the rest belongs to the old clip
   }

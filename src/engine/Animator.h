@@ -80,7 +80,7 @@ class Animator : public Component {
   std::vector<AnimationClipInfo> Clips() const;
   // Calls callback(argument) each time playback of the clip reaches time (seconds): events at 0
   // fire when the clip starts (and each time a loop wraps), events at the length when it ends.
-  // Returns false for an unknown clip.
+  // Returns false for an unknown clip. Add events while setting up, not from an event's callback.
   bool AddClipEvent(std::string_view clipName, float time, std::function<void(const std::string&)> callback,
                     std::string argument = {});
 

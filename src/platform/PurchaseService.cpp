@@ -33,7 +33,7 @@ void StoreController::ConfirmPendingPurchase(Product* product) {
   if (product && !product->transactionID.empty()) _service.Finish(product->transactionID);
 }
 
-void AppleExtensions::RestoreTransactions(std::function<void(bool, std::string)> onDone) {
+void IosStoreExtensions::RestoreTransactions(std::function<void(bool, std::string)> onDone) {
   _service._dispatcher.Post(
       [this, onDone = std::move(onDone)] {
         bool ok = _service._settings.restoreSucceeds;
@@ -45,7 +45,7 @@ void AppleExtensions::RestoreTransactions(std::function<void(bool, std::string)>
 
 PurchaseService::PurchaseService(engine::SceneObject& host, PurchaseSettings settings)
     : _host(host), _settings(std::move(settings)), _dispatcher(host.GetWorld()) {
-  _extensions._isApple = _settings.platform == "ios";
+  _extensions._isIos = _settings.platform == "ios";
   std::filesystem::path path = host.GetWorld().PersistentDataPath() / LedgerFile;
   if (auto text = engine::ReadFile(path)) {
     if (auto ledger = engine::FromJson<Ledger>(*text, LedgerFile)) {

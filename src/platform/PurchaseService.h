@@ -140,9 +140,9 @@ class StoreController {
 };
 
 // The restore call exists only where the platform has it (iOS).
-class AppleExtensions {
+class IosStoreExtensions {
  public:
-  explicit AppleExtensions(PurchaseService& service) : _service(service) {}
+  explicit IosStoreExtensions(PurchaseService& service) : _service(service) {}
   // Delivers unfinished purchases again, then answers (success, error text).
   void RestoreTransactions(std::function<void(bool, std::string)> onDone);
 
@@ -152,14 +152,14 @@ class AppleExtensions {
 
 class ExtensionProvider {
  public:
-  explicit ExtensionProvider(PurchaseService& service) : _apple(service), _isApple(false) {}
+  explicit ExtensionProvider(PurchaseService& service) : _ios(service), _isIos(false) {}
   // nullptr on a platform without restore.
-  AppleExtensions* GetAppleExtensions() { return _isApple ? &_apple : nullptr; }
+  IosStoreExtensions* GetIosStoreExtensions() { return _isIos ? &_ios : nullptr; }
 
  private:
   friend class PurchaseService;
-  AppleExtensions _apple;
-  bool _isApple;
+  IosStoreExtensions _ios;
+  bool _isIos;
 };
 
 class PurchaseService {
@@ -181,7 +181,7 @@ class PurchaseService {
 
  private:
   friend class StoreController;
-  friend class AppleExtensions;
+  friend class IosStoreExtensions;
   struct LedgerEntry {
     std::string transactionId;
     std::string productId;

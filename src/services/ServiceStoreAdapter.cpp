@@ -26,11 +26,11 @@ void ServiceStoreAdapter::MakePurchase(const std::string& productId) {
 
 void ServiceStoreAdapter::RestorePurchase() {
   if (!_hasInit) return _storeManager.OnPurchaseRestoreFailed.Invoke(RestorePurchaseFailStatus::NotInitialized);
-  AppleExtensions* apple = _storeExtensionProvider->GetAppleExtensions();
-  if (!apple) return _storeManager.OnPurchaseRestoreFailed.Invoke(RestorePurchaseFailStatus::UnsupportedPlatform);
+  IosStoreExtensions* ios = _storeExtensionProvider->GetIosStoreExtensions();
+  if (!ios) return _storeManager.OnPurchaseRestoreFailed.Invoke(RestorePurchaseFailStatus::UnsupportedPlatform);
   engine::LogInfo("RestorePurchases started ...");
   _storeManager.OnPurchaseRestoreStart.Invoke();
-  apple->RestoreTransactions([this](bool success, const std::string& /*error*/) {
+  ios->RestoreTransactions([this](bool success, const std::string& /*error*/) {
     if (success)
       _storeManager.OnPurchaseRestoreSuccess.Invoke();
     else
