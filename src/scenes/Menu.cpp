@@ -136,6 +136,9 @@ KTWMenuPopInfoLevelDetails* AddLevelDetails(SceneObject& content, SceneObject& w
   details->txtLevel = AddText(d, "Level", {0, 245}, {150, 100}, 64, Color::White());
   details->imgIcServe = AddIcon(d, "Serve", "", {-220, 100}, {120, 120});
   details->txtObjTitle = AddText(d, "Objective", {60, 100}, {440, 120}, 44);
+  details->txtObjTitle->bestFit = true;  // the longer languages shrink to fit
+  details->txtObjTitle->minSize = 28;
+  details->txtObjTitle->maxSize = 44;
   details->txtObjSubTitle = AddText(d, "TimeLimit", {60, 10}, {440, 70}, 36);
   details->imgTrashOn = AddIcon(d, "NoTrash", "sprites/ui/icon_no_trash_on", {-110, -90}, {120, 120});
   details->imgAngryOn = AddIcon(d, "NoAngry", "sprites/ui/icon_no_angry_on", {110, -90}, {120, 120});

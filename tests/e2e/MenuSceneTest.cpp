@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,8 @@
 #include "scenes/Menu.h"
 #include "scenes/Scenes.h"
 #include "services/KuvIconMoreGames.h"
+#include "settings/KuvSettings.h"
+#include "settings/KuvSettingsView.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -179,6 +183,17 @@ TEST_F(MenuWorldTest, TheFirstRequestToLeaveWinsAndTheCoverTakesLaterTaps) {
   EXPECT_EQ(Data().CurLevelIdx(), 3);
 }
 
+TEST_F(MenuWorldTest, AnUnknownSceneIsReportedAndTheMenuStaysUsable) {
+  Menu().ToScene("NoSuchScene");
+  Seconds(1.5f);
+  EXPECT_EQ(world.ActiveScene().name, scenes::kMenu);
+  OpenPopInfo();
+  ChooseLevelItem(0);
+  Tap(*Levels().details->btnPlay);
+  Seconds(1.5f);
+  EXPECT_EQ(world.ActiveScene().name, "Game") << "no change was left half begun";
+}
+
 TEST_F(MenuWorldTest, ResettingKeepsTheCoinsAndIsRefusedWhileAChangeIsUnderWay) {
   UnlockUpTo(5);
   Data().SetCoins(120);
@@ -212,6 +227,28 @@ TEST_F(MenuWorldTest, ResettingKeepsTheCoinsAndIsRefusedWhileAChangeIsUnderWay) 
   EXPECT_EQ(Data().Coins(), 120);
   Seconds(1.5f);
   EXPECT_EQ(world.ActiveScene().name, scenes::kMenu);
+}
+
+TEST_F(MenuWorldTest, TheLanguageViewsSoundSwitchIsTheGamesOneAndReachesItsFileAtOnce) {
+  KCICSettings& settings = *Menu().popSettings;
+  settings.Show();
+  Seconds(0.6f);
+  settings.ShowLanguages();
+  Seconds(0.4f);
+  auto* view = Find<Kuv::KuvSettings>().view;
+  ASSERT_TRUE(view->Object().ActiveSelf());
+  Tap(*view->btnSfx);
+  EXPECT_FALSE(Data().IsSfxOn().Value());
+  EXPECT_FALSE(settings.btnSfx->IsEnable().Value()) << "the pop-up's switch follows";
+  std::ifstream file(std::filesystem::path(dataDir.Path()) / "sts.json");
+  std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(saved.find("\"isSfxOn\":false"), std::string::npos) << saved;
+
+  Find<Kuv::KuvSettings>().Hide();  // the view covers the pop-up while it shows
+  Seconds(0.4f);
+  Tap(*settings.btnSfx);  // and back from the pop-up: the view follows
+  EXPECT_TRUE(Data().IsSfxOn().Value());
+  EXPECT_TRUE(view->btnSfx->IsOn().Value());
 }
 
 TEST_F(MenuWorldTest, AnUpgradeSpendsExactlyItsCostAndTooFewCoinsOpenTheStore) {
