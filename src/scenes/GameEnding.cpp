@@ -127,10 +127,11 @@ KCICScreenEnd* AddEndScreen(engine::World& world) {
   Stretch(*screen->AddComponent<engine::RectTransform>());
   auto* end = screen->AddComponent<KCICScreenEnd>();
   end->cg = screen->AddComponent<engine::CanvasGroup>();
-  engine::Image* dim = AddImage(*screen, "Dim", "sprites/ui/dim", kCentre, {0, 0}, {0, 0});
+  engine::Image* dim = AddImage(*screen, "Dim", "", kCentre, {0, 0}, {0, 0});
   Stretch(*dim->Object().GetComponent<engine::RectTransform>());
   // The stand refuses play once the level is over; its taps still answer with their sound.
   dim->raycastTarget = false;
+  dim->color = Color{0.16f, 0.12f, 0.19f, 0.55f};
   screen->SetActive(false);
   return end;
 }
