@@ -25,6 +25,7 @@
 #include "gamedata/KCICSystem.h"
 #include "icecream/KuvCookIceCreamGameConfig.h"
 #include "scenes/GameCustomer.h"
+#include "scenes/GameEnding.h"
 #include "scenes/GameKit.h"
 #include "scenes/GameStandIn.h"
 #include "scenes/SceneKit.h"
@@ -103,26 +104,6 @@ Prefab ToppingTemplate() {
             auto* topping = o.AddComponent<Cook::KuvCookIceTopping>();
             topping->srTarget = o.AddChild("Target")->AddComponent<engine::SpriteRenderer>();
             topping->srTarget->sortingOrder = 10;
-          }};
-}
-
-Prefab SparkleTemplate(const char* name, int burst, bool loop) {
-  return {name, [=](SceneObject& o) {
-            auto* fx = o.AddComponent<engine::ParticleEffect>();
-            fx->sprite = o.GetWorld().GetResources().LoadSprite("sprites/ui/sparkle");
-            fx->playOnAwake = loop;
-            fx->loop = loop;
-            fx->burstCount = burst;
-            fx->emissionRate = loop ? 3.0f : 0.0f;
-            fx->duration = loop ? 1.0f : 0.05f;
-            fx->lifetime = {0.5f, 0.9f};
-            fx->startSpeed = loop ? engine::FloatRange{0.3f, 0.8f} : engine::FloatRange{2.0f, 4.0f};
-            fx->gravity = {0, loop ? 0.0f : -5.0f};
-            fx->startSize = {0.25f, 0.45f};
-            fx->endSizeScale = 0.3f;
-            fx->rotationSpeed = {-270, 270};
-            fx->sortingLayer = "Flying";
-            fx->sortingOrder = 50;
           }};
 }
 
@@ -480,9 +461,31 @@ void BuildGame(engine::World& world) {
   SceneObject* canvas = AddCanvas(world, "Hud", 0);
   AddHud(*gc, *canvas);
   AddCandyJar(*gc, world, *canvas);
+  RegisterEndingPanels(world);
+  gc->screenEnd = AddEndScreen(world);
 
   auto* starter = world.CreateObject("SceneStarter")->AddComponent<Zelmo::Core::SceneStarter>();
   starter->m_sceneControllerObjs = {AddSceneSounds(world), AddParticlePool(world), controllerObj};
+}
+
+Prefab SparkleTemplate(const char* name, int burst, bool loop) {
+  return {name, [=](SceneObject& o) {
+            auto* fx = o.AddComponent<engine::ParticleEffect>();
+            fx->sprite = o.GetWorld().GetResources().LoadSprite("sprites/ui/sparkle");
+            fx->playOnAwake = loop;
+            fx->loop = loop;
+            fx->burstCount = burst;
+            fx->emissionRate = loop ? 3.0f : 0.0f;
+            fx->duration = loop ? 1.0f : 0.05f;
+            fx->lifetime = {0.5f, 0.9f};
+            fx->startSpeed = loop ? engine::FloatRange{0.3f, 0.8f} : engine::FloatRange{2.0f, 4.0f};
+            fx->gravity = {0, loop ? 0.0f : -5.0f};
+            fx->startSize = {0.25f, 0.45f};
+            fx->endSizeScale = 0.3f;
+            fx->rotationSpeed = {-270, 270};
+            fx->sortingLayer = "Flying";
+            fx->sortingOrder = 50;
+          }};
 }
 
 engine::SpriteRenderer* AddGameSprite(SceneObject& parent, std::string name, const std::string& path, Vec2 at,

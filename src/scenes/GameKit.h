@@ -2,6 +2,7 @@
 // The game scene's own short-hand for world sprites.
 #include <string>
 
+#include "engine/Prefab.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 
@@ -11,5 +12,8 @@ namespace scenes {
 // owns the renderer.
 engine::SpriteRenderer* AddGameSprite(engine::SceneObject& parent, std::string name, const std::string& path,
                                       engine::Vec2 at, int order, const char* layer = "Default");
+
+// A burst of sparkles (or, looping, a steady glitter) for the scene's effects.
+engine::Prefab SparkleTemplate(const char* name, int burst, bool loop);
 
 }  // namespace scenes

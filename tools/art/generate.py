@@ -14,6 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import catalog  # noqa: E402
+import ending  # noqa: E402
 import menu  # noqa: E402
 import pieces  # noqa: E402
 from svgkit import Svg  # noqa: E402
@@ -48,7 +49,7 @@ def showcase():
 
 def sprites():
     return (showcase() + catalog.game_sprites(catalog.load_ids(os.path.join(REPO, "assets", "config")))
-            + menu.menu_screen_sprites())
+            + menu.menu_screen_sprites() + ending.ending_sprites())
 
 
 def write(path, width, height, draw):

@@ -1,0 +1,30 @@
+#pragma once
+// The base of the end screen's panels: it keeps the game controller and forwards the panel's
+// buttons to it. A panel is given the ending record of its kind.
+#include <variant>
+
+#include "engine/Component.h"
+#include "game/KuvCookIceCreamEnding.h"
+
+namespace Kuv::Cook {
+class IKuvCookGameController;
+}
+
+namespace Kuv::Cook::IceCream {
+
+using KCICEndingStat = std::variant<KuvCookEndingWinStatus, KuvCookEndingLoseStatus>;
+
+class KTWEndingBase : public engine::Component {
+ public:
+  virtual void Show(const KCICEndingStat&) {}
+  virtual void Init(IKuvCookGameController& gc, const KCICEndingStat&) { _gc = &gc; }
+
+  void NextLevel();
+  void Restart();
+  void BackOut();
+
+ protected:
+  IKuvCookGameController* _gc = nullptr;
+};
+
+}  // namespace Kuv::Cook::IceCream

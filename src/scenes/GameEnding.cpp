@@ -1,0 +1,139 @@
+#include "scenes/GameEnding.h"
+
+#include "app/KCICEndingClear.h"
+#include "app/KCICEndingFail.h"
+#include "app/KCICEndingWidgets.h"
+#include "app/KCICScreenEnd.h"
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "game/KCICGameHud.h"
+#include "scenes/GameKit.h"
+#include "scenes/SceneKit.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+using namespace Kuv::Cook::IceCream;
+
+constexpr Color kInk = Color::Hex(0x5B3A29);
+constexpr Color kGold = Color::Hex(0xE08A00);
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kButtonSize{180, 180};
+
+void Stretch(engine::RectTransform& rect) {
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {0, 0};
+  rect.SetAnchoredPosition({0, 0});
+}
+
+engine::RectTransform* AddPanelRoot(SceneObject& o) {
+  auto* rect = o.AddComponent<engine::RectTransform>();
+  Stretch(*rect);
+  AddImage(o, "Panel", "sprites/ui/panel", kCentre, {0, -20}, {1040, 780})->raycastTarget = false;
+  return rect;
+}
+
+// A round picture button that slides in with the panel; a tap runs the panel's action.
+KCICEndingNavBtn* AddNavButton(SceneObject& parent, const char* name, const char* sprite, Vec2 at,
+                               std::function<void()> onTap) {
+  engine::Image* image = AddImage(parent, name, sprite, kCentre, at, kButtonSize);
+  image->Object().AddComponent<engine::Button>()->onClick.AddListener(std::move(onTap));
+  return image->Object().AddComponent<KCICEndingNavBtn>();
+}
+
+engine::Image* AddPicture(SceneObject& parent, const char* name, const char* sprite, Vec2 at, Vec2 size) {
+  engine::Image* image = AddImage(parent, name, sprite, kCentre, at, size);
+  image->raycastTarget = false;
+  return image;
+}
+
+void BuildClear(SceneObject& o) {
+  AddPanelRoot(o);
+  auto* clear = o.AddComponent<KCICEndingClear>();
+  auto& resources = o.GetWorld().GetResources();
+  clear->imgClear = AddPicture(o, "Clear", "sprites/ui/clear", {0, 330}, {600, 240});
+  clear->templateFx = SparkleTemplate("ClearBurst", 30, false);
+
+  engine::Image* serveBack = AddPicture(o, "Serve", "sprites/ui/bar_back", {-200, 130}, {380, 110});
+  clear->hudServe = serveBack->Object().AddComponent<KCICEndingHudServe>();
+  clear->hudServe->imgIcon = AddPicture(serveBack->Object(), "Icon", "", {-150, 0}, {110, 110});
+  clear->hudServe->txt =
+      AddLabel(AddRect(serveBack->Object(), "Label", kCentre, {40, 0}, {260, 90})->Object(), "Text", "", 54, kInk);
+  clear->hudServe->sprIcons = {{Kuv::Cook::ServeType::Customers, resources.LoadSprite("sprites/ui/icon_customers")},
+                               {Kuv::Cook::ServeType::Likes, resources.LoadSprite("sprites/ui/icon_likes")},
+                               {Kuv::Cook::ServeType::Coins, resources.LoadSprite("sprites/ui/icon_coins")}};
+
+  engine::Image* total = AddPicture(o, "Total", "sprites/ui/coin", {130, 130}, {100, 100});
+  clear->hudCurCoins = total->Object().AddComponent<Kuv::Cook::KCICGameHudEarnedCoins>();
+  clear->hudCurCoins->txtCoins = AddLabel(AddRect(total->Object(), "Label", {1, 0.5f}, {100, 0}, {200, 90})->Object(),
+                                          "Text", "0", 58, kInk, engine::TextAnchor::MiddleLeft);
+
+  engine::RectTransform* reward = AddRect(o, "Reward", kCentre, {0, -20}, {360, 120});
+  AddPicture(reward->Object(), "Plus", "sprites/ui/icon_plus", {-130, 0}, {80, 80});
+  AddPicture(reward->Object(), "Coin", "sprites/ui/coin", {130, 0}, {100, 100});
+  clear->hudRewardCoins = reward->Object().AddComponent<KCICRewardCoins>();
+  clear->hudRewardCoins->txt =
+      AddLabel(AddRect(reward->Object(), "Label", kCentre, {0, 0}, {180, 110})->Object(), "Text", "0", 72, kGold);
+
+  clear->btnDoubleCoins = AddNavButton(o, "DoubleCoins", "sprites/ending/btn_double", {0, -170},
+                                       [clear] { clear->WatchAdToDoubleCoins(); });
+  clear->navBtns = {AddNavButton(o, "Menu", "sprites/ending/btn_menu", {-260, -320}, [clear] { clear->BackOut(); }),
+                    AddNavButton(o, "Retry", "sprites/ending/btn_retry", {0, -320}, [clear] { clear->Restart(); }),
+                    AddNavButton(o, "Next", "sprites/ending/btn_next", {260, -320}, [clear] { clear->NextLevel(); })};
+}
+
+void BuildFail(SceneObject& o) {
+  AddPanelRoot(o);
+  auto* fail = o.AddComponent<KCICEndingFail>();
+  auto& resources = o.GetWorld().GetResources();
+  AddPicture(o, "Melted", "sprites/ending/fail", {0, 300}, {400, 300});
+
+  engine::Image* mascot = AddPicture(o, "Mascot", "sprites/ui/red_panda", {-300, -20}, {300, 300});
+  fail->redPanda = mascot->Object().AddComponent<KCICEndingFailRedPanda>();
+  fail->redPanda->imgTarget = mascot;
+
+  engine::RectTransform* box = AddRect(o, "ReasonBox", kCentre, {130, -20}, {560, 240});
+  fail->hudReason = box->Object().AddComponent<KCICEndingFailHudReason>();
+  fail->hudReason->cg = box->Object().AddComponent<engine::CanvasGroup>();
+  fail->imgIcReason = AddPicture(box->Object(), "ReasonIcon", "", {-200, 0}, {140, 140});
+  fail->txtReason =
+      AddLabel(AddRect(box->Object(), "Reason", kCentre, {80, 0}, {380, 230})->Object(), "Text", "", 46, kInk);
+  fail->violationIcons = {{Kuv::Cook::ViolationType::Trashed, resources.LoadSprite("sprites/ui/icon_no_trash_on")},
+                          {Kuv::Cook::ViolationType::Angry, resources.LoadSprite("sprites/ui/icon_no_angry_on")},
+                          {Kuv::Cook::ViolationType::TimeOut, resources.LoadSprite("sprites/ui/icon_timer")}};
+  fail->navBtns = {AddNavButton(o, "Menu", "sprites/ending/btn_menu", {-150, -320}, [fail] { fail->BackOut(); }),
+                   AddNavButton(o, "Retry", "sprites/ending/btn_retry", {150, -320}, [fail] { fail->Restart(); })};
+}
+
+}  // namespace
+
+void RegisterEndingPanels(engine::World& world) {
+  world.RegisterPrefab({"ending/EndingClear", BuildClear});
+  world.RegisterPrefab({"ending/EndingFail", BuildFail});
+}
+
+KCICScreenEnd* AddEndScreen(engine::World& world) {
+  SceneObject* canvas = AddCanvas(world, "EndCanvas", 20);
+  SceneObject* screen = canvas->AddChild("EndScreen");
+  Stretch(*screen->AddComponent<engine::RectTransform>());
+  auto* end = screen->AddComponent<KCICScreenEnd>();
+  end->cg = screen->AddComponent<engine::CanvasGroup>();
+  engine::Image* dim = AddImage(*screen, "Dim", "", kCentre, {0, 0}, {0, 0});
+  Stretch(*dim->Object().GetComponent<engine::RectTransform>());
+  // The stand refuses play once the level is over; its taps still answer with their sound.
+  dim->raycastTarget = false;
+  dim->color = Color{0.16f, 0.12f, 0.19f, 0.55f};
+  screen->SetActive(false);
+  return end;
+}
+
+}  // namespace scenes

@@ -1,0 +1,100 @@
+// The end screen in the game scene: level 1 won through taps shows the clear panel, paid once,
+// with its buttons; a level lost shows the fail panel with its reason in the player's language;
+// and the buttons lead on.
+#include <gtest/gtest.h>
+
+#include "GameBot.h"
+#include "GameWorld.h"
+#include "app/KCICEndingClear.h"
+#include "app/KCICEndingFail.h"
+#include "app/KCICScreenEnd.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "locale/ZLocaleSystem.h"
+
+namespace {
+
+using namespace Kuv::Cook::IceCream;
+
+class GameEnding : public testing_support::GameWorldTest {
+ protected:
+  static constexpr float kPlayDt = 1.0f / 30.0f;
+
+  testing_support::GameBot bot{world, [this](engine::Vec2 screen) { world.GetInput().Tap(screen); }};
+
+  template <class Pred>
+  bool RunUntil(Pred pred, float seconds, bool play, float dt = kPlayDt) {
+    for (float t = 0; t < seconds; t += dt) {
+      if (pred()) return true;
+      if (play) bot.Step();
+      world.Frame(dt);
+    }
+    return pred();
+  }
+  bool Over() { return Gc()->IsGameOver().Value(); }
+  KTWEndingBase* Panel() { return Gc()->screenEnd ? Gc()->screenEnd->Ending() : nullptr; }
+  engine::SceneObject* Shown(std::string_view name) {
+    engine::SceneObject* found = nullptr;
+    world.VisitAll(true, [&](const engine::SceneObject& o) {
+      if (o.Name() == name && o.IsActiveInHierarchy()) found = const_cast<engine::SceneObject*>(&o);
+      return found == nullptr;
+    });
+    return found;
+  }
+  bool TapButton(std::string_view name) {
+    engine::SceneObject* button = Shown(name);
+    if (!button) return false;
+    world.GetInput().Tap(button->GetComponent<engine::RectTransform>()->ScreenPosition());
+    Frames(1);
+    return true;
+  }
+};
+
+TEST_F(GameEnding, AWonLevelIsPaidOnceAndShowsTheClearPanelWithItsButtons) {
+  Open(1);
+  const int coinsBefore = Data().Coins();
+  ASSERT_TRUE(RunUntil([&] { return Over(); }, 400, true)) << "the bot could not finish level 1";
+  ASSERT_TRUE(Gc()->IsWin());
+  auto* clear = dynamic_cast<KCICEndingClear*>(Panel());
+  ASSERT_NE(clear, nullptr);
+  const int earned = Gc()->WinStatus().EarnedCoins;
+  EXPECT_EQ(Data().Coins(), coinsBefore + earned);
+  EXPECT_EQ(clear->hudCurCoins->txtCoins->text, std::to_string(coinsBefore)) << "counted from before the pay";
+
+  Seconds(5);  // the picture, the counts, and the buttons after the advert's offer
+  EXPECT_EQ(clear->hudCurCoins->txtCoins->text, std::to_string(coinsBefore + earned));
+  for (const char* button : {"Next", "Retry", "Menu"}) EXPECT_NE(Shown(button), nullptr) << button;
+  EXPECT_EQ(Data().Coins(), coinsBefore + earned) << "paid once";
+
+  const int levelBefore = Data().CurLevelIdx();
+  ASSERT_TRUE(TapButton("Next"));
+  TapButton("Next");  // a second tap during the fade changes nothing
+  Seconds(2);
+  EXPECT_EQ(Data().CurLevelIdx(), levelBefore + 1);
+  EXPECT_EQ(Panel(), nullptr) << "the next level plays";
+}
+
+TEST_F(GameEnding, ALostLevelShowsTheFailPanelWithTheReasonInThePlayersLanguage) {
+  Open(19);  // no angry customers allowed: waiting loses it
+  const int coinsBefore = Data().Coins();
+  ASSERT_TRUE(RunUntil([&] { return Over(); }, 200, false, 0.1f));
+  auto* fail = dynamic_cast<KCICEndingFail*>(Panel());
+  ASSERT_NE(fail, nullptr);
+  auto* locale = Zelmo::Core::ZEngine::Instance()->GetSystem<Zelmo::ZLocaleSystem>();
+  ASSERT_TRUE(locale->GetText("fail_reason_angry"));
+  EXPECT_EQ(fail->txtReason->text, *locale->GetText("fail_reason_angry"));
+  EXPECT_FALSE(fail->txtReason->text.empty());
+  EXPECT_NE(fail->imgIcReason->sprite, nullptr);
+  Seconds(3);
+  EXPECT_NE(Shown("Retry"), nullptr);
+  EXPECT_NE(Shown("Menu"), nullptr);
+  EXPECT_EQ(Shown("Next"), nullptr);
+  EXPECT_EQ(Data().Coins(), coinsBefore);
+
+  ASSERT_TRUE(TapButton("Retry"));
+  Seconds(2);
+  EXPECT_EQ(Panel(), nullptr) << "the level plays again";
+  EXPECT_EQ(Data().CurLevelIdx(), 18);
+}
+
+}  // namespace
