@@ -96,6 +96,16 @@ std::optional<bool> FocusOf(const SDL_Event& e) {
   }
 }
 
+// Frames are paced by vsync where the renderer has it; where it has not (some software renderers),
+// by waiting for the display's refresh period, so the loop neither spins nor runs ahead of it.
+float FramePacing(SDL_Window* window, SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC)) return 0;
+  SDL_DisplayMode mode{};
+  int refresh = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 ? mode.refresh_rate : 0;
+  return 1.0f / static_cast<float>(refresh > 0 ? refresh : 60);
+}
+
 }  // namespace
 
 struct SdlApp::Impl {
@@ -106,6 +116,7 @@ struct SdlApp::Impl {
   std::unique_ptr<RecordingBackend> submissions;  // headless frames' drawing, when asked for
   std::vector<SDL_FingerID> fingers;              // pointer id = 1 + index; the mouse is pointer 0
   std::optional<DataFolderLock> dataLock;         // released last, after SDL is closed
+  float framePacing = 0;                          // seconds a frame waits for at least; 0 with vsync
 
   ~Impl() {
     backend.reset();
@@ -190,12 +201,14 @@ std::unique_ptr<SdlApp> SdlApp::Open(const AppSettings& settings) {
   if (!headless) SDL_SetWindowMinimumSize(impl->window, kMinWindowWidth, kMinWindowHeight);
   Uint32 rendererFlags = headless ? SDL_RENDERER_SOFTWARE : (SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   impl->renderer = SDL_CreateRenderer(impl->window, -1, rendererFlags);
-  if (!impl->renderer && !headless) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!impl->renderer && !headless)
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
   if (!impl->renderer) {
     LogError(std::string("cannot create a renderer: ") + SDL_GetError());
     return nullptr;
   }
   impl->backend = std::make_unique<SdlRenderBackend>(impl->renderer);
+  if (!headless) impl->framePacing = FramePacing(impl->window, impl->renderer);
   if (headless && settings.submitHeadlessDraws)
     impl->submissions = std::make_unique<RecordingBackend>(impl->backend->OutputSize());
 
@@ -296,10 +309,18 @@ int SdlApp::Run(const std::function<void(World&, long frame)>& beforeFrame) {
     _world->Frame(dt);
     PresentFrame();
     if (frame == 0) ReportFirstFrame();
+    if (!o.headless) WaitForFrameEnd(last);
   }
   _world->GetAppEvents().Quit();
   if (!o.screenshot.empty() && !SaveScreenshot(o.screenshot)) return 1;
   return 0;
+}
+
+void SdlApp::WaitForFrameEnd(Uint64 frameStart) const {
+  if (_impl->framePacing <= 0) return;
+  const float spent =
+      static_cast<float>(SDL_GetPerformanceCounter() - frameStart) / static_cast<float>(SDL_GetPerformanceFrequency());
+  if (spent < _impl->framePacing) SDL_Delay(static_cast<Uint32>((_impl->framePacing - spent) * 1000.0f));
 }
 
 bool SdlApp::SaveScreenshot(const std::filesystem::path& file) {

@@ -8,6 +8,7 @@
 // request, focus lost (also minimised, sent to the background) and regained a focus change, which
 // also mutes and unmutes the sound; F11 toggles desktop fullscreen. The window is never smaller
 // than 640x360.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -54,6 +55,8 @@ class SdlApp {
   void PumpEvents();
   void DrawFrame();
   void PresentFrame();
+  // Without vsync, sleeps out the rest of the display's refresh period begun at frameStart.
+  void WaitForFrameEnd(std::uint64_t frameStart) const;
 
   std::unique_ptr<Impl> _impl;
   std::unique_ptr<World> _world;
