@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/AppEvents.h"
 #include "engine/AudioOutput.h"
 #include "engine/DrawCache.h"
 #include "engine/Input.h"
@@ -17,7 +18,8 @@ World::World(WorldOptions options)
       _resources(std::make_unique<Resources>(*this, _options.assetDir)),
       _preferences(std::make_unique<Preferences>(_options.dataDir / "prefs.json")),
       _audio(std::make_unique<NullAudioOutput>()),
-      _drawCache(std::make_unique<DrawCache>()) {}
+      _drawCache(std::make_unique<DrawCache>()),
+      _appEvents(std::make_unique<AppEvents>()) {}
 
 World::~World() {
   // Tear the scene down with its hooks, while the services still exist.

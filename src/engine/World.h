@@ -25,6 +25,7 @@ struct DrawCache;
 class Resources;
 class Preferences;
 class AudioOutput;
+class AppEvents;
 
 struct WorldOptions {
   std::filesystem::path assetDir;  // resources packed with the app
@@ -113,6 +114,8 @@ class World {
   // Audio output; a silent recording backend unless the app installs a device.
   AudioOutput& GetAudio() { return *_audio; }
   void SetAudio(std::unique_ptr<AudioOutput> audio);
+  // Back requests, focus and quitting, as the platform reports them (see AppEvents.h).
+  AppEvents& GetAppEvents() { return *_appEvents; }
   // What drawing keeps from frame to frame (the world's draw order, reused buffers).
   DrawCache& GetDrawCache() { return *_drawCache; }
   // Changes whenever objects come or go, move in the hierarchy, or an object or component turns on
@@ -172,6 +175,7 @@ class World {
   std::unique_ptr<Preferences> _preferences;
   std::unique_ptr<AudioOutput> _audio;
   std::unique_ptr<DrawCache> _drawCache;
+  std::unique_ptr<AppEvents> _appEvents;
 };
 
 }  // namespace engine

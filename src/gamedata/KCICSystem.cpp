@@ -5,6 +5,7 @@
 
 #include "core/Print.h"
 #include "core/ZEngine.h"
+#include "engine/AppEvents.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -52,6 +53,18 @@ void KCICSystem::InitSystem() {
   _isSfxOn = Zelmo::Generic::ZObservable<bool>(_settingsModel.isSfxOn);
   _isBgmOn.Subscribe([this](const bool& on) { _settingsModel.isBgmOn = on; });
   _isSfxOn.Subscribe([this](const bool& on) { _settingsModel.isSfxOn = on; });
+
+  engine::AppEvents& app = GetWorld().GetAppEvents();
+  _quitListener = app.onQuit.AddListener([this] { SaveAllProgress(); });
+  _focusListener = app.onFocusChanged.AddListener([this](bool focused) {
+    if (!focused) SaveAllProgress();
+  });
+}
+
+void KCICSystem::OnDestroy() {
+  engine::AppEvents& app = GetWorld().GetAppEvents();
+  app.onQuit.RemoveListener(_quitListener);
+  app.onFocusChanged.RemoveListener(_focusListener);
 }
 
 void KCICSystem::StartSystem(Zelmo::Core::ZEngine& gameEngine) {

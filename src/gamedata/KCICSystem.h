@@ -16,6 +16,7 @@
 #include "core/ZEvent.h"
 #include "core/ZObservable.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Prefab.h"
 #include "gamedata/ICookIceCreamDataProvider.h"
 #include "gamedata/IDataSerializer.h"
@@ -55,7 +56,9 @@ class KCICSystem : public engine::Component, public ISettingsProvider, public IC
   // --- ISystem ---------------------------------------------------------------------------------
   // Loads the three records (defaults for what is missing), adds entries for new levels and
   // writes all three files back.
+  // Also saves all three files whenever the program quits or loses focus, so no switch is lost.
   void InitSystem() override;
+  void OnDestroy() override;
   void StartSystem(Zelmo::Core::ZEngine& gameEngine) override;
 
   // --- ISettingsProvider -----------------------------------------------------------------------
@@ -138,6 +141,8 @@ class KCICSystem : public engine::Component, public ISettingsProvider, public IC
   Kuv::KuvReviewSystem* _reviewSys = nullptr;
   Zelmo::Monetization::KuvStoreSystem* _store = nullptr;
   KCICInterstitialPacing _adPacing;
+  engine::ListenerId _quitListener = 0;
+  engine::ListenerId _focusListener = 0;
 };
 
 }  // namespace Kuv::Cook::IceCream

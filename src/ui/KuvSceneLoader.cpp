@@ -1,10 +1,12 @@
 #include "ui/KuvSceneLoader.h"
 
+#include "engine/AppEvents.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 
 namespace Kuv {
 
@@ -29,7 +31,10 @@ void KuvSceneLoader::InitSystem() {
   _progressWatch = Progress().Subscribe([this](const std::shared_ptr<Zelmo::CapacityData>& progress) {
     if (progress && progress->IsFull()) Hide();
   });
+  _backGate = GetWorld().GetAppEvents().AddBackGate([this] { return Object().ActiveSelf(); });
 }
+
+void KuvSceneLoader::OnDestroy() { GetWorld().GetAppEvents().RemoveBackGate(_backGate); }
 
 void KuvSceneLoader::UpdateSystem(float dt) {
   ZTaskQueue::UpdateSystem(dt);

@@ -10,6 +10,7 @@
 //   Zelmo::Core::ZCoreExt::LoadScene(*loader, "Game");                  // by name
 //   Zelmo::Core::ZCoreExt::LoadScene(*loader, 2);                       // by build index
 //   Zelmo::Core::ZCoreExt::RestartScene(*loader);                       // the active scene again
+#include <cstdint>
 #include <memory>
 
 #include "core/OverlaySortingOrders.h"
@@ -40,7 +41,9 @@ class KuvSceneLoader : public Zelmo::Tasks::ZTaskQueue {
                                    std::string name = "SceneLoader");
 
   // Hides the cover and watches the progress: when every step has run, the cover fades out.
+  // Back requests are refused while the cover shows (from Load until it has faded out).
   void InitSystem() override;
+  void OnDestroy() override;
   // The queue, then the fade.
   void UpdateSystem(float dt) override;
   // Shows the cover, keeps the steps and fades the cover in; the steps are queued when it is fully
@@ -58,6 +61,7 @@ class KuvSceneLoader : public Zelmo::Tasks::ZTaskQueue {
   std::unique_ptr<Zelmo::Tween::InterpolationFloat> _fade;  // none when idle
   Tasks _waiting;                                           // the steps waiting for the cover to be fully shown
   Zelmo::Generic::ZScopedSubscription _progressWatch;
+  std::uint64_t _backGate = 0;
 };
 
 }  // namespace Kuv

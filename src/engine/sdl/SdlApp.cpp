@@ -2,13 +2,18 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/AppEvents.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/RecordingBackend.h"
@@ -23,6 +28,9 @@ namespace {
 // A frame longer than this (a breakpoint, a dragged window) counts as this long, so nothing
 // jumps across the screen.
 constexpr float kMaxFrameTime = 0.1f;
+// The smallest window the layout is drawn for (16:9).
+constexpr int kMinWindowWidth = 640;
+constexpr int kMinWindowHeight = 360;
 
 void SetDefaultEnv(const char* name, const char* value) { setenv(name, value, /*overwrite=*/0); }
 
@@ -37,6 +45,67 @@ void ReportFirstFrame() {
   close(descriptor);
 }
 
+// An exclusive lock on a file in the data folder, held while the program runs so that two copies
+// never write the same save files. The system drops it when the process ends, however it ends.
+class DataFolderLock {
+ public:
+  // Unlocked (Held() false, logged) when another process holds the lock or the file cannot open.
+  explicit DataFolderLock(const std::filesystem::path& dataDir) {
+    const std::filesystem::path file = dataDir / ".lock";
+    _fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (_fd < 0) {
+      LogError("cannot open " + file.string());
+    } else if (flock(_fd, LOCK_EX | LOCK_NB) != 0) {
+      LogError("another copy of the game is already running on the data folder " + dataDir.string());
+      Release();
+    }
+  }
+  DataFolderLock(DataFolderLock&& o) noexcept : _fd(std::exchange(o._fd, -1)) {}
+  DataFolderLock(const DataFolderLock&) = delete;
+  DataFolderLock& operator=(const DataFolderLock&) = delete;
+  DataFolderLock& operator=(DataFolderLock&&) = delete;
+  ~DataFolderLock() { Release(); }
+  bool Held() const { return _fd >= 0; }
+
+ private:
+  void Release() {
+    if (_fd >= 0) close(_fd);
+    _fd = -1;
+  }
+  int _fd = -1;
+};
+
+bool IsBackKey(const SDL_Keysym& key) {
+  return key.scancode == SDL_SCANCODE_ESCAPE || key.scancode == SDL_SCANCODE_AC_BACK || key.sym == SDLK_AC_BACK;
+}
+
+// Focus as the window and the system report it; nullopt for events that say nothing of it.
+std::optional<bool> FocusOf(const SDL_Event& e) {
+  if (e.type == SDL_APP_WILLENTERBACKGROUND) return false;
+  if (e.type == SDL_APP_DIDENTERFOREGROUND) return true;
+  if (e.type != SDL_WINDOWEVENT) return std::nullopt;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return false;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+      return true;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Frames are paced by vsync where the renderer has it; where it has not (some software renderers),
+// by waiting for the display's refresh period, so the loop neither spins nor runs ahead of it.
+float FramePacing(SDL_Window* window, SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC)) return 0;
+  SDL_DisplayMode mode{};
+  int refresh = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 ? mode.refresh_rate : 0;
+  return 1.0f / static_cast<float>(refresh > 0 ? refresh : 60);
+}
+
 }  // namespace
 
 struct SdlApp::Impl {
@@ -46,6 +115,8 @@ struct SdlApp::Impl {
   std::unique_ptr<SdlRenderBackend> backend;
   std::unique_ptr<RecordingBackend> submissions;  // headless frames' drawing, when asked for
   std::vector<SDL_FingerID> fingers;              // pointer id = 1 + index; the mouse is pointer 0
+  std::optional<DataFolderLock> dataLock;         // released last, after SDL is closed
+  float framePacing = 0;                          // seconds a frame waits for at least; 0 with vsync
 
   ~Impl() {
     backend.reset();
@@ -53,6 +124,12 @@ struct SdlApp::Impl {
     if (window) SDL_DestroyWindow(window);
     IMG_Quit();
     SDL_Quit();
+  }
+
+  void ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+      LogWarning(std::string("cannot switch fullscreen: ") + SDL_GetError());
   }
 
   int FingerPointer(SDL_FingerID finger) {
@@ -86,6 +163,15 @@ struct SdlApp::Impl {
 
 std::unique_ptr<SdlApp> SdlApp::Open(const AppSettings& settings) {
   const bool headless = settings.options.headless;
+  std::filesystem::path dataDir = settings.options.dataDir;
+  if (dataDir.empty()) dataDir = DefaultDataDir("icecream");
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec) LogWarning("cannot create the data folder " + dataDir.string() + ": " + ec.message());
+  // Before SDL starts, so a second copy leaves the first one's devices alone.
+  DataFolderLock lock(dataDir);
+  if (!lock.Held()) return nullptr;
+
   if (headless) {
     SetDefaultEnv("SDL_VIDEODRIVER", "offscreen");
     SetDefaultEnv("SDL_AUDIODRIVER", "dummy");
@@ -103,6 +189,7 @@ std::unique_ptr<SdlApp> SdlApp::Open(const AppSettings& settings) {
   }
   auto impl = std::make_unique<Impl>();
   impl->settings = settings;
+  impl->dataLock.emplace(std::move(lock));
   const Vec2Int size = settings.options.window;
   Uint32 flags = headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   impl->window =
@@ -111,26 +198,25 @@ std::unique_ptr<SdlApp> SdlApp::Open(const AppSettings& settings) {
     LogError(std::string("cannot open a window: ") + SDL_GetError());
     return nullptr;
   }
+  if (!headless) SDL_SetWindowMinimumSize(impl->window, kMinWindowWidth, kMinWindowHeight);
   Uint32 rendererFlags = headless ? SDL_RENDERER_SOFTWARE : (SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   impl->renderer = SDL_CreateRenderer(impl->window, -1, rendererFlags);
-  if (!impl->renderer && !headless) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!impl->renderer && !headless)
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
   if (!impl->renderer) {
     LogError(std::string("cannot create a renderer: ") + SDL_GetError());
     return nullptr;
   }
   impl->backend = std::make_unique<SdlRenderBackend>(impl->renderer);
+  if (!headless) impl->framePacing = FramePacing(impl->window, impl->renderer);
   if (headless && settings.submitHeadlessDraws)
     impl->submissions = std::make_unique<RecordingBackend>(impl->backend->OutputSize());
-
-  std::filesystem::path dataDir = settings.options.dataDir;
-  if (dataDir.empty()) dataDir = DefaultDataDir("icecream");
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  if (ec) LogWarning("cannot create the data folder " + dataDir.string() + ": " + ec.message());
 
   std::unique_ptr<SdlApp> app(new SdlApp(std::move(impl)));
   app->_world = std::make_unique<World>(WorldOptions{settings.assetDir, dataDir, app->_impl->OutputSize()});
   app->_world->SetAudio(OpenAudioOutput(headless));
+  SdlAudioOutput::SetMuted(false);
+  app->_world->GetAppEvents().onFocusChanged.AddListener([](bool focused) { SdlAudioOutput::SetMuted(!focused); });
   return app;
 }
 
@@ -148,12 +234,18 @@ void SdlApp::PumpEvents() {
   Input& input = _world->GetInput();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (std::optional<bool> focused = FocusOf(e)) _world->GetAppEvents().SetFocus(*focused);
     switch (e.type) {
       case SDL_QUIT:
         _quit = true;
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) _world->SetScreenSize(_impl->OutputSize());
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (IsBackKey(e.key.keysym)) _world->GetAppEvents().RequestBack();
+        if (e.key.keysym.scancode == SDL_SCANCODE_F11) _impl->ToggleFullscreen();
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -217,9 +309,18 @@ int SdlApp::Run(const std::function<void(World&, long frame)>& beforeFrame) {
     _world->Frame(dt);
     PresentFrame();
     if (frame == 0) ReportFirstFrame();
+    if (!o.headless) WaitForFrameEnd(last);
   }
+  _world->GetAppEvents().Quit();
   if (!o.screenshot.empty() && !SaveScreenshot(o.screenshot)) return 1;
   return 0;
+}
+
+void SdlApp::WaitForFrameEnd(Uint64 frameStart) const {
+  if (_impl->framePacing <= 0) return;
+  const float spent =
+      static_cast<float>(SDL_GetPerformanceCounter() - frameStart) / static_cast<float>(SDL_GetPerformanceFrequency());
+  if (spent < _impl->framePacing) SDL_Delay(static_cast<Uint32>((_impl->framePacing - spent) * 1000.0f));
 }
 
 bool SdlApp::SaveScreenshot(const std::filesystem::path& file) {

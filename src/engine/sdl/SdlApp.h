@@ -3,6 +3,12 @@
 // renderer and the dummy audio driver), events turned into the engine's pointer stream, one
 // World::Frame and one draw per frame, and a PNG of the last frame on request. Headless frames are
 // simulated without rasterising: only the frame someone looks at (the screenshot) is drawn.
+//
+// Keys and window events become the world's AppEvents: Escape and a phone's back key a back
+// request, focus lost (also minimised, sent to the background) and regained a focus change, which
+// also mutes and unmutes the sound; F11 toggles desktop fullscreen. The window is never smaller
+// than 640x360.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,7 +32,9 @@ struct AppSettings {
 class SdlApp {
  public:
   // Opens SDL, the window, the renderer and the audio device; nullptr (with a log line) when the
-  // video system cannot start. A missing audio device only makes the app silent.
+  // video system cannot start or another copy of the program runs on the same data folder (one
+  // copy per folder: it is locked while the app lives). A missing audio device only makes the app
+  // silent.
   static std::unique_ptr<SdlApp> Open(const AppSettings& settings);
   ~SdlApp();
 
@@ -35,7 +43,7 @@ class SdlApp {
 
   // Runs frames until the window closes, a quit event arrives or the frame limit is reached;
   // beforeFrame runs before each frame (the automatic player and tests inject input there).
-  // Returns the process exit code.
+  // Raises the world's quit event when it stops. Returns the process exit code.
   int Run(const std::function<void(World&, long frame)>& beforeFrame = {});
 
   // Writes the frame drawn last as a PNG; false (logged) when it cannot.
@@ -47,6 +55,8 @@ class SdlApp {
   void PumpEvents();
   void DrawFrame();
   void PresentFrame();
+  // Without vsync, sleeps out the rest of the display's refresh period begun at frameStart.
+  void WaitForFrameEnd(std::uint64_t frameStart) const;
 
   std::unique_ptr<Impl> _impl;
   std::unique_ptr<World> _world;

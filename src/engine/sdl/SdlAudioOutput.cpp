@@ -101,4 +101,8 @@ std::unique_ptr<AudioOutput> OpenAudioOutput(bool headless) {
   return std::make_unique<NullAudioOutput>();
 }
 
+void SdlAudioOutput::SetMuted(bool muted) { Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME); }
+
+bool SdlAudioOutput::Muted() { return Mix_MasterVolume(-1) == 0; }
+
 }  // namespace engine

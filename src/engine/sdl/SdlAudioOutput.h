@@ -25,6 +25,11 @@ class SdlAudioOutput : public AudioOutput {
   void SetPaused(VoiceId voice, bool paused) override;
   bool IsPlaying(VoiceId voice) const override;
 
+  // Silences every voice at once (the window lost focus) without touching their own volumes or
+  // pauses; voices keep playing, unheard, and are heard again on unmute.
+  static void SetMuted(bool muted);
+  static bool Muted();
+
   static constexpr int kChannels = 32;
 
  private:
