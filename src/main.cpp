@@ -12,12 +12,15 @@
 
 namespace {
 
-// Assets sit beside the executable in a build or an install; the source tree's build folder is
-// the fallback when the program was moved.
+// Assets sit beside the executable in a build, under the data folder of the prefix in an install
+// (PREFIX/bin/icecream, PREFIX/share/icecream/assets); the build folder is the fallback when the
+// program was moved.
 std::filesystem::path FindAssetDir() {
   std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec && std::filesystem::is_directory(exe.parent_path() / "assets")) return exe.parent_path() / "assets";
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return ICECREAM_DEFAULT_ASSET_DIR;
+  for (auto dir : {exe.parent_path() / "assets", exe.parent_path().parent_path() / ICECREAM_INSTALL_ASSET_DIR})
+    if (std::filesystem::is_directory(dir)) return dir;
   return ICECREAM_DEFAULT_ASSET_DIR;
 }
 
