@@ -78,7 +78,7 @@ void BuildClear(SceneObject& o) {
                                           "Text", "0", 58, kInk, engine::TextAnchor::MiddleLeft);
 
   engine::RectTransform* reward = AddRect(o, "Reward", kCentre, {0, -20}, {360, 120});
-  AddPicture(reward->Object(), "Plus", "sprites/ui/icon_plus", {-130, 0}, {80, 80});
+  AddPicture(reward->Object(), "Plus", "sprites/ui/icon_plus", {-130, 0}, {80, 80})->color = kGold;
   AddPicture(reward->Object(), "Coin", "sprites/ui/coin", {130, 0}, {100, 100});
   clear->hudRewardCoins = reward->Object().AddComponent<KCICRewardCoins>();
   clear->hudRewardCoins->txt =

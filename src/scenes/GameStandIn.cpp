@@ -27,14 +27,21 @@ void GameStandInController::InitSceneController(Zelmo::Core::ISceneStarter& scen
 }
 
 void GameStandInController::SetNextLevel() {
-  Kuv::Cook::IceCream::KTWSceneChange::Load(SceneLoader(), "Game", [this] {
+  OnSceneChange(Kuv::Cook::IceCream::KTWSceneChange::Load(SceneLoader(), "Game", [this] {
     if (DataProvider()) DataProvider()->SetNextLevel();
-  });
+  }));
 }
 
-void GameStandInController::Restart() { Kuv::Cook::IceCream::KTWSceneChange::Restart(SceneLoader()); }
+void GameStandInController::Restart() { OnSceneChange(Kuv::Cook::IceCream::KTWSceneChange::Restart(SceneLoader())); }
 
-void GameStandInController::BackOut() { Kuv::Cook::IceCream::KTWSceneChange::Load(SceneLoader(), kMenu); }
+void GameStandInController::BackOut() {
+  OnSceneChange(Kuv::Cook::IceCream::KTWSceneChange::Load(SceneLoader(), kMenu));
+}
+
+// The end screen's buttons answer with a tap once their change is under way.
+void GameStandInController::OnSceneChange(bool accepted) {
+  if (accepted) PlaySfx("tap");
+}
 
 std::string GameStandInController::EndingText() const {
   auto serve = [](const Kuv::Cook::KuvCookEndingStatus& s) {

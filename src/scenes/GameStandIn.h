@@ -25,6 +25,7 @@ class GameStandInController : public Kuv::Cook::KuvCookIceCreamController {
  private:
   void OnGameOver(bool over);
   void ShowEnding();
+  void OnSceneChange(bool accepted);
 
   Zelmo::Generic::ZSubscriptions _standInSubscriptions;
 };

@@ -3,6 +3,8 @@
 // and the buttons lead on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameBot.h"
 #include "GameWorld.h"
 #include "app/KCICEndingClear.h"
@@ -67,7 +69,10 @@ TEST_F(GameEnding, AWonLevelIsPaidOnceAndShowsTheClearPanelWithItsButtons) {
   EXPECT_EQ(Data().Coins(), coinsBefore + earned) << "paid once";
 
   const int levelBefore = Data().CurLevelIdx();
+  Sounds();
   ASSERT_TRUE(TapButton("Next"));
+  const std::vector<std::string> answer = Sounds();
+  EXPECT_NE(std::find(answer.begin(), answer.end(), "tap"), answer.end()) << "the tap answers with a sound";
   TapButton("Next");  // a second tap during the fade changes nothing
   Seconds(2);
   EXPECT_EQ(Data().CurLevelIdx(), levelBefore + 1);
