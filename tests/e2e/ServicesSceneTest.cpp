@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "HeadlessShowcase.h"
 #include "app/KCICStore.h"
@@ -141,8 +143,13 @@ TEST_F(ServicesScene, EveryServiceWorksWithMouseAndFingers) {
   EXPECT_EQ(seen["busy after restoring"], 0);
   EXPECT_EQ(seen["store shown"], 0);
   EXPECT_FALSE(Find("", "ReviewDialog"));
-  EXPECT_EQ(engine::ReadFile(opened).value_or("").rfind("market://details?id=example.", 0), 0u)
-      << "the shown app's store page opened past the gate";
+  // The opener runs as a child process of its own: give it time to write before reading.
+  std::string address;
+  for (int i = 0; i < 500 && address.empty(); ++i) {
+    address = engine::ReadFile(opened).value_or("");
+    if (address.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(address.rfind("market://details?id=example.", 0), 0u) << "the shown app's store page opened past the gate";
 }
 
 }  // namespace

@@ -38,10 +38,13 @@ TEST(OpenAddress, HandsTheAddressToTheOpenerAsOneArgumentWithoutAShell) {
   chmod(opener.c_str(), 0755);
   std::string address = "https://studio.example/?a=1&b=$(touch${IFS}pwned);touch${IFS}pwned|`touch${IFS}pwned`";
   ASSERT_TRUE(platform::OpenAddress(address, opener.string()));
-  for (int i = 0; i < 200 && !std::filesystem::exists(out); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(engine::ReadFile(out).value_or(""), "1|" + address);
+  // The opener is a child process of its own: wait until it has written its arguments.
+  std::string args;
+  for (int i = 0; i < 500 && args.empty(); ++i) {
+    args = engine::ReadFile(out).value_or("");
+    if (args.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(args, "1|" + address);
   EXPECT_FALSE(std::filesystem::exists("pwned"));
   EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
 
