@@ -1,5 +1,6 @@
 #include "scenes/Game.h"
 
+#include "app/KCICGameController.h"
 #include "audio/KuvSceneSfxManager.h"
 #include "cook/KuvCookHudIconObjective.h"
 #include "cook/KuvCookHudRadialProgress.h"
@@ -24,10 +25,10 @@
 #include "game/KuvCookIceCreamTrash.h"
 #include "gamedata/KCICSystem.h"
 #include "icecream/KuvCookIceCreamGameConfig.h"
+#include "scenes/GameBanner.h"
 #include "scenes/GameCustomer.h"
 #include "scenes/GameEnding.h"
 #include "scenes/GameKit.h"
-#include "scenes/GameStandIn.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SystemTemplates.h"
 #include "ui/KTCameraFitter.h"
@@ -435,7 +436,7 @@ void BuildGame(engine::World& world) {
   AddBackdrop(world);
 
   SceneObject* controllerObj = world.CreateObject("GameController");
-  auto* gc = controllerObj->AddComponent<GameStandInController>();
+  auto* gc = controllerObj->AddComponent<Kuv::Cook::IceCream::KCICGameController>();
   gc->renderCamera = camera;
   gc->fxServed = "served";
   gc->sfxServed = "served";
@@ -463,6 +464,7 @@ void BuildGame(engine::World& world) {
   AddCandyJar(*gc, world, *canvas);
   RegisterEndingPanels(world);
   gc->screenEnd = AddEndScreen(world);
+  gc->screenObjective = AddObjectiveBanner(world);
 
   auto* starter = world.CreateObject("SceneStarter")->AddComponent<Zelmo::Core::SceneStarter>();
   starter->m_sceneControllerObjs = {AddSceneSounds(world), AddParticlePool(world), controllerObj};

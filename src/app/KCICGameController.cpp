@@ -1,0 +1,82 @@
+#include "app/KCICGameController.h"
+
+#include "app/KCICScreenEnd.h"
+#include "app/KTWIceCreamObjective.h"
+#include "app/KTWSceneChange.h"
+#include "core/Print.h"
+#include "core/ZEngine.h"
+#include "engine/CanvasGroup.h"
+#include "ui/KuvSceneLoader.h"
+
+namespace Kuv::Cook::IceCream {
+namespace {
+
+KuvSceneLoader* SceneLoader() {
+  auto* engineObject = Zelmo::Core::ZEngine::Instance();
+  return engineObject ? engineObject->GetSystem<KuvSceneLoader>(false) : nullptr;
+}
+
+}  // namespace
+
+void KCICGameController::InitSceneController(Zelmo::Core::ISceneStarter& sceneStarter) {
+  KuvCookIceCreamController::InitSceneController(sceneStarter);
+  _shellSubscriptions +=
+      sceneStarter.OnStartSceneController().Add([this](Zelmo::Core::ISceneStarter&) { OnSceneStart(); });
+  _shellSubscriptions += IsGameOver().Subscribe([this](const bool& over) { OnGameOver(over); });
+  if (screenEnd) screenEnd->Init(*this);
+  if (screenObjective) screenObjective->Init(*this, CurLevel());
+}
+
+void KCICGameController::OnSceneStart() {
+  if (!screenObjective) return StartGame();
+  screenObjective->Show([this] { StartGame(); });
+}
+
+void KCICGameController::SetNextLevel() {
+  OnSceneChange(KTWSceneChange::Load(SceneLoader(), "Game", [this] {
+    if (DataProvider()) DataProvider()->SetNextLevel();
+  }));
+}
+
+void KCICGameController::Restart() { OnSceneChange(KTWSceneChange::Restart(SceneLoader())); }
+
+void KCICGameController::BackOut() { OnSceneChange(KTWSceneChange::Load(SceneLoader(), "Menu")); }
+
+// The end screen's buttons answer with a tap once their change is under way.
+void KCICGameController::OnSceneChange(bool accepted) {
+  if (accepted) PlaySfx("tap");
+}
+
+std::string KCICGameController::EndingText() const {
+  auto serve = [](const KuvCookEndingStatus& s) {
+    return " served " + std::to_string(s.CurServeValue) + "/" + std::to_string(s.MaxServeValue);
+  };
+  if (IsWin()) {
+    KuvCookEndingWinStatus win = WinStatus();
+    return LevelTitle() + " won:" + serve(win) + ", coins " + std::to_string(win.EarnedCoins);
+  }
+  KuvCookEndingLoseStatus lose = LoseStatus();
+  return LevelTitle() + " lost:" + serve(lose) + ", violation " + std::to_string(static_cast<int>(lose.Violation)) +
+         " (" + lose.Reason + ")";
+}
+
+void KCICGameController::OnGameOver(bool over) {
+  if (!over) return;
+  Zelmo::Print::Info(EndingText());
+  ShowEnding();
+}
+
+// A win is paid before the screen shows: it counts the total up from what it was before the pay.
+void KCICGameController::ShowEnding() {
+  if (!IsWin()) {
+    PlaySfx("lose");
+    if (screenEnd) screenEnd->Show(LoseStatus());
+    return;
+  }
+  PlaySfx("wow");
+  KuvCookEndingWinStatus win = WinStatus();
+  if (DataProvider()) DataProvider()->SetCompleteCurLevel(win.EarnedCoins);
+  if (screenEnd) screenEnd->Show(win);
+}
+
+}  // namespace Kuv::Cook::IceCream
