@@ -1,11 +1,14 @@
 #include "app/KCICGameController.h"
 
 #include "app/KCICScreenEnd.h"
+#include "app/KCICScreenPause.h"
 #include "app/KTWIceCreamObjective.h"
 #include "app/KTWSceneChange.h"
 #include "core/Print.h"
 #include "core/ZEngine.h"
+#include "engine/AppEvents.h"
 #include "engine/CanvasGroup.h"
+#include "engine/World.h"
 #include "ui/KuvSceneLoader.h"
 
 namespace Kuv::Cook::IceCream {
@@ -25,6 +28,29 @@ void KCICGameController::InitSceneController(Zelmo::Core::ISceneStarter& sceneSt
   _shellSubscriptions += IsGameOver().Subscribe([this](const bool& over) { OnGameOver(over); });
   if (screenEnd) screenEnd->Init(*this);
   if (screenObjective) screenObjective->Init(*this, CurLevel());
+  if (screenPause) {
+    screenPause->Init(*this);
+    _shellSubscriptions += IsPaused().Subscribe([this](const bool& paused) {
+      if (paused) screenPause->Show(true);
+    });
+  }
+  _backHandler = Object().GetWorld().GetAppEvents().AddBackHandler([this] { return AnswerBack(); });
+}
+
+void KCICGameController::OnDestroy() {
+  Object().GetWorld().GetAppEvents().RemoveBackHandler(_backHandler);
+  KuvCookIceCreamController::OnDestroy();
+}
+
+bool KCICGameController::AnswerBack() {
+  KuvSceneLoader* loader = SceneLoader();
+  if (loader && KTWSceneChange::IsUnderWay(*loader)) return true;
+  if (IsGameOver().Value()) {
+    BackOut();
+  } else if (screenPause && !(screenObjective && screenObjective->IsShowing())) {
+    screenPause->Show(!screenPause->IsShown());
+  }
+  return true;
 }
 
 void KCICGameController::OnSceneStart() {

@@ -7,18 +7,25 @@
 namespace Kuv::Cook::IceCream {
 
 class KCICScreenEnd;
+class KCICScreenPause;
 class KTWIceCreamObjective;
 
 class KCICGameController : public KuvCookIceCreamController {
  public:
   // designer-set
   KCICScreenEnd* screenEnd = nullptr;
+  KCICScreenPause* screenPause = nullptr;
   KTWIceCreamObjective* screenObjective = nullptr;
 
   void InitSceneController(Zelmo::Core::ISceneStarter& sceneStarter) override;
   void SetNextLevel() override;
   void Restart() override;
   void BackOut() override;
+  void OnDestroy() override;
+
+  // The back request (Escape, the Android back key): pauses or resumes play, leaves the end screen
+  // for the menu; ignored while the banner runs or a scene change is under way.
+  bool AnswerBack();
 
   // The ending record as the log shows it.
   std::string EndingText() const;
@@ -30,6 +37,7 @@ class KCICGameController : public KuvCookIceCreamController {
   void OnSceneChange(bool accepted);
 
   Zelmo::Generic::ZSubscriptions _shellSubscriptions;
+  std::uint64_t _backHandler = 0;
 };
 
 }  // namespace Kuv::Cook::IceCream

@@ -29,6 +29,7 @@
 #include "scenes/GameCustomer.h"
 #include "scenes/GameEnding.h"
 #include "scenes/GameKit.h"
+#include "scenes/GamePause.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SystemTemplates.h"
 #include "ui/KTCameraFitter.h"
@@ -356,7 +357,7 @@ void AddHud(Cook::KuvCookIceCreamController& gc, SceneObject& canvas) {
                              52, kInk, engine::TextAnchor::MiddleLeft);
   gc.hudEarnedCoins = coins;
 
-  engine::Image* timerIcon = AddImage(canvas, "Timer", "sprites/ui/icon_timer", {1, 1}, {-520, -70}, {90, 90});
+  engine::Image* timerIcon = AddImage(canvas, "Timer", "sprites/ui/icon_timer", {1, 1}, {-640, -70}, {90, 90});
   auto* timer = timerIcon->Object().AddComponent<Cook::KuvCookHudTimer>();
   timer->txtTimer = AddLabel(AddRect(timerIcon->Object(), "Label", {1, 0.5f}, {80, 0}, {150, 80})->Object(), "Text", "",
                              48, kInk, engine::TextAnchor::MiddleLeft);
@@ -465,6 +466,8 @@ void BuildGame(engine::World& world) {
   RegisterEndingPanels(world);
   gc->screenEnd = AddEndScreen(world);
   gc->screenObjective = AddObjectiveBanner(world);
+  gc->screenPause = AddPauseScreen(world);
+  AddPauseButton(*canvas, *gc);
 
   auto* starter = world.CreateObject("SceneStarter")->AddComponent<Zelmo::Core::SceneStarter>();
   starter->m_sceneControllerObjs = {AddSceneSounds(world), AddParticlePool(world), controllerObj};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/KCICGameController.h"
+#include "app/KCICScreenPause.h"
 #include "app/KTWIceCreamObjective.h"
 #include "core/ZEngine.h"
 #include "engine/AudioOutput.h"
@@ -33,14 +34,18 @@ class GameWorldTest : public ::testing::Test {
   // Loads "Game" at a level number (1-based) and runs its frames until the objective banner has
   // left, so that play is under way.
   void Open(int levelNumber) {
+    Load(levelNumber);
+    PassBanner();
+    Sounds();  // the music and whatever the start played
+  }
+  // Loads "Game" at a level number and runs its first frames, the banner coming in.
+  void Load(int levelNumber) {
     engine::CommandLine options;
     options.level = levelNumber;
     scenes::RegisterScenes(world, options);
     ASSERT_TRUE(world.LoadSceneImmediate("Game"));
     Frames(2);
     ASSERT_NE(Gc(), nullptr);
-    PassBanner();
-    Sounds();  // the music and whatever the start played
   }
   // Loads the scene again, as a restart would, so that changed progress is read anew.
   void Reload() {
@@ -49,10 +54,10 @@ class GameWorldTest : public ::testing::Test {
     PassBanner();
   }
   void PassBanner() {
-    auto* banner = world.FindComponent<Kuv::Cook::IceCream::KTWIceCreamObjective>(true);
-    for (int i = 0; banner && banner->IsShowing() && i < 600; ++i) Frames(1);
-    ASSERT_FALSE(banner && banner->IsShowing());
+    for (int i = 0; Banner().IsShowing() && i < 600; ++i) Frames(1);
+    ASSERT_FALSE(Banner().IsShowing());
   }
+  Kuv::Cook::IceCream::KTWIceCreamObjective& Banner() { return *Gc()->screenObjective; }
 
   void Frames(int n, float dt = kFrame) {
     for (int i = 0; i < n; ++i) world.Frame(dt);
