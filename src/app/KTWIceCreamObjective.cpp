@@ -11,14 +11,10 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "locale/ZLocaleSystem.h"
+#include "tween/ZBezierCurve.h"
 
 namespace Kuv::Cook::IceCream {
 namespace {
-
-engine::Vec2 QuadraticBezier(engine::Vec2 from, engine::Vec2 via, engine::Vec2 to, float t) {
-  float u = 1 - t;
-  return from * (u * u) + via * (2 * u * t) + to * (t * t);
-}
 
 void ShowIf(engine::Image* image, bool shown) {
   if (image) image->Object().SetActive(shown);
@@ -59,8 +55,8 @@ void KTWIceCreamObjective::Enter(Phase phase) {
 void KTWIceCreamObjective::Place(float t) {
   const engine::Vec2 up{0, kTravel}, swing{0, kSwing};
   bool in = _phase == Phase::In;
-  engine::Vec2 at = in ? QuadraticBezier(_initPos + up, _initPos - swing, _initPos, t)
-                       : QuadraticBezier(_initPos, _initPos + swing, _initPos - up, t);
+  engine::Vec2 at = in ? Zelmo::Tween::ZBezierCurve::Quadratic(_initPos + up, _initPos - swing, _initPos, t)
+                       : Zelmo::Tween::ZBezierCurve::Quadratic(_initPos, _initPos + swing, _initPos - up, t);
   if (panel) panel->SetAnchoredPosition(at);
   if (bg) bg->color.a = kBackdropAlpha * (in ? t : 1 - t);
 }

@@ -3,9 +3,14 @@
 // back request pauses, resumes and leaves the end screen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "GameWorld.h"
+#include "app/KCICSettings.h"
 #include "engine/AppEvents.h"
 #include "engine/CanvasGroup.h"
+#include "engine/RectTransform.h"
 #include "ui/KuvTweenPanel.h"
 
 namespace {
@@ -18,6 +23,10 @@ class GameShell : public testing_support::GameWorldTest {
   bool PanelShown() { return Pause().cg->Object().IsActiveInHierarchy() && Pause().cg->alpha > 0.99f; }
   bool PanelHidden() { return !Pause().cg->Object().IsActiveInHierarchy(); }
   void Settle() { Seconds(2 * Kuv::KuvTweenPanel::kDuration); }
+  std::string SavedSettings() {
+    std::ifstream file(std::filesystem::path(dataDir.Path()) / "sts.json");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
 };
 
 TEST_F(GameShell, TheLevelsClockWaitsForTheBannerToLeave) {
@@ -48,6 +57,19 @@ TEST_F(GameShell, PauseShowsThePanelAndItsResumeHidesItAndPlays) {
   Settle();
   EXPECT_TRUE(PanelHidden());
   EXPECT_FALSE(Gc()->IsPaused().Value());
+}
+
+TEST_F(GameShell, TheMusicSwitchActsAtOnceAndReachesTheFileAtTheNextSettingsSave) {
+  Open(2);
+  Gc()->Pause();
+  Settle();
+  const std::string before = SavedSettings();
+  world.GetInput().Tap(Pause().btnBgm->Object().GetComponent<engine::RectTransform>()->ScreenPosition());
+  Frames(1);
+  EXPECT_FALSE(Data().IsBgmOn().Value());
+  EXPECT_EQ(SavedSettings(), before);
+  Data().SaveSettings();
+  EXPECT_NE(SavedSettings().find("\"isBgmOn\":false"), std::string::npos) << SavedSettings();
 }
 
 // A request while the panel slides is carried out when the slide ends.
