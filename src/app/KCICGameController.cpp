@@ -34,11 +34,15 @@ void KCICGameController::InitSceneController(Zelmo::Core::ISceneStarter& sceneSt
       if (paused) screenPause->Show(true);
     });
   }
-  _backHandler = Object().GetWorld().GetAppEvents().AddBackHandler([this] { return AnswerBack(); });
+  engine::AppEvents& app = Object().GetWorld().GetAppEvents();
+  _backHandler = app.AddBackHandler([this] { return AnswerBack(); });
+  _focusListener = app.onFocusChanged.AddListener([this](bool focused) { OnFocusChanged(focused); });
 }
 
 void KCICGameController::OnDestroy() {
-  Object().GetWorld().GetAppEvents().RemoveBackHandler(_backHandler);
+  engine::AppEvents& app = Object().GetWorld().GetAppEvents();
+  app.RemoveBackHandler(_backHandler);
+  app.onFocusChanged.RemoveListener(_focusListener);
   KuvCookIceCreamController::OnDestroy();
 }
 
@@ -47,10 +51,18 @@ bool KCICGameController::AnswerBack() {
   if (loader && KTWSceneChange::IsUnderWay(*loader)) return true;
   if (IsGameOver().Value()) {
     BackOut();
-  } else if (screenPause && !(screenObjective && screenObjective->IsShowing())) {
+  } else if (IsInPlay()) {
     screenPause->Show(!screenPause->IsShown());
   }
   return true;
+}
+
+bool KCICGameController::IsInPlay() const {
+  return screenPause && !IsGameCompleteOrOver() && !(screenObjective && screenObjective->IsShowing());
+}
+
+void KCICGameController::OnFocusChanged(bool focused) {
+  if (!focused && IsInPlay()) screenPause->Show(true);
 }
 
 void KCICGameController::OnSceneStart() {

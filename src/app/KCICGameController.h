@@ -26,18 +26,22 @@ class KCICGameController : public KuvCookIceCreamController {
   // The back request (Escape, the Android back key): pauses or resumes play, leaves the end screen
   // for the menu; ignored while the banner runs or a scene change is under way.
   bool AnswerBack();
+  // Play that loses the focus pauses, so that nothing drains unseen.
+  void OnFocusChanged(bool focused);
 
   // The ending record as the log shows it.
   std::string EndingText() const;
 
  private:
   void OnSceneStart();
+  bool IsInPlay() const;
   void OnGameOver(bool over);
   void ShowEnding();
   void OnSceneChange(bool accepted);
 
   Zelmo::Generic::ZSubscriptions _shellSubscriptions;
   std::uint64_t _backHandler = 0;
+  std::uint64_t _focusListener = 0;
 };
 
 }  // namespace Kuv::Cook::IceCream

@@ -113,6 +113,15 @@ TEST_F(GameShell, TheBackRequestPausesAndResumesPlay) {
   EXPECT_TRUE(PanelHidden());
 }
 
+TEST_F(GameShell, LosingTheFocusPausesPlayAndRegainingItDoesNotResume) {
+  Open(2);
+  world.GetAppEvents().SetFocus(false);
+  world.GetAppEvents().SetFocus(true);
+  Settle();
+  EXPECT_TRUE(Gc()->IsPaused().Value());
+  EXPECT_TRUE(PanelShown());
+}
+
 TEST_F(GameShell, TheBackRequestIsIgnoredWhileTheBannerRuns) {
   Load(2);
   EXPECT_TRUE(world.GetAppEvents().RequestBack());
