@@ -1,5 +1,6 @@
 #include "scenes/Game.h"
 
+#include "app/KCICGameController.h"
 #include "audio/KuvSceneSfxManager.h"
 #include "cook/KuvCookHudIconObjective.h"
 #include "cook/KuvCookHudRadialProgress.h"
@@ -24,10 +25,11 @@
 #include "game/KuvCookIceCreamTrash.h"
 #include "gamedata/KCICSystem.h"
 #include "icecream/KuvCookIceCreamGameConfig.h"
+#include "scenes/GameBanner.h"
 #include "scenes/GameCustomer.h"
 #include "scenes/GameEnding.h"
 #include "scenes/GameKit.h"
-#include "scenes/GameStandIn.h"
+#include "scenes/GamePause.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SystemTemplates.h"
 #include "ui/KTCameraFitter.h"
@@ -355,7 +357,7 @@ void AddHud(Cook::KuvCookIceCreamController& gc, SceneObject& canvas) {
                              52, kInk, engine::TextAnchor::MiddleLeft);
   gc.hudEarnedCoins = coins;
 
-  engine::Image* timerIcon = AddImage(canvas, "Timer", "sprites/ui/icon_timer", {1, 1}, {-520, -70}, {90, 90});
+  engine::Image* timerIcon = AddImage(canvas, "Timer", "sprites/ui/icon_timer", {1, 1}, {-640, -70}, {90, 90});
   auto* timer = timerIcon->Object().AddComponent<Cook::KuvCookHudTimer>();
   timer->txtTimer = AddLabel(AddRect(timerIcon->Object(), "Label", {1, 0.5f}, {80, 0}, {150, 80})->Object(), "Text", "",
                              48, kInk, engine::TextAnchor::MiddleLeft);
@@ -435,7 +437,7 @@ void BuildGame(engine::World& world) {
   AddBackdrop(world);
 
   SceneObject* controllerObj = world.CreateObject("GameController");
-  auto* gc = controllerObj->AddComponent<GameStandInController>();
+  auto* gc = controllerObj->AddComponent<Kuv::Cook::IceCream::KCICGameController>();
   gc->renderCamera = camera;
   gc->fxServed = "served";
   gc->sfxServed = "served";
@@ -463,6 +465,9 @@ void BuildGame(engine::World& world) {
   AddCandyJar(*gc, world, *canvas);
   RegisterEndingPanels(world);
   gc->screenEnd = AddEndScreen(world);
+  gc->screenObjective = AddObjectiveBanner(world);
+  gc->screenPause = AddPauseScreen(world);
+  AddPauseButton(*canvas, *gc);
 
   auto* starter = world.CreateObject("SceneStarter")->AddComponent<Zelmo::Core::SceneStarter>();
   starter->m_sceneControllerObjs = {AddSceneSounds(world), AddParticlePool(world), controllerObj};

@@ -4,6 +4,7 @@
 // engine's input queue or device events). Frame-driven: Step() once before each frame.
 #include <functional>
 
+#include "app/KCICGameController.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
 #include "game/KuvCookIceBox.h"
@@ -12,7 +13,6 @@
 #include "game/KuvCookIceCreamCustomer.h"
 #include "game/KuvCookIceCreamMilkshake.h"
 #include "game/KuvCookOven.h"
-#include "scenes/GameStandIn.h"
 
 namespace testing_support {
 
@@ -28,7 +28,7 @@ class GameBot {
 
   // Decides the next tap, if it is time for one.
   void Step() {
-    auto* gc = _world->FindComponent<scenes::GameStandInController>(true);
+    auto* gc = _world->FindComponent<Kuv::Cook::IceCream::KCICGameController>(true);
     if (!gc || gc->IsGameCompleteOrOver() || !gc->IsGameStarted().Value()) return;
     double now = _world->GetTime().unscaledTime;
     if (now - _lastTap < kTapGap) return;
@@ -44,7 +44,7 @@ class GameBot {
  private:
   using Customer = Kuv::Cook::KuvCookIceCreamCustomer;
 
-  const engine::SceneObject* NextTarget(scenes::GameStandInController& gc) {
+  const engine::SceneObject* NextTarget(Kuv::Cook::IceCream::KCICGameController& gc) {
     for (Customer* customer : gc.CurActiveCustomers()) {
       if (customer->IsBeingServed || !customer->Order()) continue;
       for (const auto& iceCream : customer->Order()->IceCreams)
@@ -57,7 +57,7 @@ class GameBot {
     return nullptr;
   }
 
-  const engine::SceneObject* NextForIceCream(scenes::GameStandInController& gc,
+  const engine::SceneObject* NextForIceCream(Kuv::Cook::IceCream::KCICGameController& gc,
                                              const Kuv::Cook::KCIceCreamOrderModel& wanted) {
     Kuv::Cook::KuvCookIceCream& built = *gc.iceCream;
     if (!built.HasCone()) return &gc.iceCone->Object();
@@ -69,7 +69,7 @@ class GameBot {
     return &built.Object();
   }
 
-  const engine::SceneObject* NextForFoodBeverage(scenes::GameStandInController& gc,
+  const engine::SceneObject* NextForFoodBeverage(Kuv::Cook::IceCream::KCICGameController& gc,
                                                  const Kuv::Cook::KCFoodBeverageOrderModel& item) {
     if (item.Id == "milkshake") {
       for (auto* shake : gc.milkshakeArea->Milkshakes())
@@ -82,7 +82,7 @@ class GameBot {
     return nullptr;
   }
 
-  static const engine::SceneObject* BoxFor(scenes::GameStandInController& gc, const std::string& id) {
+  static const engine::SceneObject* BoxFor(Kuv::Cook::IceCream::KCICGameController& gc, const std::string& id) {
     for (auto* box : gc.iceBoxes)
       if (box->id == id) return &box->Object();
     return nullptr;

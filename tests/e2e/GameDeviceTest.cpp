@@ -20,7 +20,7 @@ class GameDevice : public ::testing::TestWithParam<Device> {
   testing_support::TempDir dir{"e2e-game"};
 
   // Plays levelNumber for `frames` frames of 1/60 s and returns the level's controller.
-  scenes::GameStandInController* Play(int levelNumber, long frames) {
+  Kuv::Cook::IceCream::KCICGameController* Play(int levelNumber, long frames) {
     app = testing_support::OpenHeadless(dir, "Game", frames);
     if (!app) return nullptr;
     engine::World& world = app->GetWorld();
@@ -44,7 +44,7 @@ class GameDevice : public ::testing::TestWithParam<Device> {
       if (frame > 2) bot.Step();
     });
     EXPECT_EQ(code, 0);
-    return world.FindComponent<scenes::GameStandInController>(true);
+    return world.FindComponent<Kuv::Cook::IceCream::KCICGameController>(true);
   }
 
   std::unique_ptr<engine::SdlApp> app;

@@ -227,7 +227,7 @@ TEST_F(LevelPlay, ACandyRefillsTheLeastPatientWaitingCustomer) {
   EXPECT_EQ(Gc()->candyJar->txtCount->text, std::to_string(candies - 1));
 }
 
-TEST_F(LevelPlay, PausingStopsTheCustomersButNotTheCounter) {
+TEST_F(LevelPlay, PausingStopsTheCustomersAndThePanelHoldsTheCounter) {
   Open(2);
   ASSERT_TRUE(RunUntil([&] { return !Gc()->CurActiveCustomers().empty(); }, 30, false));
   auto* customer = Gc()->CurActiveCustomers().front();
@@ -236,9 +236,11 @@ TEST_F(LevelPlay, PausingStopsTheCustomersButNotTheCounter) {
   Seconds(5);
   EXPECT_FLOAT_EQ(customer->CurPatienceAmount(), patience);
   Tap(*Gc()->iceCone);
-  EXPECT_TRUE(Gc()->iceCream->HasCone()) << "input is accepted while paused";
-  Gc()->Resume();
+  EXPECT_FALSE(Gc()->iceCream->HasCone()) << "the pause screen lies over the counter";
+  Gc()->screenPause->Show(false);
   Seconds(2);
+  Tap(*Gc()->iceCone);
+  EXPECT_TRUE(Gc()->iceCream->HasCone());
   EXPECT_LT(customer->CurPatienceAmount(), patience);
 }
 

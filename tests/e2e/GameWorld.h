@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/KCICGameController.h"
+#include "app/KCICScreenPause.h"
+#include "app/KTWIceCreamObjective.h"
 #include "core/ZEngine.h"
 #include "engine/AudioOutput.h"
 #include "engine/Camera.h"
@@ -17,7 +20,6 @@
 #include "game/KuvCookIceCream.h"
 #include "game/KuvCookIceCreamTrash.h"
 #include "gamedata/KCICSystem.h"
-#include "scenes/GameStandIn.h"
 #include "scenes/Scenes.h"
 #include "support/TempDir.h"
 
@@ -29,28 +31,42 @@ class GameWorldTest : public ::testing::Test {
 
   explicit GameWorldTest(engine::Vec2Int screen = {1280, 720}) : world{{ICECREAM_SOURCE_ASSETS, dataDir, screen}} {}
 
-  // Loads "Game" at a level number (1-based) and runs its first frames.
+  // Loads "Game" at a level number (1-based) and runs its frames until the objective banner has
+  // left, so that play is under way.
   void Open(int levelNumber) {
+    Load(levelNumber);
+    PassBanner();
+    Sounds();  // the music and whatever the start played
+  }
+  // Loads "Game" at a level number and runs its first frames, the banner coming in.
+  void Load(int levelNumber) {
     engine::CommandLine options;
     options.level = levelNumber;
     scenes::RegisterScenes(world, options);
     ASSERT_TRUE(world.LoadSceneImmediate("Game"));
     Frames(2);
     ASSERT_NE(Gc(), nullptr);
-    Sounds();  // the music and whatever the start played
   }
   // Loads the scene again, as a restart would, so that changed progress is read anew.
   void Reload() {
     world.LoadScene("Game");
     Frames(3);
+    PassBanner();
   }
+  void PassBanner() {
+    for (int i = 0; Banner().IsShowing() && i < 600; ++i) Frames(1);
+    ASSERT_FALSE(Banner().IsShowing());
+  }
+  Kuv::Cook::IceCream::KTWIceCreamObjective& Banner() { return *Gc()->screenObjective; }
 
   void Frames(int n, float dt = kFrame) {
     for (int i = 0; i < n; ++i) world.Frame(dt);
   }
   void Seconds(float s, float dt = kFrame) { Frames(static_cast<int>(s / dt + 0.5f), dt); }
 
-  scenes::GameStandInController* Gc() { return world.FindComponent<scenes::GameStandInController>(true); }
+  Kuv::Cook::IceCream::KCICGameController* Gc() {
+    return world.FindComponent<Kuv::Cook::IceCream::KCICGameController>(true);
+  }
   Kuv::Cook::IceCream::KCICSystem& Data() {
     return *Zelmo::Core::ZEngine::Instance()->GetSystem<Kuv::Cook::IceCream::KCICSystem>();
   }

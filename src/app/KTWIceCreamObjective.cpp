@@ -1,0 +1,93 @@
+#include "app/KTWIceCreamObjective.h"
+
+#include <algorithm>
+
+#include "app/KCICGameController.h"
+#include "app/KCICObjectiveText.h"
+#include "audio/ISceneAudioController.h"
+#include "core/ZEngine.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "locale/ZLocaleSystem.h"
+#include "tween/ZBezierCurve.h"
+
+namespace Kuv::Cook::IceCream {
+namespace {
+
+void ShowIf(engine::Image* image, bool shown) {
+  if (image) image->Object().SetActive(shown);
+}
+
+}  // namespace
+
+void KTWIceCreamObjective::Init(KCICGameController& gc, const KCIceCreamLevelModel& level) {
+  if (auto* starter = gc.SceneStarter()) _sfx = starter->GetController<ISceneAudioController>(false);
+  if (panel) _initPos = panel->AnchoredPosition();
+  auto* engineObject = Zelmo::Core::ZEngine::Instance();
+  const Zelmo::ZLocaleSystem* locale = engineObject ? engineObject->GetSystem<Zelmo::ZLocaleSystem>(false) : nullptr;
+  if (txtLevel) txtLevel->text = gc.LevelTitle();
+  if (txtObjectiveTitle && locale) txtObjectiveTitle->text = KCICObjectiveText::Title(level, *locale);
+  if (txtObjectiveSubtitle) {
+    std::optional<std::string> sub = locale ? KCICObjectiveText::SubTitle(level, *locale) : std::nullopt;
+    txtObjectiveSubtitle->Object().SetActive(sub.has_value());
+    txtObjectiveSubtitle->text = sub.value_or("");
+  }
+  ShowIf(imgTrash, level.cantTrash);
+  ShowIf(imgAngry, level.cantAngry);
+  Object().SetActive(false);
+}
+
+void KTWIceCreamObjective::Show(std::function<void()> onDone) {
+  _onDone = std::move(onDone);
+  Object().SetActive(true);
+  Enter(Phase::In);
+  Place(0);
+}
+
+void KTWIceCreamObjective::Enter(Phase phase) {
+  _phase = phase;
+  _elapsed = 0;
+}
+
+// t runs 0..1 over a slide; the banner swings a little past its place on the way in and out.
+void KTWIceCreamObjective::Place(float t) {
+  const engine::Vec2 up{0, kTravel}, swing{0, kSwing};
+  bool in = _phase == Phase::In;
+  engine::Vec2 at = in ? Zelmo::Tween::ZBezierCurve::Quadratic(_initPos + up, _initPos - swing, _initPos, t)
+                       : Zelmo::Tween::ZBezierCurve::Quadratic(_initPos, _initPos + swing, _initPos - up, t);
+  if (panel) panel->SetAnchoredPosition(at);
+  if (bg) bg->color.a = kBackdropAlpha * (in ? t : 1 - t);
+}
+
+void KTWIceCreamObjective::Update(float dt) {
+  if (_phase == Phase::Idle) return;
+  _elapsed += dt;
+  if (_phase == Phase::Stay) {
+    if (_elapsed >= durationShow) Enter(Phase::Out);
+    return;
+  }
+  float t = std::min(_elapsed / kSlideSeconds, 1.0f);
+  Place(t);
+  if (t < 1) return;
+  if (_phase == Phase::In) {
+    PlaySfx("ready");
+    Enter(Phase::Stay);
+  } else {
+    Finish();
+  }
+}
+
+void KTWIceCreamObjective::Finish() {
+  _phase = Phase::Idle;
+  Object().SetActive(false);
+  PlaySfx("go");
+  if (auto onDone = std::move(_onDone)) onDone();
+}
+
+void KTWIceCreamObjective::PlaySfx(const char* name) {
+  if (_sfx) _sfx->Play(name);
+}
+
+}  // namespace Kuv::Cook::IceCream

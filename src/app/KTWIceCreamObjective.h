@@ -1,0 +1,66 @@
+#pragma once
+// The banner that drops in before a level starts: the level, its objective and its rules. It falls
+// from above the screen, stays a moment, leaves below it, then reports that play may start.
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Kuv {
+class ISceneAudioController;
+}
+
+namespace Kuv::Cook {
+struct KCIceCreamLevelModel;
+}
+
+namespace Kuv::Cook::IceCream {
+
+class KCICGameController;
+
+class KTWIceCreamObjective : public engine::Component {
+ public:
+  // designer-set
+  engine::Image* bg = nullptr;
+  float durationShow = 1.5f;
+  engine::RectTransform* panel = nullptr;
+  engine::Text* txtLevel = nullptr;
+  engine::Text* txtObjectiveTitle = nullptr;
+  engine::Text* txtObjectiveSubtitle = nullptr;
+  engine::Image* imgTrash = nullptr;
+  engine::Image* imgAngry = nullptr;
+
+  static constexpr float kSlideSeconds = 0.5f;
+  static constexpr float kBackdropAlpha = 0.5f;
+  // Canvas units from the laid-out place to off the screen, and the swing past it on the way.
+  static constexpr float kTravel = 1300;
+  static constexpr float kSwing = 200;
+
+  void Init(KCICGameController& gc, const KCIceCreamLevelModel& level);
+  void Show(std::function<void()> onDone);
+  bool IsShowing() const { return _phase != Phase::Idle; }
+
+  void Update(float dt) override;
+
+ private:
+  enum class Phase { Idle, In, Stay, Out };
+
+  void Enter(Phase phase);
+  void Place(float t);
+  void Finish();
+  void PlaySfx(const char* name);
+
+  Phase _phase = Phase::Idle;
+  float _elapsed = 0;
+  engine::Vec2 _initPos{};
+  std::function<void()> _onDone;
+  Kuv::ISceneAudioController* _sfx = nullptr;
+};
+
+}  // namespace Kuv::Cook::IceCream

@@ -1,0 +1,89 @@
+#include "scenes/GamePause.h"
+
+#include "app/KCICGameController.h"
+#include "app/KCICScreenPause.h"
+#include "app/KCICSettings.h"
+#include "engine/CanvasGroup.h"
+#include "engine/World.h"
+#include "scenes/SceneKit.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::Image;
+using engine::SceneObject;
+using engine::Vec2;
+using namespace Kuv::Cook::IceCream;
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
+Image* AddIcon(SceneObject& parent, const char* name, const char* sprite, Vec2 at, Vec2 size) {
+  Image* image = AddImage(parent, name, sprite, kCentre, at, size);
+  image->raycastTarget = false;
+  return image;
+}
+
+void AddRoundButton(SceneObject& parent, const char* name, const char* back, const char* icon, Vec2 anchor, Vec2 at,
+                    float size, std::function<void()> onTap) {
+  Image* button = AddImage(parent, name, back, anchor, at, {size, size});
+  button->Object().AddComponent<engine::Button>()->onClick.AddListener(std::move(onTap));
+  AddIcon(button->Object(), "Icon", icon, {0, 0}, {size * 0.6f, size * 0.6f});
+}
+
+// A picture of what it switches, then a track whose knob shows on (tick) or off (cross).
+KCICSettingsBtnToggle* AddSwitch(SceneObject& panel, const char* name, const char* icon, float y) {
+  AddIcon(panel, name, icon, {-200, y}, {150, 150});
+  Image* track = AddImage(panel, "Track", "sprites/ui/toggle_track", kCentre, {150, y}, {270, 126});
+  auto* toggle = track->Object().AddComponent<KCICSettingsBtnToggle>();
+  AddIcon(track->Object(), "OnMark", "sprites/ui/icon_check", {-62, 0}, {70, 70});
+  AddIcon(track->Object(), "OffMark", "sprites/ui/icon_close", {62, 0}, {64, 64});
+  toggle->btnToggle = AddIcon(track->Object(), "Knob", "sprites/ui/toggle_knob", {62, 0}, {108, 108})
+                          ->Object()
+                          .GetComponent<engine::RectTransform>();
+  toggle->onX = 62;
+  toggle->offX = -62;
+  return toggle;
+}
+
+void Stretch(engine::RectTransform& rect) {
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {0, 0};
+  rect.SetAnchoredPosition({0, 0});
+}
+
+}  // namespace
+
+KCICScreenPause* AddPauseScreen(engine::World& world) {
+  SceneObject* canvas = AddCanvas(world, "PauseCanvas", 18);
+  SceneObject* root = canvas->AddChild("Pause");
+  Stretch(*root->AddComponent<engine::RectTransform>());
+  auto* pause = root->AddComponent<KCICScreenPause>();
+  SceneObject* view = root->AddChild("View");
+  Stretch(*view->AddComponent<engine::RectTransform>());
+  pause->cg = view->AddComponent<engine::CanvasGroup>();
+  Image* dim = AddImage(*view, "Dim", "", kCentre, {0, 0}, {0, 0});
+  Stretch(*dim->Object().GetComponent<engine::RectTransform>());
+  dim->color = Color{0.16f, 0.12f, 0.19f, 0.55f};
+  Image* panel = AddImage(*view, "Panel", "sprites/ui/panel", kCentre, {0, 0}, {820, 700});
+  panel->raycastTarget = false;
+  pause->panel = panel->Object().GetComponent<engine::RectTransform>();
+  SceneObject& p = panel->Object();
+  pause->btnBgm = AddSwitch(p, "Music", "sprites/ui/icon_music", 190);
+  pause->btnSfx = AddSwitch(p, "Sound", "sprites/ui/icon_sound", 20);
+  AddRoundButton(p, "Home", "sprites/ui/button_round_orange", "sprites/ui/icon_home", kCentre, {-150, -200}, 180,
+                 [pause] { pause->ToHome(); });
+  AddRoundButton(p, "Resume", "sprites/ui/button_round_green", "sprites/ui/icon_play", kCentre, {150, -200}, 180,
+                 [pause] { pause->Show(false); });
+  return pause;
+}
+
+void AddPauseButton(SceneObject& canvas, KCICGameController& gc) {
+  AddRoundButton(canvas, "Pause", "sprites/ui/button_round_blue", "sprites/ui/icon_pause", {1, 1}, {-330, -75}, 130,
+                 [&gc] {
+                   if (!gc.IsGameCompleteOrOver()) gc.Pause();
+                 });
+}
+
+}  // namespace scenes

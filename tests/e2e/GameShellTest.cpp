@@ -1,0 +1,143 @@
+// The game scene's shell around play: the objective banner comes before the level's clock, the
+// pause screen's panel ends where the last request asked even when it came mid-slide, and the
+// back request pauses, resumes and leaves the end screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "GameWorld.h"
+#include "app/KCICSettings.h"
+#include "engine/AppEvents.h"
+#include "engine/CanvasGroup.h"
+#include "engine/RectTransform.h"
+#include "ui/KuvTweenPanel.h"
+
+namespace {
+
+using namespace Kuv::Cook::IceCream;
+
+class GameShell : public testing_support::GameWorldTest {
+ protected:
+  KCICScreenPause& Pause() { return *Gc()->screenPause; }
+  bool PanelShown() { return Pause().cg->Object().IsActiveInHierarchy() && Pause().cg->alpha > 0.99f; }
+  bool PanelHidden() { return !Pause().cg->Object().IsActiveInHierarchy(); }
+  void Settle() { Seconds(2 * Kuv::KuvTweenPanel::kDuration); }
+  std::string SavedSettings() {
+    std::ifstream file(std::filesystem::path(dataDir.Path()) / "sts.json");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+};
+
+TEST_F(GameShell, TheLevelsClockWaitsForTheBannerToLeave) {
+  Load(2);
+  ASSERT_TRUE(Banner().IsShowing());
+  Seconds(KTWIceCreamObjective::kSlideSeconds + Banner().durationShow);
+  EXPECT_TRUE(Banner().IsShowing()) << "the banner is on its way out";
+  EXPECT_FALSE(Gc()->IsGameStarted().Value());
+  EXPECT_TRUE(Gc()->CurActiveCustomers().empty());
+  PassBanner();
+  Seconds(5);  // the level's own start delay
+  EXPECT_TRUE(Gc()->IsGameStarted().Value());
+  EXPECT_FALSE(Banner().Object().IsActiveInHierarchy());
+  std::vector<std::string> sounds = Sounds();
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "ready"), sounds.end());
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "go"), sounds.end());
+}
+
+TEST_F(GameShell, PauseShowsThePanelAndItsResumeHidesItAndPlays) {
+  Open(2);
+  Gc()->Pause();
+  Settle();
+  EXPECT_TRUE(PanelShown());
+  Gc()->Resume();
+  Settle();
+  EXPECT_TRUE(PanelShown()) << "only the resume button hides the panel";
+  Pause().Show(false);
+  Settle();
+  EXPECT_TRUE(PanelHidden());
+  EXPECT_FALSE(Gc()->IsPaused().Value());
+}
+
+TEST_F(GameShell, TheMusicSwitchActsAtOnceAndReachesTheFileAtTheNextSettingsSave) {
+  Open(2);
+  Gc()->Pause();
+  Settle();
+  const std::string before = SavedSettings();
+  world.GetInput().Tap(Pause().btnBgm->Object().GetComponent<engine::RectTransform>()->ScreenPosition());
+  Frames(1);
+  EXPECT_FALSE(Data().IsBgmOn().Value());
+  EXPECT_EQ(SavedSettings(), before);
+  Data().SaveSettings();
+  EXPECT_NE(SavedSettings().find("\"isBgmOn\":false"), std::string::npos) << SavedSettings();
+}
+
+// A request while the panel slides is carried out when the slide ends.
+struct Race {
+  const char* name;
+  bool first, second, paused;
+};
+
+class GameShellRace : public GameShell, public testing::WithParamInterface<Race> {};
+
+TEST_P(GameShellRace, ThePausedStateFollowsWhatThePanelFinallyShows) {
+  Open(2);
+  const Race race = GetParam();
+  if (!race.first) {
+    Pause().Show(true);
+    Settle();
+  }
+  Pause().Show(race.first);
+  Frames(3);  // mid-slide
+  Pause().Show(race.second);
+  Settle();
+  EXPECT_EQ(Gc()->IsPaused().Value(), race.paused);
+  EXPECT_EQ(PanelShown(), race.paused);
+  EXPECT_EQ(PanelHidden(), !race.paused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slides, GameShellRace,
+                         testing::Values(Race{"ResumeDuringSlideIn", true, false, false},
+                                         Race{"PauseDuringSlideOut", false, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameShell, TheBackRequestPausesAndResumesPlay) {
+  Open(2);
+  ASSERT_TRUE(world.GetAppEvents().RequestBack());
+  Settle();
+  EXPECT_TRUE(Gc()->IsPaused().Value());
+  EXPECT_TRUE(PanelShown());
+  ASSERT_TRUE(world.GetAppEvents().RequestBack());
+  Settle();
+  EXPECT_FALSE(Gc()->IsPaused().Value());
+  EXPECT_TRUE(PanelHidden());
+}
+
+TEST_F(GameShell, LosingTheFocusPausesPlayAndRegainingItDoesNotResume) {
+  Open(2);
+  world.GetAppEvents().SetFocus(false);
+  world.GetAppEvents().SetFocus(true);
+  Settle();
+  EXPECT_TRUE(Gc()->IsPaused().Value());
+  EXPECT_TRUE(PanelShown());
+}
+
+TEST_F(GameShell, TheBackRequestIsIgnoredWhileTheBannerRuns) {
+  Load(2);
+  EXPECT_TRUE(world.GetAppEvents().RequestBack());
+  Settle();
+  EXPECT_FALSE(Gc()->IsPaused().Value());
+  EXPECT_TRUE(PanelHidden());
+}
+
+TEST_F(GameShell, TheBackRequestLeavesTheEndScreenForTheMenu) {
+  Open(19);  // no angry customers allowed: waiting loses it
+  for (int i = 0; i < 2000 && !Gc()->IsGameOver().Value(); ++i) Frames(1, 0.1f);
+  ASSERT_TRUE(Gc()->IsGameOver().Value());
+  ASSERT_TRUE(world.GetAppEvents().RequestBack());
+  world.GetAppEvents().RequestBack();  // during the fade: nothing more
+  Seconds(3);
+  EXPECT_EQ(world.ActiveScene().name, "Menu");
+}
+
+}  // namespace
