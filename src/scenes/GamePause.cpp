@@ -16,6 +16,7 @@ using engine::SceneObject;
 using engine::Vec2;
 using namespace Kuv::Cook::IceCream;
 
+constexpr Color kInk = Color::Hex(0x5B3A29);
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
 Image* AddIcon(SceneObject& parent, const char* name, const char* sprite, Vec2 at, Vec2 size) {
@@ -33,7 +34,7 @@ void AddRoundButton(SceneObject& parent, const char* name, const char* back, con
 
 // A picture of what it switches, then a track whose knob shows on (tick) or off (cross).
 KCICSettingsBtnToggle* AddSwitch(SceneObject& panel, const char* name, const char* icon, float y) {
-  AddIcon(panel, name, icon, {-200, y}, {150, 150});
+  AddIcon(panel, name, icon, {-200, y}, {150, 150})->color = kInk;
   Image* track = AddImage(panel, "Track", "sprites/ui/toggle_track", kCentre, {150, y}, {270, 126});
   auto* toggle = track->Object().AddComponent<KCICSettingsBtnToggle>();
   AddIcon(track->Object(), "OnMark", "sprites/ui/icon_check", {-62, 0}, {70, 70});

@@ -10,7 +10,9 @@
 #include "app/KCICSettings.h"
 #include "engine/AppEvents.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/Text.h"
 #include "ui/KuvTweenPanel.h"
 
 namespace {
@@ -44,6 +46,30 @@ TEST_F(GameShell, TheLevelsClockWaitsForTheBannerToLeave) {
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "ready"), sounds.end());
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "go"), sounds.end());
 }
+
+// The banner names the level and shows only the rules and the time limit the level has.
+struct BannerCase {
+  int level;
+  bool noTrash, noAngry, subtitle;
+};
+
+class GameShellBanner : public GameShell, public testing::WithParamInterface<BannerCase> {};
+
+TEST_P(GameShellBanner, ShowsTheLevelsObjectiveAndOnlyItsRules) {
+  const BannerCase c = GetParam();
+  Load(c.level);
+  Seconds(KTWIceCreamObjective::kSlideSeconds);
+  KTWIceCreamObjective& banner = Banner();
+  EXPECT_EQ(banner.txtLevel->text, "LEVEL " + std::to_string(c.level));
+  EXPECT_FALSE(banner.txtObjectiveTitle->text.empty());
+  EXPECT_EQ(banner.imgTrash->Object().IsActiveInHierarchy(), c.noTrash);
+  EXPECT_EQ(banner.imgAngry->Object().IsActiveInHierarchy(), c.noAngry);
+  EXPECT_EQ(banner.txtObjectiveSubtitle->Object().IsActiveInHierarchy(), c.subtitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GameShellBanner,
+                         testing::Values(BannerCase{2, false, false, false}, BannerCase{11, false, false, true},
+                                         BannerCase{12, true, false, false}, BannerCase{19, false, true, false}));
 
 TEST_F(GameShell, PauseShowsThePanelAndItsResumeHidesItAndPlays) {
   Open(2);
