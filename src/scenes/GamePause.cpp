@@ -6,6 +6,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/World.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SwitchKit.h"
 
 namespace scenes {
 namespace {
@@ -32,21 +33,6 @@ void AddRoundButton(SceneObject& parent, const char* name, const char* back, con
   AddIcon(button->Object(), "Icon", icon, {0, 0}, {size * 0.6f, size * 0.6f});
 }
 
-// A picture of what it switches, then a track whose knob shows on (tick) or off (cross).
-KCICSettingsBtnToggle* AddSwitch(SceneObject& panel, const char* name, const char* icon, float y) {
-  AddIcon(panel, name, icon, {-200, y}, {150, 150})->color = kInk;
-  Image* track = AddImage(panel, "Track", "sprites/ui/toggle_track", kCentre, {150, y}, {270, 126});
-  auto* toggle = track->Object().AddComponent<KCICSettingsBtnToggle>();
-  AddIcon(track->Object(), "OnMark", "sprites/ui/icon_check", {-62, 0}, {70, 70});
-  AddIcon(track->Object(), "OffMark", "sprites/ui/icon_close", {62, 0}, {64, 64});
-  toggle->btnToggle = AddIcon(track->Object(), "Knob", "sprites/ui/toggle_knob", {62, 0}, {108, 108})
-                          ->Object()
-                          .GetComponent<engine::RectTransform>();
-  toggle->onX = 62;
-  toggle->offX = -62;
-  return toggle;
-}
-
 void Stretch(engine::RectTransform& rect) {
   rect.anchorMin = {0, 0};
   rect.anchorMax = {1, 1};
@@ -71,8 +57,8 @@ KCICScreenPause* AddPauseScreen(engine::World& world) {
   panel->raycastTarget = false;
   pause->panel = panel->Object().GetComponent<engine::RectTransform>();
   SceneObject& p = panel->Object();
-  pause->btnBgm = AddSwitch(p, "Music", "sprites/ui/icon_music", 190);
-  pause->btnSfx = AddSwitch(p, "Sound", "sprites/ui/icon_sound", 20);
+  pause->btnBgm = AddSwitch(p, "Music", "sprites/ui/icon_music", 190, kInk);
+  pause->btnSfx = AddSwitch(p, "Sound", "sprites/ui/icon_sound", 20, kInk);
   AddRoundButton(p, "Home", "sprites/ui/button_round_orange", "sprites/ui/icon_home", kCentre, {-150, -200}, 180,
                  [pause] { pause->ToHome(); });
   AddRoundButton(p, "Resume", "sprites/ui/button_round_green", "sprites/ui/icon_play", kCentre, {150, -200}, 180,

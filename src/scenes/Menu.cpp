@@ -20,6 +20,7 @@
 #include "engine/Resources.h"
 #include "locale/KuvLocaleText.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SwitchKit.h"
 #include "scenes/SystemTemplates.h"
 #include "services/KuvConstants.h"
 #include "services/KuvIconMoreGames.h"
@@ -319,20 +320,6 @@ KTWMenuPopInfo* AddPopInfo(SceneObject& canvas) {
 }
 
 // --- the settings pop-up -----------------------------------------------------------------------
-
-KCICSettingsBtnToggle* AddSwitch(SceneObject& panel, const char* name, const char* icon, float y) {
-  AddIcon(panel, std::string(name) + "Icon", icon, {-200, y}, {150, 150});
-  Image* track = AddImage(panel, name, "sprites/ui/toggle_track", kCentre, {150, y}, {270, 126});
-  auto* toggle = track->Object().AddComponent<KCICSettingsBtnToggle>();
-  AddIcon(track->Object(), "OnMark", "sprites/ui/icon_check", {-62, 0}, {70, 70});
-  AddIcon(track->Object(), "OffMark", "sprites/ui/icon_close", {62, 0}, {64, 64});
-  toggle->btnToggle = AddIcon(track->Object(), "Knob", "sprites/ui/toggle_knob", {62, 0}, {108, 108})
-                          ->Object()
-                          .GetComponent<engine::RectTransform>();
-  toggle->onX = 62;
-  toggle->offX = -62;
-  return toggle;
-}
 
 KCICSettings* AddSettings(SceneObject& canvas) {
   engine::RectTransform* root = AddRect(canvas, "Settings", kCentre, {0, 0}, {0, 0});
