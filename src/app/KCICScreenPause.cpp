@@ -28,12 +28,7 @@ void KCICScreenPause::Init(KCICGameController& gc) {
 // The switch changes the setting at once; the file takes it at the next settings save.
 void KCICScreenPause::WireToggle(KCICSettingsBtnToggle* toggle, Zelmo::Generic::ZObservable<bool>& setting) {
   if (!toggle) return;
-  toggle->Init(setting.Value());
-  _subscriptions += toggle->IsEnable().Subscribe([this, &setting](const bool& on) {
-    if (on == setting.Value()) return;
-    setting.Next(on);
-    PlaySfx("tap");
-  });
+  _subscriptions += toggle->Drive(setting, [this] { PlaySfx("tap"); });
 }
 
 void KCICScreenPause::Show(bool flag) {

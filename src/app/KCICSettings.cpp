@@ -22,6 +22,16 @@ void KCICSettingsBtnToggle::Init(bool defaultValue) {
   Set(defaultValue, true);
 }
 
+Zelmo::Generic::ZSubscription KCICSettingsBtnToggle::Drive(Zelmo::Generic::ZObservable<bool>& setting,
+                                                           std::function<void()> onChange) {
+  Init(setting.Value());
+  return IsEnable().Subscribe([&setting, onChange = std::move(onChange)](const bool& on) {
+    if (on == setting.Value()) return;
+    setting.Next(on);
+    onChange();
+  });
+}
+
 void KCICSettingsBtnToggle::Toggle() {
   _isEnable->Next(!_isEnable->Value());
   Set(_isEnable->Value(), false);
@@ -82,10 +92,7 @@ void KCICSettings::Init(Zelmo::Core::ISceneStarter& sceneStarter, engine::Camera
 // The switch writes the setting and saves it; a change made elsewhere moves the switch.
 void KCICSettings::WireToggle(KCICSettingsBtnToggle* toggle, Zelmo::Generic::ZObservable<bool>& setting) {
   if (!toggle) return;
-  toggle->Init(setting.Value());
-  _subscriptions += toggle->IsEnable().Subscribe([this, &setting](const bool& on) {
-    if (on == setting.Value()) return;
-    setting.Next(on);
+  _subscriptions += toggle->Drive(setting, [this] {
     PlaySfx("tap");
     Save();
   });

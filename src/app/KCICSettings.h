@@ -50,6 +50,8 @@ class KCICSettingsBtnToggle : public engine::Component, public engine::IPointerC
   void Set(bool flag, bool isForce);
   // Takes a state decided elsewhere: notifies and slides only when it differs.
   void Follow(bool flag);
+  // Starts at the setting's value; a flip to a new value writes the setting, then calls onChange.
+  Zelmo::Generic::ZSubscription Drive(Zelmo::Generic::ZObservable<bool>& setting, std::function<void()> onChange);
   void OnPointerClick(engine::PointerEventData& e) override;
   void Update(float dt) override;
 

@@ -13,12 +13,6 @@ using engine::Vec2;
 constexpr Color kInk = Color::Hex(0x5B3A29);
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
-engine::Image* AddPicture(engine::SceneObject& parent, const char* name, const char* sprite, Vec2 at, Vec2 size) {
-  engine::Image* image = AddImage(parent, name, sprite, kCentre, at, size);
-  image->raycastTarget = false;
-  return image;
-}
-
 engine::Text* AddLine(engine::SceneObject& parent, const char* name, Vec2 at, Vec2 size, float fontSize) {
   return AddLabel(AddRect(parent, name, kCentre, at, size)->Object(), "Text", "", fontSize, kInk);
 }
@@ -36,14 +30,14 @@ Kuv::Cook::IceCream::KTWIceCreamObjective* AddObjectiveBanner(engine::World& wor
   banner->bg = AddImage(*screen, "Dim", "", kCentre, {0, 0}, {4000, 3000});
   // The backdrop holds the stand's taps until play starts.
   banner->bg->color = Color{0.16f, 0.12f, 0.19f, 0};
-  engine::Image* panel = AddPicture(*screen, "Panel", "sprites/ui/panel_wide", {0, 40}, {1100, 560});
+  engine::Image* panel = AddIcon(*screen, "Panel", "sprites/ui/panel_wide", {0, 40}, {1100, 560});
   banner->panel = panel->Object().GetComponent<engine::RectTransform>();
   engine::SceneObject& p = panel->Object();
   banner->txtLevel = AddLine(p, "Level", {0, 190}, {800, 110}, 80);
   banner->txtObjectiveTitle = AddLine(p, "Title", {0, 50}, {900, 110}, 64);
   banner->txtObjectiveSubtitle = AddLine(p, "Subtitle", {0, -60}, {900, 90}, 52);
-  banner->imgTrash = AddPicture(p, "NoTrash", "sprites/ui/icon_no_trash_on", {-90, -175}, {140, 140});
-  banner->imgAngry = AddPicture(p, "NoAngry", "sprites/ui/icon_no_angry_on", {90, -175}, {140, 140});
+  banner->imgTrash = AddIcon(p, "NoTrash", "sprites/ui/icon_no_trash_on", {-90, -175}, {140, 140});
+  banner->imgAngry = AddIcon(p, "NoAngry", "sprites/ui/icon_no_angry_on", {90, -175}, {140, 140});
   return banner;
 }
 

@@ -50,36 +50,30 @@ KCICEndingNavBtn* AddNavButton(SceneObject& parent, const char* name, const char
   return image->Object().AddComponent<KCICEndingNavBtn>();
 }
 
-engine::Image* AddPicture(SceneObject& parent, const char* name, const char* sprite, Vec2 at, Vec2 size) {
-  engine::Image* image = AddImage(parent, name, sprite, kCentre, at, size);
-  image->raycastTarget = false;
-  return image;
-}
-
 void BuildClear(SceneObject& o) {
   AddPanelRoot(o);
   auto* clear = o.AddComponent<KCICEndingClear>();
   auto& resources = o.GetWorld().GetResources();
-  clear->imgClear = AddPicture(o, "Clear", "sprites/ui/clear", {0, 330}, {600, 240});
+  clear->imgClear = AddIcon(o, "Clear", "sprites/ui/clear", {0, 330}, {600, 240});
   clear->templateFx = SparkleTemplate("ClearBurst", 30, false);
 
-  engine::Image* serveBack = AddPicture(o, "Serve", "sprites/ui/bar_back", {-200, 130}, {380, 110});
+  engine::Image* serveBack = AddIcon(o, "Serve", "sprites/ui/bar_back", {-200, 130}, {380, 110});
   clear->hudServe = serveBack->Object().AddComponent<KCICEndingHudServe>();
-  clear->hudServe->imgIcon = AddPicture(serveBack->Object(), "Icon", "", {-150, 0}, {110, 110});
+  clear->hudServe->imgIcon = AddIcon(serveBack->Object(), "Icon", "", {-150, 0}, {110, 110});
   clear->hudServe->txt =
       AddLabel(AddRect(serveBack->Object(), "Label", kCentre, {40, 0}, {260, 90})->Object(), "Text", "", 54, kInk);
   clear->hudServe->sprIcons = {{Kuv::Cook::ServeType::Customers, resources.LoadSprite("sprites/ui/icon_customers")},
                                {Kuv::Cook::ServeType::Likes, resources.LoadSprite("sprites/ui/icon_likes")},
                                {Kuv::Cook::ServeType::Coins, resources.LoadSprite("sprites/ui/icon_coins")}};
 
-  engine::Image* total = AddPicture(o, "Total", "sprites/ui/coin", {130, 130}, {100, 100});
+  engine::Image* total = AddIcon(o, "Total", "sprites/ui/coin", {130, 130}, {100, 100});
   clear->hudCurCoins = total->Object().AddComponent<Kuv::Cook::KCICGameHudEarnedCoins>();
   clear->hudCurCoins->txtCoins = AddLabel(AddRect(total->Object(), "Label", {1, 0.5f}, {100, 0}, {200, 90})->Object(),
                                           "Text", "0", 58, kInk, engine::TextAnchor::MiddleLeft);
 
   engine::RectTransform* reward = AddRect(o, "Reward", kCentre, {0, -20}, {360, 120});
-  AddPicture(reward->Object(), "Plus", "sprites/ui/icon_plus", {-130, 0}, {80, 80})->color = kGold;
-  AddPicture(reward->Object(), "Coin", "sprites/ui/coin", {130, 0}, {100, 100});
+  AddIcon(reward->Object(), "Plus", "sprites/ui/icon_plus", {-130, 0}, {80, 80})->color = kGold;
+  AddIcon(reward->Object(), "Coin", "sprites/ui/coin", {130, 0}, {100, 100});
   clear->hudRewardCoins = reward->Object().AddComponent<KCICRewardCoins>();
   clear->hudRewardCoins->txt =
       AddLabel(AddRect(reward->Object(), "Label", kCentre, {0, 0}, {180, 110})->Object(), "Text", "0", 72, kGold);
@@ -95,16 +89,16 @@ void BuildFail(SceneObject& o) {
   AddPanelRoot(o);
   auto* fail = o.AddComponent<KCICEndingFail>();
   auto& resources = o.GetWorld().GetResources();
-  AddPicture(o, "Melted", "sprites/ending/fail", {0, 300}, {400, 300});
+  AddIcon(o, "Melted", "sprites/ending/fail", {0, 300}, {400, 300});
 
-  engine::Image* mascot = AddPicture(o, "Mascot", "sprites/ui/red_panda", {-300, -20}, {300, 300});
+  engine::Image* mascot = AddIcon(o, "Mascot", "sprites/ui/red_panda", {-300, -20}, {300, 300});
   fail->redPanda = mascot->Object().AddComponent<KCICEndingFailRedPanda>();
   fail->redPanda->imgTarget = mascot;
 
   engine::RectTransform* box = AddRect(o, "ReasonBox", kCentre, {130, -20}, {560, 240});
   fail->hudReason = box->Object().AddComponent<KCICEndingFailHudReason>();
   fail->hudReason->cg = box->Object().AddComponent<engine::CanvasGroup>();
-  fail->imgIcReason = AddPicture(box->Object(), "ReasonIcon", "", {-200, 0}, {140, 140});
+  fail->imgIcReason = AddIcon(box->Object(), "ReasonIcon", "", {-200, 0}, {140, 140});
   fail->txtReason =
       AddLabel(AddRect(box->Object(), "Reason", kCentre, {80, 0}, {380, 230})->Object(), "Text", "", 46, kInk);
   fail->violationIcons = {{Kuv::Cook::ViolationType::Trashed, resources.LoadSprite("sprites/ui/icon_no_trash_on")},

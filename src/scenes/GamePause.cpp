@@ -20,12 +20,6 @@ using namespace Kuv::Cook::IceCream;
 constexpr Color kInk = Color::Hex(0x5B3A29);
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
-Image* AddIcon(SceneObject& parent, const char* name, const char* sprite, Vec2 at, Vec2 size) {
-  Image* image = AddImage(parent, name, sprite, kCentre, at, size);
-  image->raycastTarget = false;
-  return image;
-}
-
 void AddRoundButton(SceneObject& parent, const char* name, const char* back, const char* icon, Vec2 anchor, Vec2 at,
                     float size, std::function<void()> onTap) {
   Image* button = AddImage(parent, name, back, anchor, at, {size, size});

@@ -46,12 +46,6 @@ Image* AddButtonImage(SceneObject& parent, std::string name, std::string_view sp
   return image;
 }
 
-Image* AddIcon(SceneObject& parent, std::string name, std::string_view sprite, Vec2 at, Vec2 size) {
-  Image* image = AddImage(parent, std::move(name), sprite, kCentre, at, size);
-  image->raycastTarget = false;
-  return image;
-}
-
 engine::Text* AddText(SceneObject& parent, std::string name, Vec2 at, Vec2 size, float fontSize, Color color = kInk) {
   engine::RectTransform* rect = AddRect(parent, name, kCentre, at, size);
   return AddLabel(rect->Object(), std::move(name), "", fontSize, color);

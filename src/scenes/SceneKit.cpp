@@ -40,6 +40,13 @@ engine::Image* AddImage(engine::SceneObject& parent, std::string name, std::stri
   return image;
 }
 
+engine::Image* AddIcon(engine::SceneObject& parent, std::string name, std::string_view spritePath, engine::Vec2 at,
+                       engine::Vec2 size) {
+  engine::Image* image = AddImage(parent, std::move(name), spritePath, {0.5f, 0.5f}, at, size);
+  image->raycastTarget = false;
+  return image;
+}
+
 engine::Text* AddLabel(engine::SceneObject& parent, std::string name, std::string text, float fontSize,
                        engine::Color color, engine::TextAnchor alignment) {
   engine::SceneObject* obj = parent.AddChild(std::move(name));

@@ -27,6 +27,10 @@ engine::RectTransform* AddRect(engine::SceneObject& parent, std::string name, en
 engine::Image* AddImage(engine::SceneObject& parent, std::string name, std::string_view spritePath, engine::Vec2 anchor,
                         engine::Vec2 offset, engine::Vec2 size);
 
+// A picture centred in its parent at an offset, that takes no taps (they reach what lies under it).
+engine::Image* AddIcon(engine::SceneObject& parent, std::string name, std::string_view spritePath, engine::Vec2 at,
+                       engine::Vec2 size);
+
 // A label filling its parent's rectangle.
 engine::Text* AddLabel(engine::SceneObject& parent, std::string name, std::string text, float fontSize,
                        engine::Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);

@@ -5,27 +5,15 @@
 #include "scenes/SceneKit.h"
 
 namespace scenes {
-namespace {
-
-constexpr engine::Vec2 kCentre{0.5f, 0.5f};
-
-engine::Image* AddMark(engine::SceneObject& parent, std::string name, const char* sprite, engine::Vec2 at,
-                       engine::Vec2 size) {
-  engine::Image* image = AddImage(parent, std::move(name), sprite, kCentre, at, size);
-  image->raycastTarget = false;
-  return image;
-}
-
-}  // namespace
 
 Kuv::Cook::IceCream::KCICSettingsBtnToggle* AddSwitch(engine::SceneObject& panel, const char* name, const char* icon,
                                                       float y, engine::Color iconColor) {
-  AddMark(panel, std::string(name) + "Icon", icon, {-200, y}, {150, 150})->color = iconColor;
-  engine::Image* track = AddImage(panel, name, "sprites/ui/toggle_track", kCentre, {150, y}, {270, 126});
+  AddIcon(panel, std::string(name) + "Icon", icon, {-200, y}, {150, 150})->color = iconColor;
+  engine::Image* track = AddImage(panel, name, "sprites/ui/toggle_track", {0.5f, 0.5f}, {150, y}, {270, 126});
   auto* toggle = track->Object().AddComponent<Kuv::Cook::IceCream::KCICSettingsBtnToggle>();
-  AddMark(track->Object(), "OnMark", "sprites/ui/icon_check", {-62, 0}, {70, 70});
-  AddMark(track->Object(), "OffMark", "sprites/ui/icon_close", {62, 0}, {64, 64});
-  toggle->btnToggle = AddMark(track->Object(), "Knob", "sprites/ui/toggle_knob", {62, 0}, {108, 108})
+  AddIcon(track->Object(), "OnMark", "sprites/ui/icon_check", {-62, 0}, {70, 70});
+  AddIcon(track->Object(), "OffMark", "sprites/ui/icon_close", {62, 0}, {64, 64});
+  toggle->btnToggle = AddIcon(track->Object(), "Knob", "sprites/ui/toggle_knob", {62, 0}, {108, 108})
                           ->Object()
                           .GetComponent<engine::RectTransform>();
   toggle->onX = 62;
