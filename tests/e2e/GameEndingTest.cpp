@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-#include "GameBot.h"
-#include "GameWorld.h"
+#include "GamePlayTest.h"
 #include "app/KCICEndingClear.h"
 #include "app/KCICEndingFail.h"
 #include "app/KCICScreenEnd.h"
@@ -18,22 +17,8 @@ namespace {
 
 using namespace Kuv::Cook::IceCream;
 
-class GameEnding : public testing_support::GameWorldTest {
+class GameEnding : public testing_support::GamePlayTest {
  protected:
-  static constexpr float kPlayDt = 1.0f / 30.0f;
-
-  testing_support::GameBot bot{world, [this](engine::Vec2 screen) { world.GetInput().Tap(screen); }};
-
-  template <class Pred>
-  bool RunUntil(Pred pred, float seconds, bool play, float dt = kPlayDt) {
-    for (float t = 0; t < seconds; t += dt) {
-      if (pred()) return true;
-      if (play) bot.Step();
-      world.Frame(dt);
-    }
-    return pred();
-  }
-  bool Over() { return Gc()->IsGameOver().Value(); }
   KTWEndingBase* Panel() { return Gc()->screenEnd ? Gc()->screenEnd->Ending() : nullptr; }
   engine::SceneObject* Shown(std::string_view name) {
     engine::SceneObject* found = nullptr;

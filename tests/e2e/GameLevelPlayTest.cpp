@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-#include "GameBot.h"
-#include "GameWorld.h"
+#include "GamePlayTest.h"
 #include "core/ScriptedRandom.h"
 
 namespace {
@@ -14,23 +13,8 @@ namespace {
 using Kuv::Cook::ServeType;
 using Kuv::Cook::ViolationType;
 
-class LevelPlay : public testing_support::GameWorldTest {
+class LevelPlay : public testing_support::GamePlayTest {
  protected:
-  static constexpr float kPlayDt = 1.0f / 30.0f;
-
-  testing_support::GameBot bot{world, [this](engine::Vec2 screen) { world.GetInput().Tap(screen); }};
-
-  // Runs frames, the bot playing when asked, until pred holds or the seconds run out.
-  template <class Pred>
-  bool RunUntil(Pred pred, float seconds, bool play = true, float dt = kPlayDt) {
-    for (float t = 0; t < seconds; t += dt) {
-      if (pred()) return true;
-      if (play) bot.Step();
-      world.Frame(dt);
-    }
-    return pred();
-  }
-  bool Over() { return Gc()->IsGameOver().Value(); }
   // Taps the cone, the scoops and the topping of the customer's first ice cream.
   void BuildForCustomer(const Kuv::Cook::KuvCookIceCreamCustomer& customer) {
     const auto& wanted = customer.Order()->IceCreams.front();
