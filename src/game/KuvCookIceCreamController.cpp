@@ -5,6 +5,7 @@
 #include "audio/ISceneAudioController.h"
 #include "cook/KuvCookHudIconObjective.h"
 #include "cook/KuvCookHudTimer.h"
+#include "core/IComfortSettings.h"
 #include "core/IntExt.h"
 #include "core/ListExt.h"
 #include "core/MathExtensions.h"
@@ -51,6 +52,10 @@ void KuvCookIceCreamController::InitSceneController(Zelmo::Core::ISceneStarter& 
   _locale = engineObject->RequireSystem<Zelmo::ZLocaleSystem>();
   _fxPool = sceneStarter.RequireController<Zelmo::TwoDee::ZParticlePool>();
   _sfx = sceneStarter.RequireController<ISceneAudioController>();
+  if (auto* comfort = engineObject->GetSystem<IceCream::IComfortSettings>(false)) {
+    gameSpeed = comfort->GameSpeed().Value();
+    relaxed = comfort->IsRelaxed().Value();
+  }
   RequireStations();
   if (!_dataProvider || !_dataProvider->CurOriginLevel()) {
     Zelmo::Print::Error("KuvCookIceCreamController: no level to play at index " + std::to_string(CurLevelIdx()));
@@ -185,7 +190,7 @@ void KuvCookIceCreamController::InitHud() {
 
 void KuvCookIceCreamController::InitCountdown() {
   int limit = CurLevel().timeLimit;
-  if (limit <= 0) {
+  if (limit <= 0 || relaxed) {
     hudTimer->Object().SetActive(false);
     return;
   }
@@ -214,6 +219,7 @@ void KuvCookIceCreamController::StartGame() {
 void KuvCookIceCreamController::Update(float dt) {
   if (_delayStartGame) _delayStartGame->UpdateTimer(dt);
   if (_isPaused.Value() || !_isGameStarted.Value()) return;
+  dt *= gameSpeed;
   if (!_isGameComplete.Value() && !_isTimeOut && _countdown) TickCountdown(dt);
   if (!_isGameOver.Value() && _customerSpawner) _customerSpawner->Update(dt);
 }
@@ -497,17 +503,22 @@ const std::vector<KuvCookIceCreamCustomer*>& KuvCookIceCreamController::CurActiv
   return _activeCustomers;
 }
 
-std::string KuvCookIceCreamController::FailedReason() const {
-  if (!_locale) return "";
-  switch (_violation) {
+std::string KuvCookIceCreamController::FailReasonKey(ViolationType violation) {
+  switch (violation) {
     case ViolationType::Trashed:
-      return _locale->GetText("fail_reason_trash").value_or("");
+      return "fail_reason_trash";
     case ViolationType::Angry:
-      return _locale->GetText("fail_reason_angry").value_or("");
+      return "fail_reason_angry";
     case ViolationType::TimeOut:
-      return _locale->GetText("fail_reason_timeout").value_or("");
+      return "fail_reason_timeout";
   }
   return "";
+}
+
+std::string KuvCookIceCreamController::FailedReason() const {
+  std::string key = FailReasonKey(_violation);
+  if (!_locale || key.empty()) return "";
+  return _locale->GetText(key).value_or("");
 }
 
 int KuvCookIceCreamController::IngredLevel(const std::string& id) const {
