@@ -602,13 +602,13 @@ def voice_icon(svg):
 
 
 def hand_icon(svg):
-    """Left-handed play: an open left hand (thumb to the right, as the player sees their palm)."""
+    """Left-handed play: a raised left hand, its thumb on the right as the player sees the back."""
     w, h = svg.width, svg.height
     skin = "#ffcf9e"
-    style = soft_style(skin, 3)
+    style = soft_style(skin, 2.5)
     fill = soft_fill(svg, skin)
-    for x, top in ((0.2, 0.2), (0.33, 0.1), (0.46, 0.08), (0.59, 0.14)):
-        svg.path(pill_path(w * (x - 0.055), h * top, w * 0.11, h * 0.5), fill=fill, **style)
-    svg.rect(w * 0.14, h * 0.44, w * 0.52, h * 0.42, rx=w * 0.16, fill=fill, **style)
-    svg.path(pill_path(w * 0.62, h * 0.42, w * 0.26, h * 0.11), fill=fill, **style,
-             transform=f"rotate(-35 {fmt(w * 0.64)} {fmt(h * 0.48)})")
+    svg.rect(w * 0.6, h * 0.4, w * 0.12, h * 0.34, rx=w * 0.06, fill=fill, **style,
+             transform=f"rotate(38 {fmt(w * 0.66)} {fmt(h * 0.72)})")
+    for x, top in ((0.26, 0.2), (0.37, 0.08), (0.48, 0.06), (0.59, 0.14)):
+        svg.rect(w * (x - 0.05), h * top, w * 0.1, h * 0.5, rx=w * 0.05, fill=fill, **style)
+    svg.rect(w * 0.2, h * 0.46, w * 0.45, h * 0.44, rx=w * 0.14, fill=fill, **style)
