@@ -1,0 +1,62 @@
+// A level played the comfortable way and won: relaxed, at the slowest speed, laid out for the left
+// hand, with the lines said aloud, played by the bot through the engine's input path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "GamePlayTest.h"
+#include "cook/KuvCookHudIconObjective.h"
+#include "cook/KuvCookHudTimer.h"
+#include "engine/FileIO.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "gamedata/KCICComfort.h"
+
+namespace {
+
+class ComfortPlay : public testing_support::GamePlayTest {
+ protected:
+  static bool Has(const std::vector<std::string>& sounds, const std::string& name) {
+    return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
+  }
+};
+
+TEST_F(ComfortPlay, ARelaxedLevelAtTheSlowestSpeedWithTheLeftHandedLayoutIsWon) {
+  ASSERT_TRUE(engine::WriteFileAtomic(dataDir / "comfort.json",
+                                      R"({"relaxed":true,"gameSpeed":0.5,"mirrored":true,"voiceOn":true})"));
+  Load(20);  // coins, a time limit of 240 s, milkshakes and cupcakes
+  EXPECT_TRUE(Gc()->IsRelaxed());
+  EXPECT_FLOAT_EQ(Gc()->GameSpeed(), 0.5f);
+  EXPECT_TRUE(Gc()->CurLevel().HasTimeLimit());
+  EXPECT_FALSE(Gc()->hudTimer->Object().ActiveSelf()) << "a relaxed level has no time limit";
+  // Stations on the right, the cone at the far end, the rule icons on the left.
+  EXPECT_GT(Gc()->iceCone->Object().Position().x, 8);
+  auto anchorX = [](const engine::Component& c) {
+    return c.Object().GetComponent<engine::RectTransform>()->anchorMin.x;
+  };
+  EXPECT_EQ(anchorX(*Gc()->hudCantAngry), 0);
+  EXPECT_EQ(anchorX(*Gc()->hudServe), 1);
+  EXPECT_TRUE(Banner().txtRelaxed->Object().ActiveSelf());
+  EXPECT_FALSE(Banner().txtObjectiveSubtitle->Object().ActiveSelf());
+
+  PassBanner();
+  const std::vector<std::string> bannerSounds = Sounds();
+  EXPECT_TRUE(Has(bannerSounds, "objective_coins_other_80")) << "the objective is said";
+  EXPECT_TRUE(Has(bannerSounds, "objective_relaxed"));
+
+  std::vector<std::string> played;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (std::string& s : Sounds()) played.push_back(std::move(s));
+        return Over();
+      },
+      900))
+      << "the bot could not finish it";
+  EXPECT_TRUE(Gc()->IsWin());
+  EXPECT_FALSE(Has(played, "angry")) << "nobody leaves a relaxed level angry";
+  Frames(5);
+  for (std::string& s : Sounds()) played.push_back(std::move(s));
+  EXPECT_TRUE(Has(played, "ending_clear")) << "the end screen says the result";
+}
+
+}  // namespace
