@@ -31,7 +31,12 @@ struct WorldOptions {
   std::filesystem::path assetDir;  // resources packed with the app
   std::filesystem::path dataDir;   // the persistent data folder
   Vec2Int screenSize{1280, 720};
+  // Screen pixels per inch, when the display tells (0: unknown, kDefaultDpi is assumed).
+  float dpi = 0;
 };
+
+// A phone-like density, for displays that do not report theirs.
+inline constexpr float kDefaultDpi = 160;
 
 using HookId = std::uint64_t;
 
@@ -124,6 +129,9 @@ class World {
   const std::filesystem::path& PersistentDataPath() const { return _options.dataDir; }
   Vec2Int ScreenSize() const { return _options.screenSize; }
   void SetScreenSize(Vec2Int size) { _options.screenSize = size; }
+  void SetDpi(float dpi) { _options.dpi = dpi; }
+  // Screen pixels in one millimetre of the display.
+  float PixelsPerMillimetre() const { return (_options.dpi > 0 ? _options.dpi : kDefaultDpi) / 25.4f; }
 
  private:
   friend class SceneObject;
