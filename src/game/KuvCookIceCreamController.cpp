@@ -1,6 +1,7 @@
 #include "game/KuvCookIceCreamController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "audio/ISceneAudioController.h"
 #include "cook/KuvCookHudIconObjective.h"
@@ -284,18 +285,27 @@ bool KuvCookIceCreamController::IsAccepted() const {
   return IsInteractable && !_isGameOver.Value() && !_isGameComplete.Value();
 }
 
-void KuvCookIceCreamController::OnSelectCone(KuvCookIceCone& cone) {
+void KuvCookIceCreamController::AnswerPress() {
   PlaySfx("tap");
+  _pressAnswered = true;
+}
+
+void KuvCookIceCreamController::PlayTap() {
+  if (!std::exchange(_pressAnswered, false)) PlaySfx("tap");
+}
+
+void KuvCookIceCreamController::OnSelectCone(KuvCookIceCone& cone) {
+  PlayTap();
   if (IsAccepted() && !iceCream->HasCone()) iceCream->SetConeModel(cone.Model());
 }
 
 void KuvCookIceCreamController::OnSelectBox(KuvCookIceBox& box) {
-  PlaySfx("tap");
+  PlayTap();
   if (IsAccepted() && iceCream->HasCone()) iceCream->AddCream(box.Model());
 }
 
 void KuvCookIceCreamController::OnSelectTopping(KuvCookIceToppingBox& box) {
-  PlaySfx("tap");
+  PlayTap();
   if (IsAccepted() && !iceCream->HasTopping() && box.Model()) iceCream->AddTopping(*box.Model());
 }
 
@@ -308,7 +318,7 @@ KuvCookIceCreamCustomer* KuvCookIceCreamController::FindServedCustomer(const Ite
 }
 
 bool KuvCookIceCreamController::OnTapIceCream() {
-  PlaySfx("tap");
+  PlayTap();
   if (!IsAccepted()) return false;
   KCIceCreamOrderModel built = iceCream->OrderModel();
   KuvCookIceCreamCustomer* customer = FindServedCustomer(built);
@@ -339,7 +349,7 @@ bool KuvCookIceCreamController::OnSelectCupcake(KuvCookOvenProduct& product) {
 }
 
 bool KuvCookIceCreamController::ServeFoodBeverage(const KCFoodBeverageOrderModel& item, engine::Vec2 from) {
-  PlaySfx("tap");
+  PlayTap();
   if (!IsAccepted()) return false;
   KuvCookIceCreamCustomer* customer = FindServedCustomer(item);
   if (!customer) return false;

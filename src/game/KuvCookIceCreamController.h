@@ -135,6 +135,9 @@ class KuvCookIceCreamController : public engine::Component,
   bool OnSelectCupcake(KuvCookOvenProduct& product);
   // Refills the waiting customer with the least patience; false when none waits or it is over.
   bool UseCandy();
+  // A station's answer to the finger going down: the tap sound at once. The station's action on
+  // release then plays no second tap.
+  void AnswerPress();
 
   // --- IKuvCookGameController ------------------------------------------------------------------
   bool CanUpdateGameProgress() const override;
@@ -181,6 +184,9 @@ class KuvCookIceCreamController : public engine::Component,
  protected:
   ISceneAudioController* _sfx = nullptr;
   void PlaySfx(const std::string& name);
+  // The tap of a station's action, unless its press has answered with it already.
+  void PlayTap();
+  bool _pressAnswered = false;
 
  private:
   bool IsAccepted() const;

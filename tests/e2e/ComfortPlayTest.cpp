@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "GamePlayTest.h"
 #include "cook/KuvCookHudIconObjective.h"
@@ -57,6 +58,38 @@ TEST_F(ComfortPlay, ARelaxedLevelAtTheSlowestSpeedWithTheLeftHandedLayoutIsWon) 
   Frames(5);
   for (std::string& s : Sounds()) played.push_back(std::move(s));
   EXPECT_TRUE(Has(played, "ending_clear")) << "the end screen says the result";
+}
+
+// Every station answers the finger going down (a squash and the tap at once); what it does waits
+// for the release, and the release plays no second tap.
+TEST_F(ComfortPlay, AStationAnswersThePressAndActsOnTheRelease) {
+  Open(1);
+  Frames(60);
+  Sounds();
+  struct Case {
+    const char* what;
+    engine::SceneObject* station;
+    std::function<bool()> done;
+  };
+  const Case cases[] = {
+      {"the cone", &Gc()->iceCone->Object(), [&] { return Gc()->iceCream->HasCone(); }},
+      {"a flavour", &Gc()->iceBoxes.front()->Object(),
+       [&] { return Gc()->iceCream->OrderModel().CreamIds.size() == 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const engine::Vec2 at = ScreenOf(c.station->Position());
+    world.GetInput().Down(at);
+    Frames(3);
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"tap"});
+    EXPECT_NE(c.station->LocalScale().x, 1.0f) << "squashed while pressed";
+    EXPECT_FALSE(c.done()) << "nothing happens before the release";
+    world.GetInput().Up(at);
+    Frames(1);
+    EXPECT_TRUE(c.done());
+    EXPECT_TRUE(Sounds().empty()) << "one tap per tap";
+    Frames(30);
+  }
 }
 
 }  // namespace
