@@ -158,6 +158,10 @@ KCICMenuLevelPaging* AddPaging(SceneObject& content) {
   paging->btnRight = AddButtonImage(rect->Object(), "Right", "sprites/ui/icon_arrow_right", {230, 0}, {140, 140},
                                     [paging] { paging->Next(); });
   paging->txtPaging = AddText(rect->Object(), "Caption", {0, 0}, {280, 120}, 56);
+  // A cross over an arrow that leads nowhere.
+  paging->markLeft = AddIcon(paging->btnLeft->Object(), "Idle", "sprites/ui/icon_close", {40, -40}, {70, 70});
+  paging->markRight = AddIcon(paging->btnRight->Object(), "Idle", "sprites/ui/icon_close", {40, -40}, {70, 70});
+  paging->markLeft->color = paging->markRight->color = kInk;
   return paging;
 }
 
