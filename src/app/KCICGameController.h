@@ -9,6 +9,7 @@ namespace Kuv::Cook::IceCream {
 class KCICScreenEnd;
 class KCICScreenPause;
 class KTWIceCreamObjective;
+class KCICGameTutorial;
 
 class KCICGameController : public KuvCookIceCreamController {
  public:
@@ -16,6 +17,7 @@ class KCICGameController : public KuvCookIceCreamController {
   KCICScreenEnd* screenEnd = nullptr;
   KCICScreenPause* screenPause = nullptr;
   KTWIceCreamObjective* screenObjective = nullptr;
+  KCICGameTutorial* gameTutorial = nullptr;
 
   void InitSceneController(Zelmo::Core::ISceneStarter& sceneStarter) override;
   void SetNextLevel() override;

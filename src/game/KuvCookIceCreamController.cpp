@@ -315,7 +315,7 @@ bool KuvCookIceCreamController::OnTapIceCream() {
 
 bool KuvCookIceCreamController::OnTrashIceCream() {
   if (!IsAccepted()) return false;
-  if (OnIceCreamTrashed) OnIceCreamTrashed();
+  OnIceCreamTrashed.Invoke();
   trash->OnTrash([this] {
     if (!CanTrash()) Violate(*hudCantTrash, ViolationType::Trashed);
   });
@@ -353,7 +353,7 @@ bool KuvCookIceCreamController::UseCandy() {
     if (customer->CurPatienceAmount() < lowest->CurPatienceAmount()) lowest = customer;
   lowest->FillMax();
   _dataProvider->ProgressModel().candyCount -= 1;
-  if (OnUseCandy) OnUseCandy();
+  OnUseCandy.Invoke();
   return true;
 }
 
@@ -374,7 +374,7 @@ KuvCookIceCreamContent& KuvCookIceCreamController::TakeOrderAnim() {
 
 void KuvCookIceCreamController::HandleOrder(KuvCookIceCreamCustomer& customer, const IOrderModel& item,
                                             engine::Vec2 from) {
-  if (OnCustomerServed) OnCustomerServed(customer);
+  OnCustomerServed.Invoke(customer);
   customer.IsBeingServed = true;
   KuvCookIceCreamContent& anim = TakeOrderAnim();
   anim.Object().SetActive(true);
@@ -451,7 +451,7 @@ void KuvCookIceCreamController::Lose(ViolationType violation) {
 void KuvCookIceCreamController::OnSpawn(KuvCookIceCreamCustomer& customer) {
   if (IsGameCompleteOrOver()) return;
   customer.SetOrder(GenerateOrder());
-  if (OnCustomerSpawned) OnCustomerSpawned(customer);
+  OnCustomerSpawned.Invoke(customer);
 }
 
 void KuvCookIceCreamController::OnIgnored(KuvCookIceCreamCustomer&) {
