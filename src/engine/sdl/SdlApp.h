@@ -41,7 +41,8 @@ class SdlApp {
   World& GetWorld() { return *_world; }
   RenderBackend& Backend();
 
-  // Runs frames until the window closes, a quit event arrives or the frame limit is reached;
+  // Runs frames until the window closes, a quit event arrives, the app asks to quit
+  // (AppEvents::RequestQuit) or the frame limit is reached;
   // beforeFrame runs before each frame (the automatic player and tests inject input there).
   // Raises the world's quit event when it stops. Returns the process exit code.
   int Run(const std::function<void(World&, long frame)>& beforeFrame = {});
