@@ -244,7 +244,10 @@ void SdlApp::PumpEvents() {
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
-        if (IsBackKey(e.key.keysym)) _world->GetAppEvents().RequestBack();
+        if (IsBackKey(e.key.keysym)) {
+          _world->GetAppEvents().RequestBack();
+          if (_world->GetAppEvents().IsQuitRequested()) _quit = true;
+        }
         if (e.key.keysym.scancode == SDL_SCANCODE_F11) _impl->ToggleFullscreen();
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -307,6 +310,7 @@ int SdlApp::Run(const std::function<void(World&, long frame)>& beforeFrame) {
     }
     if (beforeFrame) beforeFrame(*_world, frame);
     _world->Frame(dt);
+    if (_world->GetAppEvents().IsQuitRequested()) _quit = true;
     PresentFrame();
     if (frame == 0) ReportFirstFrame();
     if (!o.headless) WaitForFrameEnd(last);

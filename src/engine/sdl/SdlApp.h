@@ -41,8 +41,9 @@ class SdlApp {
   World& GetWorld() { return *_world; }
   RenderBackend& Backend();
 
-  // Runs frames until the window closes, a quit event arrives, Stop is called or the frame limit
-  // is reached (headless without --frames: one frame, unless the automatic player plays);
+  // Runs frames until the window closes, a quit event arrives, Stop is called, the app asks to quit
+  // (AppEvents::RequestQuit) or the frame limit is reached (headless without --frames: one frame,
+  // unless the automatic player plays);
   // beforeFrame runs before each frame (the automatic player and tests inject input there).
   // Raises the world's quit event when it stops. Returns the process exit code.
   int Run(const std::function<void(World&, long frame)>& beforeFrame = {});
