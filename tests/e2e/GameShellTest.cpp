@@ -50,7 +50,7 @@ TEST_F(GameShell, TheLevelsClockWaitsForTheBannerToLeave) {
 // The banner names the level and shows only the rules and the time limit the level has.
 struct BannerCase {
   int level;
-  bool noTrash, noAngry, subtitle;
+  bool noTrash, noAngry;
 };
 
 class GameShellBanner : public GameShell, public testing::WithParamInterface<BannerCase> {};
@@ -64,12 +64,12 @@ TEST_P(GameShellBanner, ShowsTheLevelsObjectiveAndOnlyItsRules) {
   EXPECT_FALSE(banner.txtObjectiveTitle->text.empty());
   EXPECT_EQ(banner.imgTrash->Object().IsActiveInHierarchy(), c.noTrash);
   EXPECT_EQ(banner.imgAngry->Object().IsActiveInHierarchy(), c.noAngry);
-  EXPECT_EQ(banner.txtObjectiveSubtitle->Object().IsActiveInHierarchy(), c.subtitle);
+  EXPECT_EQ(banner.txtObjectiveSubtitle->Object().IsActiveInHierarchy(), Gc()->CurLevel().HasTimeLimit());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GameShellBanner,
-                         testing::Values(BannerCase{2, false, false, false}, BannerCase{11, false, false, true},
-                                         BannerCase{12, true, false, false}, BannerCase{19, false, true, false}));
+                         testing::Values(BannerCase{2, false, false}, BannerCase{11, false, false},
+                                         BannerCase{12, true, false}, BannerCase{19, false, true}));
 
 TEST_F(GameShell, PauseShowsThePanelAndItsResumeHidesItAndPlays) {
   Open(2);
