@@ -45,7 +45,10 @@ int RunAutoplay(engine::SdlApp& app, const engine::CommandLine& options) {
   playerOptions.tapInterval = options.tapInterval.value_or(autoplay::AutoPlayer::kDefaultTapInterval);
   playerOptions.singleLevel = options.level.has_value();
   autoplay::AutoPlayer player(app.GetWorld(), playerOptions);
-  player.onLevelEnd = [](const autoplay::LevelResult& result) { std::cout << result.Json() << std::endl; };
+  player.onLevelEnd = [](const autoplay::LevelResult& result) {
+    std::cout << result.Json() << std::endl;
+    std::cerr << "autoplay: level " << result.level << ": " << result.Pressure() << "\n";
+  };
   return app.Run([&](engine::World&, long) {
     player.Step();
     if (player.Done()) app.Stop();

@@ -1,5 +1,6 @@
 #include "autoplay/AutoPlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/KCICEndingWidgets.h"
@@ -73,6 +74,12 @@ std::string LevelResult::Json() const {
          ",\"lost_customers\":" + std::to_string(lostCustomers) + ",\"time\":" + time + "}";
 }
 
+std::string LevelResult::Pressure() const {
+  char text[96];
+  std::snprintf(text, sizeof text, "least patience %.2f, candies %d, taps %d", leastPatience, candies, taps);
+  return text;
+}
+
 AutoPlayer::AutoPlayer(engine::World& world, Options options, TapFn tap)
     : _world(&world), _options(std::move(options)), _tap(std::move(tap)) {}
 
@@ -119,12 +126,21 @@ void AutoPlayer::Watch(KCICGameController& gc) {
   if (w.startTime < 0) {
     w.startTime = now;
     w.result.level = gc.CurLevelIdx() + 1;
+    w.tapsAtStart = _taps;
+  }
+  if (gc.candyJar) {
+    const int candies = gc.candyJar->Count();
+    if (w.candyCount > candies) w.result.candies += w.candyCount - candies;
+    w.candyCount = candies;
   }
   // A customer gone from the counter was served in full or ran out of patience; the ones sent
   // away after the objective was reached are neither.
   std::unordered_map<const Kuv::Cook::KuvCookIceCreamCustomer*, bool> present;
-  for (const auto* customer : gc.CurActiveCustomers())
-    present[customer] = customer->Order() && customer->Order()->IsAllServed();
+  for (const auto* customer : gc.CurActiveCustomers()) {
+    const bool allServed = customer->Order() && customer->Order()->IsAllServed();
+    present[customer] = allServed;
+    if (!allServed) w.result.leastPatience = std::min(w.result.leastPatience, customer->CurPatienceAmount());
+  }
   for (const auto& [customer, allServed] : w.present) {
     if (present.count(customer)) continue;
     if (allServed)
@@ -133,6 +149,7 @@ void AutoPlayer::Watch(KCICGameController& gc) {
       ++w.result.lostCustomers;
   }
   w.present = std::move(present);
+  if (w.endTime < 0 && gc.IsGameCompleteOrOver()) w.endTime = now;
   if (gc.IsGameOver().Value()) Report(gc);
 }
 
@@ -142,7 +159,8 @@ void AutoPlayer::Report(KCICGameController& gc) {
   w.result.won = gc.IsWin();
   w.result.reason = w.result.won ? "" : ReasonOf(gc.Violation());
   w.result.coins = gc.EarnedCoins().Value();
-  w.result.time = w.startTime < 0 ? 0 : _world->GetTime().time - w.startTime;
+  w.result.taps = _taps - w.tapsAtStart;
+  w.result.time = w.startTime < 0 ? 0 : w.endTime - w.startTime;
   _results.push_back(w.result);
   if (onLevelEnd) onLevelEnd(w.result);
 

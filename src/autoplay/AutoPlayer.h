@@ -33,11 +33,20 @@ struct LevelResult {
   int coins = 0;       // earned in the level
   int served = 0;      // customers served in full
   int lostCustomers = 0;
-  double time = 0;  // seconds of play, from the first customer's call to the end
+  // Seconds of play from the first customer's call until the objective was reached (when the
+  // level's clock stops) or the level was lost.
+  double time = 0;
+
+  // Beside the line: what pressed the player.
+  float leastPatience = 1;  // the lowest patience share of a waiting customer
+  int candies = 0;          // candies used
+  int taps = 0;
 
   // One line of JSON: {"level":N,"result":"won"|"lost","reason":"","coins":C,"served":S,
   // "lost_customers":L,"time":T}.
   std::string Json() const;
+  // The pressure in words, for the log: "least patience 0.42, candies 1, taps 57".
+  std::string Pressure() const;
 };
 
 class AutoPlayer {
@@ -76,7 +85,10 @@ class AutoPlayer {
   struct LevelWatch {
     Kuv::Cook::IceCream::KCICGameController* gc = nullptr;
     int level = 0;
-    double startTime = -1;
+    double startTime = -1;  // game time of the first customer's call
+    double endTime = -1;    // and of the objective reached or the level lost
+    int candyCount = -1;    // in the jar when last seen
+    int tapsAtStart = 0;
     bool reported = false;
     LevelResult result;
     std::unordered_map<const Kuv::Cook::KuvCookIceCreamCustomer*, bool> present;  // all served?
