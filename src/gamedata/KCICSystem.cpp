@@ -183,7 +183,9 @@ KCICSystem& KCICSystem::DisableAds() {
 template <class T>
 void KCICSystem::Save(const T& record, std::string_view path) {
   // Before InitSystem nothing was loaded, so nothing may overwrite the stored files.
-  if (_serializer) _serializer->Save(record, std::string(path));
+  if (!_serializer || _serializer->Save(record, std::string(path)) || _cannotSave) return;
+  _cannotSave = true;
+  OnCannotSave.Invoke();
 }
 
 void KCICSystem::SaveProgress() { Save(_progressModel, ProgressPath); }
