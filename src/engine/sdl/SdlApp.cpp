@@ -298,7 +298,7 @@ void SdlApp::PresentFrame() {
 
 int SdlApp::Run(const std::function<void(World&, long frame)>& beforeFrame) {
   const CommandLine& o = _impl->settings.options;
-  const long frameLimit = o.frames.value_or(o.headless ? 1 : 0);
+  const long frameLimit = o.frames.value_or(o.headless && !o.autoplay ? 1 : 0);
   Uint64 last = SDL_GetPerformanceCounter();
   for (long frame = 0; !_quit && (frameLimit == 0 || frame < frameLimit); ++frame) {
     PumpEvents();
