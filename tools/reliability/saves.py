@@ -37,7 +37,7 @@ SHAPES = {
     PACING: {"runs": int},
     CONSENT: {"answered": bool},
 }
-# Written at the first start; the others only when something happens (a purchase, consent).
+# Written at every start; the others only when something happens (a purchase, consent).
 ALWAYS = (PROGRESS, SETTINGS, TUTOR, FRAMEWORK_SETTINGS, PACING)
 
 
@@ -108,13 +108,13 @@ def steps_of(config):
     return steps
 
 
-def problems(state, config, first_start_done=True):
-    """What is wrong with one state on its own: broken or misshapen files, impossible values."""
+def problems(state, config, required=ALWAYS):
+    """What is wrong with one state on its own: a required file missing (one the game wrote
+    before), broken or misshapen files, impossible values."""
     found = []
-    if first_start_done:
-        for name in ALWAYS:
-            if name not in state:
-                found.append("%s is missing" % name)
+    for name in required:
+        if name not in state:
+            found.append("%s is missing" % name)
     for name, value in state.items():
         if isinstance(value, Broken):
             found.append("%s: %s" % (name, value.why))
