@@ -49,23 +49,27 @@ void ReportFirstFrame() {
 // never write the same save files. The system drops it when the process ends, however it ends.
 class DataFolderLock {
  public:
-  // Unlocked (Held() false, logged) when another process holds the lock or the file cannot open.
+  // Refused() (logged) when another process holds the lock. A folder where the lock file cannot
+  // be made (missing, read-only, a file) is one no copy can save to, so the program runs without
+  // the lock rather than not at all; the game tells the player that progress is not saved.
   explicit DataFolderLock(const std::filesystem::path& dataDir) {
     const std::filesystem::path file = dataDir / ".lock";
     _fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (_fd < 0) _fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder's old lock
     if (_fd < 0) {
-      LogError("cannot open " + file.string());
+      LogWarning("cannot open " + file.string() + ": running without the data folder's lock");
     } else if (flock(_fd, LOCK_EX | LOCK_NB) != 0) {
       LogError("another copy of the game is already running on the data folder " + dataDir.string());
       Release();
+      _refused = true;
     }
   }
-  DataFolderLock(DataFolderLock&& o) noexcept : _fd(std::exchange(o._fd, -1)) {}
+  DataFolderLock(DataFolderLock&& o) noexcept : _fd(std::exchange(o._fd, -1)), _refused(o._refused) {}
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;
   DataFolderLock& operator=(DataFolderLock&&) = delete;
   ~DataFolderLock() { Release(); }
-  bool Held() const { return _fd >= 0; }
+  bool Refused() const { return _refused; }
 
  private:
   void Release() {
@@ -73,6 +77,7 @@ class DataFolderLock {
     _fd = -1;
   }
   int _fd = -1;
+  bool _refused = false;
 };
 
 bool IsBackKey(const SDL_Keysym& key) {
@@ -170,7 +175,7 @@ std::unique_ptr<SdlApp> SdlApp::Open(const AppSettings& settings) {
   if (ec) LogWarning("cannot create the data folder " + dataDir.string() + ": " + ec.message());
   // Before SDL starts, so a second copy leaves the first one's devices alone.
   DataFolderLock lock(dataDir);
-  if (!lock.Held()) return nullptr;
+  if (lock.Refused()) return nullptr;
 
   if (headless) {
     SetDefaultEnv("SDL_VIDEODRIVER", "offscreen");
