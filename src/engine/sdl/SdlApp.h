@@ -58,6 +58,8 @@ class SdlApp {
   struct Impl;
   explicit SdlApp(std::unique_ptr<Impl> impl);
   void PumpEvents();
+  // One pass of the loop (events, frame, drawing); false when a quit request stopped it.
+  bool Step(const std::function<void(World&, long frame)>& beforeFrame);
   void DrawFrame();
   void PresentFrame();
   // Without vsync, sleeps out the rest of the display's refresh period begun at frameStart.
