@@ -48,6 +48,7 @@ void KTWIceCreamObjective::Init(KCICGameController& gc, const KCIceCreamLevelMod
     _voiceKeys.emplace_back(Zelmo::LocaleKeys::ObjectiveRelaxed);
   else if (auto subVoice = KCICObjectiveText::SubTitleVoice(level))
     _voiceKeys.push_back(*subVoice);
+  if (imgServe) imgServe->sprite = ServeIcon::Find(serveIcons, level.serveType);
   ShowIf(imgTrash, level.cantTrash);
   ShowIf(imgAngry, level.cantAngry);
   Object().SetActive(false);

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "game/ServeIcon.h"
 #include "ui/KuvVoiceOver.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ class KTWIceCreamObjective : public engine::Component {
   engine::Text* txtLevel = nullptr;
   engine::Text* txtObjectiveTitle = nullptr;
   engine::Text* txtObjectiveSubtitle = nullptr;
+  engine::Image* imgServe = nullptr;  // the objective's kind
+  std::vector<ServeIcon> serveIcons;
   engine::Image* imgTrash = nullptr;
   engine::Image* imgAngry = nullptr;
   // Shown on a relaxed level, in place of the time limit: a picture and its line.

@@ -133,7 +133,7 @@ void KuvCookIceCream::Update(float dt) {
 
 void KuvCookIceCream::Changed() {
   _pulser->Pulse();
-  if (OnUpdated) OnUpdated();
+  OnUpdated.Invoke();
 }
 
 }  // namespace Kuv::Cook

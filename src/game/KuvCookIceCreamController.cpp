@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "audio/ISceneAudioController.h"
+#include "characters/KChExtensions.h"
 #include "cook/KuvCookHudIconObjective.h"
 #include "cook/KuvCookHudTimer.h"
 #include "core/IComfortSettings.h"
@@ -22,7 +23,6 @@
 #include "game/KuvCookIceCreamCustomer.h"
 #include "game/KuvCookIceCreamMilkshake.h"
 #include "game/KuvCookIceCreamTrash.h"
-#include "gamedata/KCICConstants.h"
 #include "icecream/KCIceCreamConstants.h"
 #include "locale/ZLocaleSystem.h"
 #include "ui/ZParticlePool.h"
@@ -204,7 +204,8 @@ void KuvCookIceCreamController::InitCountdown() {
 }
 
 CharacterBuilding::CharacterModel KuvCookIceCreamController::GetCharacterModel() {
-  return IceCream::KCICConstants::RandomCharModel();
+  return characterConfig ? CharacterBuilding::KChExtensions::GetRandomCharModel(*characterConfig)
+                         : CharacterBuilding::CharacterModel{};
 }
 
 // --- frames -----------------------------------------------------------------------------------------
@@ -331,7 +332,7 @@ bool KuvCookIceCreamController::OnTapIceCream() {
 
 bool KuvCookIceCreamController::OnTrashIceCream() {
   if (!IsAccepted()) return false;
-  if (OnIceCreamTrashed) OnIceCreamTrashed();
+  OnIceCreamTrashed.Invoke();
   trash->OnTrash([this] {
     if (!CanTrash()) Violate(*hudCantTrash, ViolationType::Trashed);
   });
@@ -369,7 +370,7 @@ bool KuvCookIceCreamController::UseCandy() {
     if (customer->CurPatienceAmount() < lowest->CurPatienceAmount()) lowest = customer;
   lowest->FillMax();
   _dataProvider->ProgressModel().candyCount -= 1;
-  if (OnUseCandy) OnUseCandy();
+  OnUseCandy.Invoke();
   return true;
 }
 
@@ -390,7 +391,7 @@ KuvCookIceCreamContent& KuvCookIceCreamController::TakeOrderAnim() {
 
 void KuvCookIceCreamController::HandleOrder(KuvCookIceCreamCustomer& customer, const IOrderModel& item,
                                             engine::Vec2 from) {
-  if (OnCustomerServed) OnCustomerServed(customer);
+  OnCustomerServed.Invoke(customer);
   customer.IsBeingServed = true;
   KuvCookIceCreamContent& anim = TakeOrderAnim();
   anim.Object().SetActive(true);
@@ -467,7 +468,7 @@ void KuvCookIceCreamController::Lose(ViolationType violation) {
 void KuvCookIceCreamController::OnSpawn(KuvCookIceCreamCustomer& customer) {
   if (IsGameCompleteOrOver()) return;
   customer.SetOrder(GenerateOrder());
-  if (OnCustomerSpawned) OnCustomerSpawned(customer);
+  OnCustomerSpawned.Invoke(customer);
 }
 
 void KuvCookIceCreamController::OnIgnored(KuvCookIceCreamCustomer&) {

@@ -42,7 +42,8 @@ TEST_F(ComfortPlay, ARelaxedLevelAtTheSlowestSpeedWithTheLeftHandedLayoutIsWon) 
 
   PassBanner();
   const std::vector<std::string> bannerSounds = Sounds();
-  EXPECT_TRUE(Has(bannerSounds, "objective_coins_other_80")) << "the objective is said";
+  const std::string objective = "objective_coins_other_" + std::to_string(Gc()->CurLevel().serveCount);
+  EXPECT_TRUE(Has(bannerSounds, objective)) << "the objective is said";
   EXPECT_TRUE(Has(bannerSounds, "objective_relaxed"));
 
   std::vector<std::string> played;
@@ -63,7 +64,7 @@ TEST_F(ComfortPlay, ARelaxedLevelAtTheSlowestSpeedWithTheLeftHandedLayoutIsWon) 
 // Every station answers the finger going down (a squash and the tap at once); what it does waits
 // for the release, and the release plays no second tap.
 TEST_F(ComfortPlay, AStationAnswersThePressAndActsOnTheRelease) {
-  Open(1);
+  Open(3);  // no lesson holds the stations
   Frames(60);
   Sounds();
   struct Case {
