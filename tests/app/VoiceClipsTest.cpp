@@ -2,8 +2,10 @@
 // the objective banner's title and time limit for each level of the configuration.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "app/KCICGameTutorial.h"
 #include "app/KCICObjectiveText.h"
 #include "core/ZEngine.h"
 #include "engine/Fixture.h"
@@ -47,6 +49,14 @@ TEST_F(VoiceClips, EveryVoicedTextHasItsClipInEveryLanguage) {
       }
     }
   }
+}
+
+// What the tutorials show is what is recorded for them.
+TEST_F(VoiceClips, EveryTutorialTextIsVoiced) {
+  for (std::string_view id : Kuv::Cook::IceCream::KCICGameTutorial::TextIds())
+    EXPECT_NE(std::find(Zelmo::LocaleKeys::Voiced.begin(), Zelmo::LocaleKeys::Voiced.end(), id),
+              Zelmo::LocaleKeys::Voiced.end())
+        << id;
 }
 
 // The clip's name follows the table's plural rule, as the banner's text does.

@@ -61,6 +61,18 @@ TEST_F(ComfortPlay, ARelaxedLevelAtTheSlowestSpeedWithTheLeftHandedLayoutIsWon) 
   EXPECT_TRUE(Has(played, "ending_clear")) << "the end screen says the result";
 }
 
+// The first lesson's line is heard as its panel shows it.
+TEST_F(ComfortPlay, TheTutorialSaysItsLine) {
+  Open(1);
+  bool heard = false;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        heard = heard || Has(Sounds(), "tutor_tap_cone");
+        return heard;
+      },
+      30, false));
+}
+
 // Every station answers the finger going down (a squash and the tap at once); what it does waits
 // for the release, and the release plays no second tap.
 TEST_F(ComfortPlay, AStationAnswersThePressAndActsOnTheRelease) {
