@@ -43,8 +43,9 @@ class KCICComfort : public engine::Component, public IComfortSettings {
  public:
   static constexpr std::string_view Path = "comfort.json";
   static constexpr float kSpeeds[] = {1.0f, 0.75f, 0.5f};
-  // A switch turned on over a volume this low brings the volume back to full, or it stays mute.
-  static constexpr float kAudibleVolume = 0.05f;
+  // Below this a level counts as off: a slider taken near its left end turns its switch off (a
+  // small finger seldom lands on the very end), and a switch turned on over it brings back full.
+  static constexpr float kAudibleVolume = 0.1f;
 
   static engine::Prefab MakePrefab();
   // The allowed speed nearest to speed; volumes are held within 0..1.
