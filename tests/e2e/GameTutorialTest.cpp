@@ -167,6 +167,19 @@ TEST_F(GameTutorial, AFirstCustomerLeavingUnservedBringsTheConeHintBackAndTheUse
   EXPECT_GT(Gc()->EarnedCoins().Value(), 0);
 }
 
+// The walk's cone, chocolate and serve make the first level's one order: a level 1 that offered
+// another flavour, a second scoop, a topping or a drink would be led to a wrong ice cream.
+TEST_F(GameTutorial, TheFirstLevelOrdersOnlyTheIceCreamItsWalkMakes) {
+  Open(1);
+  EXPECT_FALSE(Box("ice_chocolate").IsLocked());
+  ASSERT_EQ(Gc()->CurIceCreams().size(), 1u);
+  EXPECT_EQ(Gc()->CurIceCreams().front().id, "ice_chocolate");
+  EXPECT_LE(Gc()->CurLevel().maxCream, 1);
+  for (auto* box : Gc()->toppingBoxes) EXPECT_FALSE(box->IsAvailable()) << box->id;
+  EXPECT_FALSE(Gc()->HasMilkshake());
+  EXPECT_FALSE(Gc()->HasCupcake());
+}
+
 // --- the candy lesson on the second level -----------------------------------------------------------
 
 TEST_F(GameTutorial, OnTheSecondLevelOnlyTheJarTakesTapsUntilACandyIsUsed) {
