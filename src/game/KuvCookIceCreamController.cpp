@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/ISceneAudioController.h"
+#include "characters/KChExtensions.h"
 #include "cook/KuvCookHudIconObjective.h"
 #include "cook/KuvCookHudTimer.h"
 #include "core/IntExt.h"
@@ -20,7 +21,6 @@
 #include "game/KuvCookIceCreamCustomer.h"
 #include "game/KuvCookIceCreamMilkshake.h"
 #include "game/KuvCookIceCreamTrash.h"
-#include "gamedata/KCICConstants.h"
 #include "icecream/KCIceCreamConstants.h"
 #include "locale/ZLocaleSystem.h"
 #include "ui/ZParticlePool.h"
@@ -198,7 +198,8 @@ void KuvCookIceCreamController::InitCountdown() {
 }
 
 CharacterBuilding::CharacterModel KuvCookIceCreamController::GetCharacterModel() {
-  return IceCream::KCICConstants::RandomCharModel();
+  return characterConfig ? CharacterBuilding::KChExtensions::GetRandomCharModel(*characterConfig)
+                         : CharacterBuilding::CharacterModel{};
 }
 
 // --- frames -----------------------------------------------------------------------------------------

@@ -111,7 +111,7 @@ class KuvCookIceCreamController : public engine::Component,
   virtual void SetNextLevel() override {}
   virtual void Restart() override {}
   virtual void BackOut() override {}
-  // The look of each new customer.
+  // The look of each new customer: a random look of characterConfig.
   virtual CharacterBuilding::CharacterModel GetCharacterModel();
   void InitSceneController(Zelmo::Core::ISceneStarter& sceneStarter) override;
   void Update(float dt) override;

@@ -7,6 +7,9 @@
 
 #include "GamePlayTest.h"
 #include "core/ScriptedRandom.h"
+#include "game/KuvCookIceCreamCupcakeArea.h"
+#include "game/KuvCookIceCreamMilkshake.h"
+#include "game/KuvCookOven.h"
 
 namespace {
 
