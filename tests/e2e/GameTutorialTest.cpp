@@ -239,11 +239,11 @@ TEST_F(GameTutorial, AWrongScoopDuringTheCandyLessonShowsTheTrashHint) {
   ExpectHint(nullptr, std::nullopt);
 }
 
+// The automatic player follows the finger to the jar at once, then plays the level to its win.
 TEST_F(GameTutorial, TheCandyLessonReachesTheTutorialFileWhenTheLevelIsWon) {
   Open(2);
   ASSERT_NE(WaitForCustomers(), nullptr);
-  Tap(*Gc()->candyJar);
-  ASSERT_TRUE(Data().TutorModel().hasCandyJar);
+  ASSERT_TRUE(RunUntil([&] { return Data().TutorModel().hasCandyJar; }, 3)) << "the player waited for low patience";
   EXPECT_NE(TutorFile().find("\"hasCandyJar\":false"), std::string::npos) << "not saved before the level ends";
   ASSERT_TRUE(RunUntil([&] { return Over(); }, 400));
   ASSERT_TRUE(Gc()->IsWin());
