@@ -30,6 +30,7 @@
 #include "scenes/GameEnding.h"
 #include "scenes/GameKit.h"
 #include "scenes/GamePause.h"
+#include "scenes/GameTutorial.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SystemTemplates.h"
 #include "ui/KTCameraFitter.h"
@@ -474,6 +475,7 @@ void BuildGame(engine::World& world) {
   gc->screenPause = AddPauseScreen(world);
   gc->txtLevel = AddLevelLabel(*canvas);
   AddPauseButton(*canvas, *gc);
+  AddGameTutorial(world, *gc);
 
   auto* starter = world.CreateObject("SceneStarter")->AddComponent<Zelmo::Core::SceneStarter>();
   starter->m_sceneControllerObjs = {AddSceneSounds(world), AddParticlePool(world), controllerObj};
