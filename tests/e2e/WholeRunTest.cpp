@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "GameBot.h"
 #include "HeadlessShowcase.h"
 #include "app/KCICEndingClear.h"
 #include "app/KCICEndingWidgets.h"
@@ -23,6 +22,7 @@
 #include "app/KTWMenuPopInfoLevels.h"
 #include "app/KTWMenuPopInfoUpgrades.h"
 #include "app/KTWSceneChange.h"
+#include "autoplay/AutoPlayer.h"
 #include "core/ZEngine.h"
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
@@ -136,11 +136,13 @@ class WholeRun : public ::testing::Test {
 };
 
 TEST_F(WholeRun, FromTheIntroThroughTwoLevelsToAnUpgradeAndTheMusicOffAllKeptForTheNextStart) {
-  std::unique_ptr<testing_support::GameBot> player;
-  auto play = [&] {
-    if (!player) player = std::make_unique<testing_support::GameBot>(World(), [this](Vec2 p) { Click(p); });
-    player->Step();
+  // The program's automatic player, for one level at a time, its taps sent as mouse clicks.
+  std::unique_ptr<autoplay::AutoPlayer> player;
+  auto newPlayer = [&] {
+    player = std::make_unique<autoplay::AutoPlayer>(World(), autoplay::AutoPlayer::OneLevel(0.35),
+                                                    [this](Vec2 p) { Click(p); });
   };
+  auto play = [&] { player->Step(); };
   int coinsBeforeAdvert = 0, earnedAtLevel1 = 0, coinsBeforeUpgrade = 0, upgradeCost = 0;
   KTWMenuPopInfoItem* cone = nullptr;
 
@@ -160,7 +162,7 @@ TEST_F(WholeRun, FromTheIntroThroughTwoLevelsToAnUpgradeAndTheMusicOffAllKeptFor
            }},
           {"level 1's details", [&] { return Find("Details", "Play") != nullptr; },
            [&] { ClickUi("Details", "Play"); }},
-          {"level 1 under way", [&] { return Playing(0); }, [] {}},
+          {"level 1 under way", [&] { return Playing(0); }, newPlayer},
           {"level 1 won", [&] { return Won(); }, [] {}, [&] { play(); }},
           {"the double-coins offer", [&] { return EndButtonShown("DoubleCoins"); },
            [&] {
@@ -175,7 +177,7 @@ TEST_F(WholeRun, FromTheIntroThroughTwoLevelsToAnUpgradeAndTheMusicOffAllKeptFor
              EXPECT_EQ(Data().Coins(), coinsBeforeAdvert + earnedAtLevel1) << "the advert doubled the level's coins";
              ClickUi("", "Next");
            }},
-          {"level 2 under way", [&] { return Playing(1); }, [] {}},
+          {"level 2 under way", [&] { return Playing(1); }, newPlayer},
           {"level 2 won", [&] { return Won(); }, [] {}, [&] { play(); }},
           {"the menu button", [&] { return EndButtonShown("Menu"); }, [&] { ClickUi("", "Menu"); }},
           {"the menu's pop-up, back from play",
