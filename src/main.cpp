@@ -9,9 +9,6 @@
 #include "engine/CommandLine.h"
 #include "engine/Log.h"
 #include "engine/sdl/SdlApp.h"
-#include "scenes/Game.h"
-#include "scenes/Intro.h"
-#include "scenes/Menu.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -28,14 +25,10 @@ std::filesystem::path FindAssetDir() {
   return ICECREAM_DEFAULT_ASSET_DIR;
 }
 
-// The scene a run starts in: the one named, else for the automatic player the level's game scene
-// or the intro (the menu when the intro does not lead there), else the game's first scene.
+// The scene a run starts in: the one named, else the automatic player's or the game's first.
 std::string StartScene(engine::World& world, const engine::CommandLine& options) {
   if (!options.scene.empty()) return options.scene;
-  if (!options.autoplay) return scenes::FirstScene();
-  if (options.level) return scenes::kGame;
-  const auto afterIntro = world.SceneAt(1);
-  return afterIntro && afterIntro->name == scenes::kMenu ? scenes::kIntro : scenes::kMenu;
+  return options.autoplay ? autoplay::StartScene(world, options.level.has_value()) : scenes::FirstScene();
 }
 
 // The automatic player prints one JSON line per level end on standard output and nothing else
