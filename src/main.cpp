@@ -17,6 +17,9 @@ namespace {
 // (PREFIX/bin/icecream, PREFIX/share/icecream/assets); the build folder is the fallback when the
 // program was moved.
 std::filesystem::path FindAssetDir() {
+#if defined(__EMSCRIPTEN__)
+  return "/assets";  // where the page's package puts them
+#endif
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return ICECREAM_DEFAULT_ASSET_DIR;
@@ -64,6 +67,10 @@ int main(int argc, char** argv) {
   engine::AppSettings settings;
   settings.assetDir = FindAssetDir();
   settings.options = parsed.options;
+#if defined(__EMSCRIPTEN__)
+  // The page mounts its browser storage here before the program starts.
+  if (settings.options.dataDir.empty()) settings.options.dataDir = "/data";
+#endif
   auto app = engine::SdlApp::Open(settings);
   if (!app) return 1;
 
