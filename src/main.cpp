@@ -29,9 +29,9 @@ std::filesystem::path FindAssetDir() {
 }
 
 // The scene a run starts in: the one named, else the automatic player's or the game's first.
-std::string StartScene(engine::World& world, const engine::CommandLine& options) {
+std::string StartScene(const engine::CommandLine& options) {
   if (!options.scene.empty()) return options.scene;
-  return options.autoplay ? autoplay::StartScene(world, options.level.has_value()) : scenes::FirstScene();
+  return options.autoplay ? autoplay::StartScene(options.level.has_value()) : scenes::FirstScene();
 }
 
 // The automatic player prints one JSON line per level end on standard output and nothing else
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     std::cerr << "icecream: " << error << "\n";
     return 2;
   }
-  const std::string first = StartScene(world, parsed.options);
+  const std::string first = StartScene(parsed.options);
   if (!world.LoadSceneImmediate(first)) {
     std::cerr << "icecream: no scene named '" << first << "'\n";
     return 2;

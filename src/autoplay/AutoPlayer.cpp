@@ -16,8 +16,7 @@
 #include "game/KuvCookOven.h"
 #include "gamedata/KCICSystem.h"
 #include "scenes/Game.h"
-#include "scenes/Intro.h"
-#include "scenes/Menu.h"
+#include "scenes/Scenes.h"
 
 namespace autoplay {
 namespace {
@@ -77,11 +76,7 @@ std::string LevelResult::Json() const {
          ",\"lost_customers\":" + std::to_string(lostCustomers) + ",\"time\":" + time + "}";
 }
 
-std::string StartScene(const engine::World& world, bool oneLevel) {
-  if (oneLevel) return scenes::kGame;
-  const auto afterIntro = world.SceneAt(1);
-  return afterIntro && afterIntro->name == scenes::kMenu ? scenes::kIntro : scenes::kMenu;
-}
+std::string StartScene(bool oneLevel) { return oneLevel ? scenes::kGame : scenes::FirstScene(); }
 
 std::string LevelResult::Pressure() const {
   char text[96];

@@ -51,9 +51,8 @@ struct LevelResult {
   std::string Pressure() const;
 };
 
-// Where the automatic player starts: the game scene for one level, else the intro, or the menu
-// when the intro does not lead there.
-std::string StartScene(const engine::World& world, bool oneLevel);
+// Where the automatic player starts: the game scene for one level, else where the game starts.
+std::string StartScene(bool oneLevel);
 
 class AutoPlayer {
  public:

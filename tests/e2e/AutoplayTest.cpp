@@ -58,7 +58,7 @@ TEST(AutoplayWholeGame, TenLevelsInARowEachInANewProgramThatReadsTheSave) {
     ASSERT_NE(app, nullptr);
     engine::World& world = app->GetWorld();
     scenes::RegisterScenes(world, settings.options);
-    ASSERT_TRUE(world.LoadSceneImmediate(autoplay::StartScene(world, false)));
+    ASSERT_TRUE(world.LoadSceneImmediate(autoplay::StartScene(false)));
     auto* sys = Zelmo::Core::ZEngine::Instance()->GetSystem<KCICSystem>();
     ASSERT_NE(sys, nullptr);
     EXPECT_EQ(sys->Coins(), coinsSaved) << "the coins the last program saved";
