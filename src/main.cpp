@@ -9,9 +9,6 @@
 #include "engine/CommandLine.h"
 #include "engine/Log.h"
 #include "engine/sdl/SdlApp.h"
-#include "scenes/Game.h"
-#include "scenes/Intro.h"
-#include "scenes/Menu.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -31,14 +28,10 @@ std::filesystem::path FindAssetDir() {
   return ICECREAM_DEFAULT_ASSET_DIR;
 }
 
-// The scene a run starts in: the one named, else for the automatic player the level's game scene
-// or the intro (the menu when the intro does not lead there), else the game's first scene.
-std::string StartScene(engine::World& world, const engine::CommandLine& options) {
+// The scene a run starts in: the one named, else the automatic player's or the game's first.
+std::string StartScene(const engine::CommandLine& options) {
   if (!options.scene.empty()) return options.scene;
-  if (!options.autoplay) return scenes::FirstScene();
-  if (options.level) return scenes::kGame;
-  const auto afterIntro = world.SceneAt(1);
-  return afterIntro && afterIntro->name == scenes::kMenu ? scenes::kIntro : scenes::kMenu;
+  return options.autoplay ? autoplay::StartScene(options.level.has_value()) : scenes::FirstScene();
 }
 
 // The automatic player prints one JSON line per level end on standard output and nothing else
@@ -87,7 +80,7 @@ int main(int argc, char** argv) {
     std::cerr << "icecream: " << error << "\n";
     return 2;
   }
-  const std::string first = StartScene(world, parsed.options);
+  const std::string first = StartScene(parsed.options);
   if (!world.LoadSceneImmediate(first)) {
     std::cerr << "icecream: no scene named '" << first << "'\n";
     return 2;

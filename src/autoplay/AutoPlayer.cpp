@@ -15,6 +15,8 @@
 #include "game/KuvCookIceCreamCustomer.h"
 #include "game/KuvCookOven.h"
 #include "gamedata/KCICSystem.h"
+#include "scenes/Game.h"
+#include "scenes/Scenes.h"
 
 namespace autoplay {
 namespace {
@@ -74,6 +76,8 @@ std::string LevelResult::Json() const {
          ",\"lost_customers\":" + std::to_string(lostCustomers) + ",\"time\":" + time + "}";
 }
 
+std::string StartScene(bool oneLevel) { return oneLevel ? scenes::kGame : scenes::FirstScene(); }
+
 std::string LevelResult::Pressure() const {
   char text[96];
   std::snprintf(text, sizeof text, "least patience %.2f, candies %d, taps %d", leastPatience, candies, taps);
@@ -81,9 +85,32 @@ std::string LevelResult::Pressure() const {
 }
 
 AutoPlayer::AutoPlayer(engine::World& world, Options options, TapFn tap)
-    : _world(&world), _options(std::move(options)), _tap(std::move(tap)) {}
+    : _world(&world), _options(std::move(options)), _tap(std::move(tap)) {
+  _sceneLoadedHook = world.AddSceneLoadedHandler([this](const engine::Scene&) {
+    _gc = nullptr;
+    _gcLooked = false;
+  });
+}
 
-bool AutoPlayer::TapDue() const { return _world->GetTime().unscaledTime - _lastTap >= _options.tapInterval; }
+AutoPlayer::~AutoPlayer() { _world->RemoveSceneLoadedHandler(_sceneLoadedHook); }
+
+KCICGameController* AutoPlayer::GameController() {
+  // Searching the scene every frame would cost more than the rest of the player.
+  if (!_gcLooked) {
+    _gc = _world->FindComponent<KCICGameController>();
+    _gcLooked = true;
+  }
+  return _gc;
+}
+
+bool AutoPlayer::TapDue() const {
+  const double now = _world->GetTime().unscaledTime;
+  return now >= _nextLook && now - _lastTap >= _options.tapInterval;
+}
+
+void AutoPlayer::Looked(bool tapped) {
+  if (!tapped) _nextLook = _world->GetTime().unscaledTime + kLookGap;
+}
 
 void AutoPlayer::Tap(const engine::SceneObject& target) {
   const engine::Vec2 point = ScreenPointOf(target);
@@ -98,17 +125,16 @@ void AutoPlayer::Tap(const engine::SceneObject& target) {
 void AutoPlayer::Step() {
   if (_done) return;
   if (const engine::SceneObject* second = std::exchange(_secondTap, nullptr)) return Tap(*second);
-  if (auto* gc = _world->FindComponent<KCICGameController>()) {
+  if (auto* gc = GameController()) {
     Watch(*gc);
     if (_done || !TapDue()) return;
-    if (gc->IsGameOver().Value())
-      StepEndScreen();
-    else
-      StepGame(*gc);
+    Looked(gc->IsGameOver().Value() ? StepEndScreen() : StepGame(*gc));
     return;
   }
   if (_options.singleLevel || !TapDue()) return;
-  if (MenuTap tap = NextMenuTap(*_world, _options.buyUpgrades)) Tap(*tap.target);
+  MenuTap tap = NextMenuTap(*_world, _options.buyUpgrades);
+  if (tap) Tap(*tap.target);
+  Looked(static_cast<bool>(tap));
 }
 
 void AutoPlayer::Watch(KCICGameController& gc) {
@@ -135,20 +161,21 @@ void AutoPlayer::Watch(KCICGameController& gc) {
   }
   // A customer gone from the counter was served in full or ran out of patience; the ones sent
   // away after the objective was reached are neither.
-  std::unordered_map<const Kuv::Cook::KuvCookIceCreamCustomer*, bool> present;
+  w.seen.clear();
   for (const auto* customer : gc.CurActiveCustomers()) {
     const bool allServed = customer->Order() && customer->Order()->IsAllServed();
-    present[customer] = allServed;
+    w.seen.emplace_back(customer, allServed);
     if (!allServed) w.result.leastPatience = std::min(w.result.leastPatience, customer->CurPatienceAmount());
   }
   for (const auto& [customer, allServed] : w.present) {
-    if (present.count(customer)) continue;
+    const auto stays = [c = customer](const auto& entry) { return entry.first == c; };
+    if (std::any_of(w.seen.begin(), w.seen.end(), stays)) continue;
     if (allServed)
       ++w.result.served;
     else if (!gc.IsGameComplete().Value())
       ++w.result.lostCustomers;
   }
-  w.present = std::move(present);
+  std::swap(w.present, w.seen);
   if (w.endTime < 0 && gc.IsGameCompleteOrOver()) w.endTime = now;
   if (gc.IsGameOver().Value()) Report(gc);
 }
@@ -188,12 +215,13 @@ bool AutoPlayer::StepEndScreen() {
   return false;
 }
 
-void AutoPlayer::StepGame(KCICGameController& gc) {
-  if (!gc.IsGameStarted().Value()) return;
+bool AutoPlayer::StepGame(KCICGameController& gc) {
+  if (!gc.IsGameStarted().Value()) return false;
   GameTap tap = UnblockTap(gc, NextGameTap(gc, _options.rules));
-  if (!tap) return;
+  if (!tap) return false;
   Tap(*tap.target);
   if (tap.twice) _secondTap = tap.target;
+  return true;
 }
 
 GameTap AutoPlayer::UnblockTap(KCICGameController& gc, const GameTap& planned) {
