@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/AutoPlayer.h"
 #include "engine/CommandLine.h"
 #include "engine/Log.h"
 #include "engine/sdl/SdlApp.h"
+#include "scenes/Game.h"
+#include "scenes/Intro.h"
+#include "scenes/Menu.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -25,6 +29,33 @@ std::filesystem::path FindAssetDir() {
   for (auto dir : {exe.parent_path() / "assets", exe.parent_path().parent_path() / ICECREAM_INSTALL_ASSET_DIR})
     if (std::filesystem::is_directory(dir)) return dir;
   return ICECREAM_DEFAULT_ASSET_DIR;
+}
+
+// The scene a run starts in: the one named, else for the automatic player the level's game scene
+// or the intro (the menu when the intro does not lead there), else the game's first scene.
+std::string StartScene(engine::World& world, const engine::CommandLine& options) {
+  if (!options.scene.empty()) return options.scene;
+  if (!options.autoplay) return scenes::FirstScene();
+  if (options.level) return scenes::kGame;
+  const auto afterIntro = world.SceneAt(1);
+  return afterIntro && afterIntro->name == scenes::kMenu ? scenes::kIntro : scenes::kMenu;
+}
+
+// The automatic player prints one JSON line per level end on standard output and nothing else
+// goes there; it stops the program when it is done.
+int RunAutoplay(engine::SdlApp& app, const engine::CommandLine& options) {
+  autoplay::AutoPlayer::Options playerOptions;
+  playerOptions.tapInterval = options.tapInterval.value_or(autoplay::AutoPlayer::kDefaultTapInterval);
+  playerOptions.singleLevel = options.level.has_value();
+  autoplay::AutoPlayer player(app.GetWorld(), playerOptions);
+  player.onLevelEnd = [](const autoplay::LevelResult& result) {
+    std::cout << result.Json() << std::endl;
+    std::cerr << "autoplay: level " << result.level << ": " << result.Pressure() << "\n";
+  };
+  return app.Run([&](engine::World&, long) {
+    player.Step();
+    if (player.Done()) app.Stop();
+  });
 }
 
 }  // namespace
@@ -56,10 +87,10 @@ int main(int argc, char** argv) {
     std::cerr << "icecream: " << error << "\n";
     return 2;
   }
-  const std::string first = parsed.options.scene.empty() ? scenes::FirstScene() : parsed.options.scene;
+  const std::string first = StartScene(world, parsed.options);
   if (!world.LoadSceneImmediate(first)) {
     std::cerr << "icecream: no scene named '" << first << "'\n";
     return 2;
   }
-  return app->Run();
+  return parsed.options.autoplay ? RunAutoplay(*app, parsed.options) : app->Run();
 }

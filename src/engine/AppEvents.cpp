@@ -29,6 +29,18 @@ bool AppEvents::RequestBack() {
   return false;
 }
 
+void ScopedBackHandler::Set(AppEvents& events, std::function<bool()> handler) {
+  Clear();
+  _events = &events;
+  _id = events.AddBackHandler(std::move(handler));
+}
+
+void ScopedBackHandler::Clear() {
+  if (!_events) return;
+  _events->RemoveBackHandler(_id);
+  _events = nullptr;
+}
+
 void AppEvents::SetFocus(bool focused) {
   if (focused == _focused) return;
   _focused = focused;

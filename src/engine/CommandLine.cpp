@@ -61,6 +61,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
          return !v.empty();
        }},
       {"--window", [&](const std::string& v) { return ParseSize(v, o.window); }},
+      {"--tap-interval",
+       [&](const std::string& v) {
+         float s;
+         return ParseNumber(v, s) && s > 0 && s <= 60 && (o.tapInterval = s, true);
+       }},
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--help", &o.help}, {"-h", &o.help}};
@@ -89,7 +94,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string CommandLineUsage() {
   return "usage: icecream [--headless] [--scene NAME] [--level N] [--frames N] [--dt SECONDS]\n"
-         "                [--data-dir DIR] [--screenshot FILE.png] [--window WxH] [--autoplay]\n";
+         "                [--data-dir DIR] [--screenshot FILE.png] [--window WxH] [--autoplay]\n"
+         "                [--tap-interval SECONDS]\n"
+         "  --autoplay       the automatic player plays: the level given with --level, else the whole\n"
+         "                   game from the intro; one JSON line per level end on standard output;\n"
+         "                   headless it runs until it is done unless --frames says otherwise\n"
+         "  --tap-interval   seconds of game time between its taps (default 0.6)\n";
 }
 
 std::filesystem::path DefaultDataDir(const std::string& app) {

@@ -10,6 +10,7 @@
 #include "engine/Math.h"
 #include "engine/sdl/SdlApp.h"
 #include "scenes/Scenes.h"
+#include "scenes/Showcase.h"
 
 namespace testing_support {
 
@@ -34,10 +35,10 @@ inline std::unique_ptr<engine::SdlApp> OpenHeadless(const std::filesystem::path&
   return app;
 }
 
-// The same, in the scene a run starts in when the command line names none.
+// The same, in the engine's showcase scene.
 inline std::unique_ptr<engine::SdlApp> OpenHeadlessShowcase(const std::filesystem::path& dir, long frames,
                                                             const std::filesystem::path& screenshot = {}) {
-  return OpenHeadless(dir, scenes::FirstScene(), frames, screenshot);
+  return OpenHeadless(dir, scenes::kShowcase, frames, screenshot);
 }
 
 // SDL events for screen points (bottom-left origin, the engine's pixels), pushed in the window's

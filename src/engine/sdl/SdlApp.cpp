@@ -58,23 +58,27 @@ void ReportFirstFrame() {
 // never write the same save files. The system drops it when the process ends, however it ends.
 class DataFolderLock {
  public:
-  // Unlocked (Held() false, logged) when another process holds the lock or the file cannot open.
+  // Refused() (logged) when another process holds the lock. A folder where the lock file cannot
+  // be made (missing, read-only, a file) is one no copy can save to, so the program runs without
+  // the lock rather than not at all; the game tells the player that progress is not saved.
   explicit DataFolderLock(const std::filesystem::path& dataDir) {
     const std::filesystem::path file = dataDir / ".lock";
     _fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (_fd < 0) _fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder's old lock
     if (_fd < 0) {
-      LogError("cannot open " + file.string());
+      LogWarning("cannot open " + file.string() + ": running without the data folder's lock");
     } else if (flock(_fd, LOCK_EX | LOCK_NB) != 0) {
       LogError("another copy of the game is already running on the data folder " + dataDir.string());
       Release();
+      _refused = true;
     }
   }
-  DataFolderLock(DataFolderLock&& o) noexcept : _fd(std::exchange(o._fd, -1)) {}
+  DataFolderLock(DataFolderLock&& o) noexcept : _fd(std::exchange(o._fd, -1)), _refused(o._refused) {}
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;
   DataFolderLock& operator=(DataFolderLock&&) = delete;
   ~DataFolderLock() { Release(); }
-  bool Held() const { return _fd >= 0; }
+  bool Refused() const { return _refused; }
 
  private:
   void Release() {
@@ -82,6 +86,7 @@ class DataFolderLock {
     _fd = -1;
   }
   int _fd = -1;
+  bool _refused = false;
 };
 
 bool IsBackKey(const SDL_Keysym& key) {
@@ -182,7 +187,7 @@ std::unique_ptr<SdlApp> SdlApp::Open(const AppSettings& settings) {
   if (ec) LogWarning("cannot create the data folder " + dataDir.string() + ": " + ec.message());
   // Before SDL starts, so a second copy leaves the first one's devices alone.
   DataFolderLock lock(dataDir);
-  if (!lock.Held()) return nullptr;
+  if (lock.Refused()) return nullptr;
 
   if (headless) {
     SetDefaultEnv("SDL_VIDEODRIVER", "offscreen");
@@ -261,7 +266,10 @@ void SdlApp::PumpEvents() {
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
-        if (IsBackKey(e.key.keysym)) _world->GetAppEvents().RequestBack();
+        if (IsBackKey(e.key.keysym)) {
+          _world->GetAppEvents().RequestBack();
+          if (_world->GetAppEvents().IsQuitRequested()) _quit = true;
+        }
         if (e.key.keysym.scancode == SDL_SCANCODE_F11) _impl->ToggleFullscreen();
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -321,6 +329,7 @@ bool SdlApp::Step(const std::function<void(World&, long frame)>& beforeFrame) {
   }
   if (beforeFrame) beforeFrame(*_world, _impl->frame);
   _world->Frame(dt);
+  if (_world->GetAppEvents().IsQuitRequested()) _quit = true;
   PresentFrame();
   if (_impl->frame == 0) ReportFirstFrame();
   ++_impl->frame;
@@ -329,7 +338,7 @@ bool SdlApp::Step(const std::function<void(World&, long frame)>& beforeFrame) {
 
 int SdlApp::Run(const std::function<void(World&, long frame)>& beforeFrame) {
   const CommandLine& o = _impl->settings.options;
-  const long frameLimit = o.frames.value_or(o.headless ? 1 : 0);
+  const long frameLimit = o.frames.value_or(o.headless && !o.autoplay ? 1 : 0);
   _impl->last = SDL_GetPerformanceCounter();
 #if defined(__EMSCRIPTEN__)
   // In a browser the page's animation frame runs the loop, and a page never quits: this does not
