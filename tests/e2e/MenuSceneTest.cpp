@@ -34,6 +34,7 @@
 #include "services/KuvIconMoreGames.h"
 #include "services/KuvLoading.h"
 #include "services/KuvParentalGate.h"
+#include "services/KuvReviewSystem.h"
 #include "services/ZAdSystem.h"
 #include "settings/KuvSettings.h"
 #include "settings/KuvSettingsView.h"
@@ -453,6 +454,9 @@ INSTANTIATE_TEST_SUITE_P(
             [](MenuBackTest&) { Zelmo::Core::ZEngine::Instance()->GetSystem<Kuv::KuvLoading>()->Show(true); },
             [](MenuBackTest&) { return Zelmo::Core::ZEngine::Instance()->GetSystem<Kuv::KuvLoading>()->IsShowing(); },
             0},
+        BackCase{"ReviewPrompt",
+                 [](MenuBackTest&) { Zelmo::Core::ZEngine::Instance()->GetSystem<Kuv::KuvReviewSystem>()->Show(); },
+                 [](MenuBackTest& t) { return t.world.FindObject("ReviewDialog") == nullptr; }, 2},
         BackCase{"DuringAnAdvert",
                  [](MenuBackTest&) { ASSERT_TRUE(MenuBackTest::Ads().Show(Zelmo::Ads::AdType::Interstitial, {}, {})); },
                  [](MenuBackTest&) { return MenuBackTest::Ads().IsShowingFullScreen(); }, 0}),
