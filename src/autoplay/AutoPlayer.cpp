@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "app/KCICEndingWidgets.h"
 #include "app/KCICGameController.h"
@@ -89,6 +90,8 @@ AutoPlayer::AutoPlayer(engine::World& world, Options options, TapFn tap)
   _sceneLoadedHook = world.AddSceneLoadedHandler([this](const engine::Scene&) {
     _gc = nullptr;
     _gcLooked = false;
+    _upgradeCoins = -1;
+    _failedUpgrades = 0;
   });
 }
 
@@ -132,7 +135,14 @@ void AutoPlayer::Step() {
     return;
   }
   if (_options.singleLevel || !TapDue()) return;
-  MenuTap tap = NextMenuTap(*_world, _options.buyUpgrades);
+  MenuTap tap = NextMenuTap(*_world, _options.buyUpgrades && _failedUpgrades < kUpgradeTries);
+  if (tap && std::string_view(tap.what) == kUpgradeTap) {
+    // An upgrade button that takes the tap and buys nothing would hold the player in the menu.
+    const KCICSystem* data = GameData();
+    const int coins = data ? data->Coins() : 0;
+    if (_upgradeCoins == coins) ++_failedUpgrades;
+    _upgradeCoins = coins;
+  }
   if (tap) Tap(*tap.target);
   Looked(static_cast<bool>(tap));
 }

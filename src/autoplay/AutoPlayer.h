@@ -126,6 +126,10 @@ class AutoPlayer {
   Kuv::Cook::IceCream::KCICGameController* _gc = nullptr;
   bool _gcLooked = false;
   TapFn _tap;
+  // Upgrade taps in this menu visit that bought nothing: after a few the player stops trying.
+  static constexpr int kUpgradeTries = 2;
+  int _upgradeCoins = -1;
+  int _failedUpgrades = 0;
   double _lastTap = -1e9;
   double _nextLook = 0;
   const engine::SceneObject* _secondTap = nullptr;  // the second half of a double tap, next frame
