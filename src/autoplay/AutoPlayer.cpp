@@ -17,6 +17,8 @@
 #include "game/KuvCookOven.h"
 #include "gamedata/KCICSystem.h"
 #include "scenes/Game.h"
+#include "scenes/Intro.h"
+#include "scenes/Menu.h"
 #include "scenes/Scenes.h"
 
 namespace autoplay {
@@ -78,6 +80,10 @@ std::string LevelResult::Json() const {
 }
 
 std::string StartScene(bool oneLevel) { return oneLevel ? scenes::kGame : scenes::FirstScene(); }
+
+bool CanPlayFrom(const std::string& scene) {
+  return scene == scenes::kIntro || scene == scenes::kMenu || scene == scenes::kGame;
+}
 
 std::string LevelResult::Pressure() const {
   char text[96];

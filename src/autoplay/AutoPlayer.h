@@ -53,6 +53,8 @@ struct LevelResult {
 
 // Where the automatic player starts: the game scene for one level, else where the game starts.
 std::string StartScene(bool oneLevel);
+// Whether the player knows its way on from this scene (elsewhere it would wait for ever).
+bool CanPlayFrom(const std::string& scene);
 
 class AutoPlayer {
  public:
