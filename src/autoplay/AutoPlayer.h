@@ -7,7 +7,6 @@
 // of game time.
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
