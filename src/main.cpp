@@ -39,7 +39,8 @@ std::string StartScene(const engine::CommandLine& options) {
 int RunAutoplay(engine::SdlApp& app, const engine::CommandLine& options) {
   autoplay::AutoPlayer::Options playerOptions;
   playerOptions.tapInterval = options.tapInterval.value_or(autoplay::AutoPlayer::kDefaultTapInterval);
-  playerOptions.singleLevel = options.level.has_value();
+  playerOptions.singleLevel = options.level.has_value() && !options.plays;
+  playerOptions.plays = options.plays.value_or(0);
   autoplay::AutoPlayer player(app.GetWorld(), playerOptions);
   player.onLevelEnd = [](const autoplay::LevelResult& result) {
     std::cout << result.Json() << std::endl;

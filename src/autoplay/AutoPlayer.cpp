@@ -36,6 +36,19 @@ KCICSystem* GameData() {
   return engineObject ? engineObject->GetSystem<KCICSystem>(false) : nullptr;
 }
 
+// The close button of what covers the game and only asks to be closed (an advert once it may
+// be closed, the review prompt, the notice that progress cannot be saved), or nullptr.
+const engine::SceneObject* CoverCloseButton(const engine::World& world) {
+  const engine::SceneObject* found = nullptr;
+  world.VisitAll(false, [&](const engine::SceneObject& o) {
+    if (o.Name() != "Close" || !o.IsActiveInHierarchy()) return true;
+    for (const engine::SceneObject* up = o.Parent(); up && !found; up = up->Parent())
+      if (up->Name() == "AdOverlay" || up->Name() == "ReviewDialog" || up->Name() == "KCICSaveNotice") found = &o;
+    return found == nullptr;
+  });
+  return found;
+}
+
 const char* ReasonOf(Kuv::Cook::ViolationType violation) {
   switch (violation) {
     case Kuv::Cook::ViolationType::Trashed:
@@ -134,6 +147,10 @@ void AutoPlayer::Tap(const engine::SceneObject& target) {
 void AutoPlayer::Step() {
   if (_done) return;
   if (const engine::SceneObject* second = std::exchange(_secondTap, nullptr)) return Tap(*second);
+  if (const engine::SceneObject* close = CoverCloseButton(*_world)) {
+    if (TapDue()) Tap(*close);
+    return;
+  }
   if (auto* gc = GameController()) {
     Watch(*gc);
     if (_done || !TapDue()) return;
@@ -211,14 +228,22 @@ void AutoPlayer::Report(KCICGameController& gc) {
   _lastLevel = w.result.level;
   const KCICSystem* data = GameData();
   const int levelCount = data ? static_cast<int>(data->BundleLevels().size()) : 0;
-  if (_options.singleLevel || (w.result.won && w.result.level >= levelCount) ||
-      (!w.result.won && _triesOfLevel >= kTriesPerLevel))
-    _done = true;
+  const bool lastWon = w.result.won && w.result.level >= levelCount;
+  if (_options.plays > 0) {
+    if (static_cast<int>(_results.size()) >= _options.plays || (!w.result.won && _triesOfLevel >= kTriesPerLevel))
+      _done = true;
+    // Counted plays go round: after the last level the first again, which Retry then opens.
+    _roundAgain = lastWon && data;
+    if (KCICSystem* game = GameData(); _roundAgain && game) game->SetCurLevelIdx(0);
+    return;
+  }
+  if (_options.singleLevel || lastWon || (!w.result.won && _triesOfLevel >= kTriesPerLevel)) _done = true;
 }
 
 bool AutoPlayer::StepEndScreen() {
   const bool won = _watch.result.won;
   std::string wanted = won ? "Next" : "Retry";
+  if (_roundAgain) wanted = "Retry";
   if (won && _options.buyUpgrades)
     if (KCICSystem* data = GameData())
       if (NextUpgrade(data->iceCreamConfig, data->ProgressModel(), data->Coins(), _watch.result.level)) wanted = "Menu";

@@ -66,6 +66,7 @@ class AutoPlayer {
     double tapInterval = kDefaultTapInterval;  // seconds of game time between two taps
     bool singleLevel = false;                  // play the level that is open, once, and stop
     bool buyUpgrades = true;                   // spend coins in the menu before the next level
+    int plays = 0;  // with a count: that many level plays in all, from the first level after the last
     GameBotRules rules;
   };
   // Playing the level that is open, once.
@@ -144,6 +145,7 @@ class AutoPlayer {
   std::string _lastPlayState;
   int _idleTaps = 0;
   bool _tappedInPlay = false;
+  bool _roundAgain = false;  // the last level was won in counted plays: the first comes next
 };
 
 }  // namespace autoplay

@@ -7,9 +7,10 @@ namespace {
 using engine::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
-  auto r = ParseCommandLine({"--headless", "--scene", "Game", "--level", "3", "--frames", "10", "--dt", "0.02",
-                             "--data-dir", "/tmp/d", "--screenshot", "out.png", "--window", "800x600", "--autoplay",
-                             "--tap-interval", "0.25"});
+  auto r = ParseCommandLine(
+      {"--headless",     "--scene",    "Game",    "--level",      "3",       "--frames", "10",      "--dt",
+       "0.02",           "--data-dir", "/tmp/d",  "--screenshot", "out.png", "--window", "800x600", "--autoplay",
+       "--tap-interval", "0.25",       "--plays", "200"});
   ASSERT_EQ(r.error, "");
   const auto& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -23,6 +24,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.window.y, 600);
   EXPECT_TRUE(o.autoplay);
   EXPECT_FLOAT_EQ(o.tapInterval.value_or(0), 0.25f);
+  EXPECT_EQ(o.plays, 200);
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithAReason) {
@@ -40,6 +42,7 @@ TEST(CommandLine, RejectsBadArgumentsWithAReason) {
       {"--tap-interval", "0"},
       {"--tap-interval", "-1"},
       {"--tap-interval", "fast"},
+      {"--plays", "0"},
   };
   for (const auto& args : bad) {
     SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
