@@ -147,10 +147,9 @@ void AutoPlayer::Tap(const engine::SceneObject& target) {
 void AutoPlayer::Step() {
   if (_done) return;
   if (const engine::SceneObject* second = std::exchange(_secondTap, nullptr)) return Tap(*second);
-  if (const engine::SceneObject* close = CoverCloseButton(*_world)) {
-    if (TapDue()) Tap(*close);
-    return;
-  }
+  // Only when a tap is due: the search walks the whole scene.
+  if (TapDue())
+    if (const engine::SceneObject* close = CoverCloseButton(*_world)) return Tap(*close);
   if (auto* gc = GameController()) {
     Watch(*gc);
     if (_done || !TapDue()) return;
