@@ -119,6 +119,9 @@ bool ClearTemporaryPath(const fs::path& temp) {
 
 bool WriteFileAtomic(const fs::path& path, std::string_view content) {
   std::error_code ec;
+  // A file that already holds the content is on disk as wanted: writing and syncing it again
+  // would only cost time (a save writes several files, most of them unchanged).
+  if (!fs::is_symlink(path, ec) && ReadRegularFile(path, content.size()).bytes == content) return true;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   fs::path temp = path;
   temp += ".tmp";

@@ -26,7 +26,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // Writes content to a temporary file in the same folder, flushes it to disk and renames it over
 // path, so a crash leaves either the old or the new file, never a truncated one. Creates missing
 // folders; clears whatever a failed run left at the temporary path. Returns false (and logs) on
-// failure; the old file is then untouched.
+// failure; the old file is then untouched. A regular file that already holds content is left as it
+// is.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content);
 
 // Moves whatever is at path (a file that could not be understood, a folder) aside to the first free
