@@ -2,7 +2,7 @@
 // touch taps serve its three customers, and after a reload level 2 is open and the coins are still
 // there. Screenshots of the menu and the level go to build/web-test/.
 //   node tests/web/play.mjs build/web
-// Prints the time to the menu's first frame and the bytes the page transferred.
+// Prints the times to the first frame and to the menu, and the bytes the page transferred.
 import { createRequire } from 'node:module';
 import { createReadStream, mkdirSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -71,10 +71,10 @@ try {
     const prefs = JSON.parse(new TextDecoder().decode(Module.FS.readFile('/data/prefs.json')));
     return JSON.parse(prefs['ktw.json']);
   });
+  // The page as a player opens it: the intro, then the menu.
   async function open() {
-    await page.goto(`${origin}/?scene=Menu`, { waitUntil: 'load' });
+    await page.goto(`${origin}/`, { waitUntil: 'load' });
     await waitForScene('Menu', 30000);
-    await page.waitForFunction(() => document.body.dataset.ready, { timeout: 30000 });
   }
   async function mouseTap(x, y) {
     await page.mouse.move(x, y);
@@ -84,8 +84,9 @@ try {
   }
 
   await open();
-  const firstFrame = Number(await page.evaluate(() => document.body.dataset.ready));
-  console.log(`menu's first frame after ${firstFrame} ms; ${(transferred / 1e6).toFixed(1)} MB transferred`);
+  const times = await page.evaluate(() => [document.body.dataset.ready, document.body.dataset.sceneAt]);
+  console.log(`first frame after ${times[0]} ms, the menu after ${times[1]} ms (the intro's length included); ` +
+    `${(transferred / 1e6).toFixed(1)} MB transferred uncompressed`);
   await sleep(1500);
   await page.screenshot({ path: join(shots, 'menu.png') });
 
