@@ -164,6 +164,16 @@ try {
   await mouseTap(640, 520);
   await sleep(1500);
   await page.screenshot({ path: join(shots, 'menu-after-reload.png') });
+
+  // Held upright, the page asks to turn the phone and the game keeps its landscape size behind.
+  await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true });
+  await sleep(500);
+  const upright = await page.evaluate(() => [getComputedStyle(document.getElementById('rotate')).display,
+    Module.canvas.clientWidth, Module.canvas.clientHeight]);
+  check(upright[0] === 'flex' && upright[1] === 844 && upright[2] === 390,
+    `upright: the question shows over a landscape game (${upright.join(', ')})`);
+  await page.screenshot({ path: join(shots, 'upright.png') });
+
   check(errors.length === 0, `no errors on the page${errors.length ? ': ' + errors.join(' | ') : ''}`);
 } catch (e) {
   check(false, String(e));
