@@ -58,6 +58,13 @@ class AssetWorld {
   }
 
   engine::World& World() { return _world; }
+  // The world's persistent data folder, emptied: what one input left cannot change the next.
+  const std::filesystem::path& FreshData() {
+    std::error_code ec;
+    std::filesystem::remove_all(_world.PersistentDataPath(), ec);
+    std::filesystem::create_directories(_world.PersistentDataPath(), ec);
+    return _world.PersistentDataPath();
+  }
   engine::Resources& Resources() { return _world.GetResources(); }
 
   // Writes "<assets>/<relative>" with the input's bytes.

@@ -39,4 +39,6 @@ icecream_game_layer(game DEPS core tween ui audio locale characters cook icecrea
 icecream_game_layer(app DEPS core tween ui audio locale platform settings services characters cook icecream gamedata game)
 icecream_game_layer(intro DEPS core tween ui audio locale)
 icecream_game_layer(scenes DEPS core tween ui audio locale settings services characters cook icecream gamedata game app intro)
+# The automatic player: plays the whole game through the pointer input, as the program's --autoplay.
+icecream_game_layer(autoplay DEPS core tween ui audio locale settings services characters cook icecream gamedata game app intro scenes)
 set(ICECREAM_GAME_LIBS ${ICECREAM_GAME_LIBS} PARENT_SCOPE)

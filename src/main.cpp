@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/AutoPlayer.h"
 #include "engine/CommandLine.h"
 #include "engine/Log.h"
 #include "engine/sdl/SdlApp.h"
@@ -16,12 +17,39 @@ namespace {
 // (PREFIX/bin/icecream, PREFIX/share/icecream/assets); the build folder is the fallback when the
 // program was moved.
 std::filesystem::path FindAssetDir() {
+#if defined(__EMSCRIPTEN__)
+  return "/assets";  // where the page's package puts them
+#endif
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return ICECREAM_DEFAULT_ASSET_DIR;
   for (auto dir : {exe.parent_path() / "assets", exe.parent_path().parent_path() / ICECREAM_INSTALL_ASSET_DIR})
     if (std::filesystem::is_directory(dir)) return dir;
   return ICECREAM_DEFAULT_ASSET_DIR;
+}
+
+// The scene a run starts in: the one named, else the automatic player's or the game's first.
+std::string StartScene(const engine::CommandLine& options) {
+  if (!options.scene.empty()) return options.scene;
+  return options.autoplay ? autoplay::StartScene(options.level.has_value()) : scenes::FirstScene();
+}
+
+// The automatic player prints one JSON line per level end on standard output and nothing else
+// goes there; it stops the program when it is done.
+int RunAutoplay(engine::SdlApp& app, const engine::CommandLine& options) {
+  autoplay::AutoPlayer::Options playerOptions;
+  playerOptions.tapInterval = options.tapInterval.value_or(autoplay::AutoPlayer::kDefaultTapInterval);
+  playerOptions.singleLevel = options.level.has_value() && !options.plays;
+  playerOptions.plays = options.plays.value_or(0);
+  autoplay::AutoPlayer player(app.GetWorld(), playerOptions);
+  player.onLevelEnd = [](const autoplay::LevelResult& result) {
+    std::cout << result.Json() << std::endl;
+    std::cerr << "autoplay: level " << result.level << ": " << result.Pressure() << "\n";
+  };
+  return app.Run([&](engine::World&, long) {
+    player.Step();
+    if (player.Done()) app.Stop();
+  });
 }
 
 }  // namespace
@@ -40,6 +68,10 @@ int main(int argc, char** argv) {
   engine::AppSettings settings;
   settings.assetDir = FindAssetDir();
   settings.options = parsed.options;
+#if defined(__EMSCRIPTEN__)
+  // The page mounts its browser storage here before the program starts.
+  if (settings.options.dataDir.empty()) settings.options.dataDir = "/data";
+#endif
   auto app = engine::SdlApp::Open(settings);
   if (!app) return 1;
 
@@ -49,10 +81,10 @@ int main(int argc, char** argv) {
     std::cerr << "icecream: " << error << "\n";
     return 2;
   }
-  const std::string first = parsed.options.scene.empty() ? scenes::FirstScene() : parsed.options.scene;
+  const std::string first = StartScene(parsed.options);
   if (!world.LoadSceneImmediate(first)) {
     std::cerr << "icecream: no scene named '" << first << "'\n";
     return 2;
   }
-  return app->Run();
+  return parsed.options.autoplay ? RunAutoplay(*app, parsed.options) : app->Run();
 }

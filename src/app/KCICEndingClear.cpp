@@ -11,7 +11,6 @@
 #include "game/KCICGameHud.h"
 #include "gamedata/KCICSystem.h"
 #include "services/KuvIconMoreGames.h"
-#include "services/ZAdMobManager.h"
 #include "services/ZAdSystem.h"
 
 namespace Kuv::Cook::IceCream {
@@ -77,7 +76,11 @@ void KCICEndingClear::InitButtons() {
   } else {
     ShowNavBtns(true);
   }
-  if (moreGames && _gc && _gc->SceneStarter()) moreGames->Init(*_gc->SceneStarter())->Show(true);
+  // With nothing to promote the icon stays hidden rather than showing an empty frame.
+  if (moreGames && _gc && _gc->SceneStarter()) {
+    moreGames->Init(*_gc->SceneStarter());
+    if (!moreGames->models.empty()) moreGames->Show(true);
+  }
 }
 
 void KCICEndingClear::ShowNavBtns(bool animated) {
@@ -104,8 +107,7 @@ void KCICEndingClear::WatchAdToDoubleCoins() {
 
 bool KCICEndingClear::IsAdvertShowing() const {
   auto* system = dynamic_cast<Zelmo::Ads::ZAdSystem*>(_ads);
-  auto* provider = system ? system->GetProvider<Zelmo::Ads::ZAdMobManager>() : nullptr;
-  return provider && provider->Service() && provider->Service()->IsShowingFullScreen();
+  return system && system->IsShowingFullScreen();
 }
 
 void KCICEndingClear::WatchAdvertEnd() {

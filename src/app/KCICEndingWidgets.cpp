@@ -97,8 +97,7 @@ void KCICEndingHudServe::Init() {
 }
 
 KCICEndingHudServe* KCICEndingHudServe::SetIcon(ServeType type) {
-  auto it = std::find_if(sprIcons.begin(), sprIcons.end(), [type](const ServeIcon& i) { return i.serveType == type; });
-  if (imgIcon) imgIcon->sprite = it == sprIcons.end() ? nullptr : it->sprite;
+  if (imgIcon) imgIcon->sprite = ServeIcon::Find(sprIcons, type);
   return this;
 }
 

@@ -1,5 +1,6 @@
 #include "app/KCICGameController.h"
 
+#include "app/KCICGameTutorial.h"
 #include "app/KCICScreenEnd.h"
 #include "app/KCICScreenPause.h"
 #include "app/KTWIceCreamObjective.h"
@@ -8,21 +9,24 @@
 #include "core/ZEngine.h"
 #include "engine/AppEvents.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Text.h"
 #include "engine/World.h"
+#include "gamedata/KCICConstants.h"
+#include "gamedata/KCICSystem.h"
+#include "services/KuvReviewSystem.h"
+#include "services/ZAdSystem.h"
 #include "ui/KuvSceneLoader.h"
 
 namespace Kuv::Cook::IceCream {
-namespace {
-
-KuvSceneLoader* SceneLoader() {
-  auto* engineObject = Zelmo::Core::ZEngine::Instance();
-  return engineObject ? engineObject->GetSystem<KuvSceneLoader>(false) : nullptr;
-}
-
-}  // namespace
 
 void KCICGameController::InitSceneController(Zelmo::Core::ISceneStarter& sceneStarter) {
   KuvCookIceCreamController::InitSceneController(sceneStarter);
+  if (Zelmo::Core::ZEngine* engineObject = sceneStarter.Engine()) {
+    _sceneLoader = engineObject->GetSystem<KuvSceneLoader>(false);
+    _sys = engineObject->GetSystem<KCICSystem>(false);
+    _ads = engineObject->GetSystem<Zelmo::Ads::ZAdSystem>(false);
+  }
+  if (txtLevel) txtLevel->text = LevelTitleAbbr();
   _shellSubscriptions +=
       sceneStarter.OnStartSceneController().Add([this](Zelmo::Core::ISceneStarter&) { OnSceneStart(); });
   _shellSubscriptions += IsGameOver().Subscribe([this](const bool& over) { OnGameOver(over); });
@@ -37,6 +41,8 @@ void KCICGameController::InitSceneController(Zelmo::Core::ISceneStarter& sceneSt
   engine::AppEvents& app = Object().GetWorld().GetAppEvents();
   _backHandler = app.AddBackHandler([this] { return AnswerBack(); });
   _focusListener = app.onFocusChanged.AddListener([this](bool focused) { OnFocusChanged(focused); });
+  // Last, so that the tutorials see the stations and the screens set up.
+  if (gameTutorial) gameTutorial->Init(*this);
 }
 
 void KCICGameController::OnDestroy() {
@@ -47,8 +53,7 @@ void KCICGameController::OnDestroy() {
 }
 
 bool KCICGameController::AnswerBack() {
-  KuvSceneLoader* loader = SceneLoader();
-  if (loader && KTWSceneChange::IsUnderWay(*loader)) return true;
+  if (!CanChangeScene()) return true;
   if (IsGameOver().Value()) {
     BackOut();
   } else if (IsInPlay()) {
@@ -65,25 +70,49 @@ void KCICGameController::OnFocusChanged(bool focused) {
   if (!focused && IsInPlay()) screenPause->Show(true);
 }
 
+// The interstitial that a play may bring is shown as the previous scene leaves and outlives it:
+// the banner, and with it the level's clock, waits until it has closed.
 void KCICGameController::OnSceneStart() {
+  _startPending = true;
+  StartWhenUncovered();
+}
+
+void KCICGameController::StartWhenUncovered() {
+  if (_ads && _ads->IsShowingFullScreen()) return;
+  _startPending = false;
   if (!screenObjective) return StartGame();
   screenObjective->Show([this] { StartGame(); });
 }
 
+void KCICGameController::Update(float dt) {
+  if (_startPending) StartWhenUncovered();
+  KuvCookIceCreamController::Update(dt);
+}
+
+bool KCICGameController::CanChangeScene() const { return _sceneLoader && !KTWSceneChange::IsUnderWay(*_sceneLoader); }
+
+bool KCICGameController::ChangeScene(const std::string& id, bool tryShowAds) {
+  return KTWSceneChange::Load(_sceneLoader, id, [this, tryShowAds] {
+    PlaySfx(std::string(KCICConstants::SfxTap));
+    if (tryShowAds && _sys) _sys->IncrementPlayCounter();
+  });
+}
+
+// The next level is chosen only when the change can go ahead, so a refused tap changes nothing.
 void KCICGameController::SetNextLevel() {
-  OnSceneChange(KTWSceneChange::Load(SceneLoader(), "Game", [this] {
-    if (DataProvider()) DataProvider()->SetNextLevel();
-  }));
+  if (!CanChangeScene()) return;
+  const bool next = DataProvider() && DataProvider()->SetNextLevel();
+  ChangeScene(std::string(next ? KCICConstants::SceneGame : KCICConstants::SceneMenu), true);
 }
 
-void KCICGameController::Restart() { OnSceneChange(KTWSceneChange::Restart(SceneLoader())); }
+void KCICGameController::Restart() { ChangeScene(std::string(KCICConstants::SceneGame), true); }
 
-void KCICGameController::BackOut() { OnSceneChange(KTWSceneChange::Load(SceneLoader(), "Menu")); }
-
-// The end screen's buttons answer with a tap once their change is under way.
-void KCICGameController::OnSceneChange(bool accepted) {
-  if (accepted) PlaySfx("tap");
+void KCICGameController::BackOut() {
+  const bool web = KuvPlatformChecker(GetWorld().GetResources()).IsWeb();
+  ChangeScene(std::string(KCICConstants::SceneMenu), !web);
 }
+
+CharacterBuilding::CharacterModel KCICGameController::GetCharacterModel() { return KCICConstants::RandomCharModel(); }
 
 std::string KCICGameController::EndingText() const {
   auto serve = [](const KuvCookEndingStatus& s) {

@@ -9,6 +9,9 @@
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "services/KuvConstants.h"
+#include "services/KuvParentalGate.h"
 
 namespace Kuv::Cook::IceCream {
 
@@ -41,6 +44,12 @@ void KCICScreenPause::Show(bool flag) {
 
 void KCICScreenPause::ToHome() {
   if (_gc) _gc->BackOut();
+}
+
+void KCICScreenPause::MoreGames() {
+  auto* engineObject = Zelmo::Core::ZEngine::Instance();
+  if (auto* gate = engineObject ? engineObject->GetSystem<KuvParentalGate>(false) : nullptr)
+    gate->OpenAddress(KuvConstants::MoreGamesUrl(GetWorld().GetResources()).Get());
 }
 
 void KCICScreenPause::Update(float dt) {

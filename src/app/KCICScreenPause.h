@@ -35,6 +35,8 @@ class KCICScreenPause : public engine::Component {
   // Shows (pausing) or hides (resuming) the panel.
   void Show(bool flag);
   void ToHome();
+  // The store page of the maker's other apps, past the grown-ups' gate.
+  void MoreGames();
   // Where the panel is heading: what it shows, or will show when its slide ends.
   bool IsShown() const { return _wanted; }
 

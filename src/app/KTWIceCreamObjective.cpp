@@ -34,6 +34,7 @@ void KTWIceCreamObjective::Init(KCICGameController& gc, const KCIceCreamLevelMod
     txtObjectiveSubtitle->Object().SetActive(sub.has_value());
     txtObjectiveSubtitle->text = sub.value_or("");
   }
+  if (imgServe) imgServe->sprite = ServeIcon::Find(serveIcons, level.serveType);
   ShowIf(imgTrash, level.cantTrash);
   ShowIf(imgAngry, level.cantAngry);
   Object().SetActive(false);

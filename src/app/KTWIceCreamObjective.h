@@ -2,9 +2,11 @@
 // The banner that drops in before a level starts: the level, its objective and its rules. It falls
 // from above the screen, stays a moment, leaves below it, then reports that play may start.
 #include <functional>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "game/ServeIcon.h"
 
 namespace engine {
 class Image;
@@ -33,6 +35,8 @@ class KTWIceCreamObjective : public engine::Component {
   engine::Text* txtLevel = nullptr;
   engine::Text* txtObjectiveTitle = nullptr;
   engine::Text* txtObjectiveSubtitle = nullptr;
+  engine::Image* imgServe = nullptr;  // the objective's kind
+  std::vector<ServeIcon> serveIcons;
   engine::Image* imgTrash = nullptr;
   engine::Image* imgAngry = nullptr;
 

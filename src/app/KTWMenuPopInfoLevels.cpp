@@ -81,9 +81,7 @@ void KTWMenuPopInfoLevelDetails::SetObjective(const KCIceCreamLevelModel& level)
   if (imgTrashOn) imgTrashOn->Object().SetActive(level.cantTrash);
   if (imgAngryOn) imgAngryOn->Object().SetActive(level.cantAngry);
   if (!imgIcServe) return;
-  auto icon = std::find_if(serveIcons.begin(), serveIcons.end(),
-                           [&level](const ServeIcon& i) { return i.serveType == level.serveType; });
-  imgIcServe->sprite = icon != serveIcons.end() ? icon->sprite : nullptr;
+  imgIcServe->sprite = ServeIcon::Find(serveIcons, level.serveType);
   if (imgIcServe->sprite) Zelmo::ImageExtensions::SetMaxSize(*imgIcServe, kServeIconSize);
 }
 

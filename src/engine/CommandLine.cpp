@@ -5,13 +5,15 @@
 #include <functional>
 #include <map>
 
+#include "engine/Charconv.h"
+
 namespace engine {
 namespace {
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  auto [ptr, ec] = FromChars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
 }
 
@@ -59,6 +61,16 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
          return !v.empty();
        }},
       {"--window", [&](const std::string& v) { return ParseSize(v, o.window); }},
+      {"--plays",
+       [&](const std::string& v) {
+         int n;
+         return ParseNumber(v, n) && n > 0 && (o.plays = n, true);
+       }},
+      {"--tap-interval",
+       [&](const std::string& v) {
+         float s;
+         return ParseNumber(v, s) && s > 0 && s <= 60 && (o.tapInterval = s, true);
+       }},
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--help", &o.help}, {"-h", &o.help}};
@@ -87,7 +99,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string CommandLineUsage() {
   return "usage: icecream [--headless] [--scene NAME] [--level N] [--frames N] [--dt SECONDS]\n"
-         "                [--data-dir DIR] [--screenshot FILE.png] [--window WxH] [--autoplay]\n";
+         "                [--data-dir DIR] [--screenshot FILE.png] [--window WxH] [--autoplay]\n"
+         "                [--tap-interval SECONDS] [--plays N]\n"
+         "  --autoplay       the automatic player plays: the level given with --level, else the whole\n"
+         "                   game from the intro; one JSON line per level end on standard output;\n"
+         "                   headless it runs until it is done unless --frames says otherwise\n"
+         "  --tap-interval   seconds of game time between its taps (default 0.6)\n"
+         "  --plays N        the automatic player plays N levels in all, from level 1 again after\n"
+         "                   the last (a long run of one process)\n";
 }
 
 std::filesystem::path DefaultDataDir(const std::string& app) {

@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include <cerrno>
 #include <system_error>
@@ -131,6 +134,7 @@ bool WriteFileAtomic(const fs::path& path, std::string_view content) {
     return false;
   }
   SyncFolder(path.parent_path());
+  PersistDataChanges();
   return true;
 }
 
@@ -142,10 +146,24 @@ fs::path SetAside(const fs::path& path) {
     std::error_code ec;
     if (fs::exists(fs::symlink_status(target, ec))) continue;
     fs::rename(path, target, ec);
-    if (!ec) return target;
+    if (!ec) {
+      PersistDataChanges();
+      return target;
+    }
     LogError("could not set aside " + path.string() + ": " + ec.message());
     return {};
   }
 }
+
+#if defined(__EMSCRIPTEN__)
+// The page's script (web/pre.js) coalesces the requests into one copy at a time.
+void PersistDataChanges() {
+  EM_ASM({
+    if (Module.icecreamPersist) Module.icecreamPersist();
+  });
+}
+#else
+void PersistDataChanges() {}
+#endif
 
 }  // namespace engine

@@ -34,4 +34,9 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content
 // (logged) when the move failed.
 std::filesystem::path SetAside(const std::filesystem::path& path);
 
+// In a browser the data folder lives in memory and is copied to the browser's storage: this
+// schedules that copy after a change to it (the writes above do it themselves). Elsewhere files
+// are already on disk and this does nothing.
+void PersistDataChanges();
+
 }  // namespace engine

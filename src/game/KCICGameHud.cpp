@@ -20,9 +20,7 @@ void KCICGameHudServe::Init(int maxStep, int initStep) {
 
 void KCICGameHudServe::SetType(ServeType type) {
   if (type == ServeType::Coins) SetText(std::to_string(_maxStep));
-  auto icon =
-      std::find_if(sprIcons.begin(), sprIcons.end(), [type](const ServeIcon& i) { return i.serveType == type; });
-  imgIcon->sprite = icon == sprIcons.end() ? nullptr : icon->sprite;
+  imgIcon->sprite = ServeIcon::Find(sprIcons, type);
 }
 
 void KCICGameHudServe::SetChecked(bool checked) { imgCheck->Object().SetActive(checked); }

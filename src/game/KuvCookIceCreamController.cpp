@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/ISceneAudioController.h"
+#include "characters/KChExtensions.h"
 #include "cook/KuvCookHudIconObjective.h"
 #include "cook/KuvCookHudTimer.h"
 #include "core/IntExt.h"
@@ -20,7 +21,6 @@
 #include "game/KuvCookIceCreamCustomer.h"
 #include "game/KuvCookIceCreamMilkshake.h"
 #include "game/KuvCookIceCreamTrash.h"
-#include "gamedata/KCICConstants.h"
 #include "icecream/KCIceCreamConstants.h"
 #include "locale/ZLocaleSystem.h"
 #include "ui/ZParticlePool.h"
@@ -198,7 +198,8 @@ void KuvCookIceCreamController::InitCountdown() {
 }
 
 CharacterBuilding::CharacterModel KuvCookIceCreamController::GetCharacterModel() {
-  return IceCream::KCICConstants::RandomCharModel();
+  return characterConfig ? CharacterBuilding::KChExtensions::GetRandomCharModel(*characterConfig)
+                         : CharacterBuilding::CharacterModel{};
 }
 
 // --- frames -----------------------------------------------------------------------------------------
@@ -315,7 +316,7 @@ bool KuvCookIceCreamController::OnTapIceCream() {
 
 bool KuvCookIceCreamController::OnTrashIceCream() {
   if (!IsAccepted()) return false;
-  if (OnIceCreamTrashed) OnIceCreamTrashed();
+  OnIceCreamTrashed.Invoke();
   trash->OnTrash([this] {
     if (!CanTrash()) Violate(*hudCantTrash, ViolationType::Trashed);
   });
@@ -353,7 +354,7 @@ bool KuvCookIceCreamController::UseCandy() {
     if (customer->CurPatienceAmount() < lowest->CurPatienceAmount()) lowest = customer;
   lowest->FillMax();
   _dataProvider->ProgressModel().candyCount -= 1;
-  if (OnUseCandy) OnUseCandy();
+  OnUseCandy.Invoke();
   return true;
 }
 
@@ -374,7 +375,7 @@ KuvCookIceCreamContent& KuvCookIceCreamController::TakeOrderAnim() {
 
 void KuvCookIceCreamController::HandleOrder(KuvCookIceCreamCustomer& customer, const IOrderModel& item,
                                             engine::Vec2 from) {
-  if (OnCustomerServed) OnCustomerServed(customer);
+  OnCustomerServed.Invoke(customer);
   customer.IsBeingServed = true;
   KuvCookIceCreamContent& anim = TakeOrderAnim();
   anim.Object().SetActive(true);
@@ -451,7 +452,7 @@ void KuvCookIceCreamController::Lose(ViolationType violation) {
 void KuvCookIceCreamController::OnSpawn(KuvCookIceCreamCustomer& customer) {
   if (IsGameCompleteOrOver()) return;
   customer.SetOrder(GenerateOrder());
-  if (OnCustomerSpawned) OnCustomerSpawned(customer);
+  OnCustomerSpawned.Invoke(customer);
 }
 
 void KuvCookIceCreamController::OnIgnored(KuvCookIceCreamCustomer&) {

@@ -1,5 +1,7 @@
 #include "gamedata/KCICInterstitialPacing.h"
 
+#include <limits>
+
 #include "engine/FileIO.h"
 #include "engine/Json.h"
 #include "engine/Resources.h"
@@ -32,7 +34,8 @@ void KCICInterstitialPacing::Start(engine::World& world) {
   if (auto text = engine::ReadFile(path))
     record = engine::FromJson<RunsRecord>(*text, RunsFile).value_or(RunsRecord{1});
   _isFirstRun = record.runs == 0;
-  record.runs += 1;
+  // A hand-edited count at the top of its range stays there rather than wrapping round.
+  if (record.runs < std::numeric_limits<int>::max()) record.runs += 1;
   engine::WriteFileAtomic(path, engine::ToJson(record));
   _lastShown = world.GetTime().unscaledTime;
 }

@@ -155,9 +155,13 @@ bool KCICSystem::UpgradeIngredient(std::string_view id, int cost) {
 bool KCICSystem::PayAndUpgrade(int level, int maxLevel, int cost, const std::function<void()>& upgrade) {
   // No entry (-1), no upgrade (-1) or maxed: nothing to buy, and no coins are taken.
   if (level < 0 || maxLevel < 0 || level >= maxLevel) return false;
-  if (!ConsumeCoins(cost, false)) return false;
+  if (_progressModel.c < cost) return false;
+  // Paid and upgraded in one save: a file saved between the two would hold the coins taken and
+  // not the upgrade, and a run ended there would lose them.
+  _progressModel.c = AddCoins(_progressModel.c, -cost);
   upgrade();
   SaveProgress();
+  OnCoinsChanged.Invoke(_progressModel.c);
   return true;
 }
 
@@ -183,7 +187,9 @@ KCICSystem& KCICSystem::DisableAds() {
 template <class T>
 void KCICSystem::Save(const T& record, std::string_view path) {
   // Before InitSystem nothing was loaded, so nothing may overwrite the stored files.
-  if (_serializer) _serializer->Save(record, std::string(path));
+  if (!_serializer || _serializer->Save(record, std::string(path)) || _cannotSave) return;
+  _cannotSave = true;
+  OnCannotSave.Invoke();
 }
 
 void KCICSystem::SaveProgress() { Save(_progressModel, ProgressPath); }

@@ -48,6 +48,9 @@ class KCICSystem : public engine::Component, public ISettingsProvider, public IC
 
   // Raised with the new coin total.
   Zelmo::Generic::ZEvent<int> OnCoinsChanged;
+  // Raised at the first save of this run that could not be written (a folder that is missing and
+  // cannot be made, read-only, a file, or a full disk). What was stored stays as it was.
+  Zelmo::Generic::ZEvent<> OnCannotSave;
   int PlayCounter = 0;                       // plays finished in this run
   bool HasBeenToMainMenu = false;            // set by the menu; not stored
   int playTimeToShowAds = 4;                 // designer-set; see IncrementPlayCounter
@@ -113,6 +116,8 @@ class KCICSystem : public engine::Component, public ISettingsProvider, public IC
   void SaveSettings();
   void SaveTutor();
   void SaveAllProgress();
+  // True once a save of this run could not be written.
+  bool CannotSave() const { return _cannotSave; }
   // A new game that keeps the coins and the sound settings.
   void ResetGame();
 
@@ -141,6 +146,7 @@ class KCICSystem : public engine::Component, public ISettingsProvider, public IC
   Kuv::KuvReviewSystem* _reviewSys = nullptr;
   Zelmo::Monetization::KuvStoreSystem* _store = nullptr;
   KCICInterstitialPacing _adPacing;
+  bool _cannotSave = false;
   engine::ListenerId _quitListener = 0;
   engine::ListenerId _focusListener = 0;
 };

@@ -1,6 +1,9 @@
 #include "platform/PurchaseService.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
+#include <unordered_set>
 
 #include "engine/FileIO.h"
 #include "engine/Json.h"
@@ -50,6 +53,7 @@ PurchaseService::PurchaseService(engine::SceneObject& host, PurchaseSettings set
   if (auto text = engine::ReadFile(path)) {
     if (auto ledger = engine::FromJson<Ledger>(*text, LedgerFile)) {
       _ledger = std::move(*ledger);
+      GiveEachPaymentItsOwnTransaction();
     } else {
       // Paid purchases may be in there: keep the file for a person to look at.
       engine::LogError("The purchase ledger could not be read; it was set aside as " +
@@ -128,8 +132,42 @@ void PurchaseService::ShowSheet(Product& product) {
   _sheet->SetActive(true);
 }
 
+// Finishing a transaction removes every entry under its id: two payments sharing one (a ledger
+// edited by hand, or a counter behind its entries) would be granted once. Each gets its own.
+void PurchaseService::GiveEachPaymentItsOwnTransaction() {
+  std::unordered_set<std::string> used;
+  for (const LedgerEntry& entry : _ledger.unfinished) {
+    used.insert(entry.transactionId);
+    // The counter goes on past every number in use, so no later payment repeats one.
+    const std::string& id = entry.transactionId;
+    long n = 0;
+    auto [end, error] = std::from_chars(id.data() + std::min<std::size_t>(1, id.size()), id.data() + id.size(), n);
+    if (id.starts_with('T') && error == std::errc() && end == id.data() + id.size() && n >= _ledger.nextTransaction &&
+        n < std::numeric_limits<long>::max())
+      _ledger.nextTransaction = n + 1;
+  }
+  std::unordered_set<std::string> seen;
+  for (LedgerEntry& entry : _ledger.unfinished) {
+    if (!entry.transactionId.empty() && seen.insert(entry.transactionId).second) continue;
+    entry.transactionId = NewTransactionId(used);
+    seen.insert(entry.transactionId);
+  }
+}
+
+std::string PurchaseService::NewTransactionId(std::unordered_set<std::string>& used) {
+  for (;;) {
+    std::string id = "T" + std::to_string(_ledger.nextTransaction);
+    // The counter comes from a file: at the top of its range it starts again rather than overflow.
+    _ledger.nextTransaction =
+        _ledger.nextTransaction == std::numeric_limits<long>::max() ? 1 : _ledger.nextTransaction + 1;
+    if (used.insert(id).second) return id;
+  }
+}
+
 void PurchaseService::Pay(const std::string& productId) {
-  LedgerEntry entry{"T" + std::to_string(_ledger.nextTransaction++), productId};
+  std::unordered_set<std::string> used;
+  for (const LedgerEntry& e : _ledger.unfinished) used.insert(e.transactionId);
+  LedgerEntry entry{NewTransactionId(used), productId};
   _ledger.unfinished.push_back(entry);
   if (!SaveLedger()) {
     _ledger.unfinished.pop_back();

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/SceneObject.h"
@@ -211,6 +212,9 @@ class PurchaseService {
   Product& ProductFor(const std::string& productId);
   const ProductSetting* FindSetting(const std::string& productId) const;
   bool SaveLedger();
+  void GiveEachPaymentItsOwnTransaction();
+  // "T<n>" from the ledger's counter, not among used (to which it is added).
+  std::string NewTransactionId(std::unordered_set<std::string>& used);
 
   engine::SceneObject& _host;
   PurchaseSettings _settings;

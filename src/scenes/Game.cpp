@@ -30,6 +30,7 @@
 #include "scenes/GameEnding.h"
 #include "scenes/GameKit.h"
 #include "scenes/GamePause.h"
+#include "scenes/GameTutorial.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SystemTemplates.h"
 #include "ui/KTCameraFitter.h"
@@ -346,12 +347,11 @@ void AddHud(Cook::KuvCookIceCreamController& gc, SceneObject& canvas) {
   serve->imgIcon = AddImage(serveBack->Object(), "Icon", "", {0, 0.5f}, {0, 0}, {110, 110});
   serve->imgCheck = AddImage(serveBack->Object(), "Check", "sprites/ui/icon_check", {1, 0.5f}, {0, 0}, {90, 90});
   serve->durationAdd = 0.3f;
-  serve->sprIcons = {{Kuv::Cook::ServeType::Customers, resources.LoadSprite("sprites/ui/icon_customers")},
-                     {Kuv::Cook::ServeType::Likes, resources.LoadSprite("sprites/ui/icon_likes")},
-                     {Kuv::Cook::ServeType::Coins, resources.LoadSprite("sprites/ui/icon_coins")}};
+  serve->sprIcons = ServeIcons(resources);
   gc.hudServe = serve;
 
-  engine::Image* coinIcon = AddImage(canvas, "EarnedCoins", "sprites/ui/coin", {0.5f, 1}, {80, -70}, {90, 90});
+  // Left of the centre, so that a tablet's narrower bar keeps the count clear of the timer.
+  engine::Image* coinIcon = AddImage(canvas, "EarnedCoins", "sprites/ui/coin", {0.5f, 1}, {-40, -70}, {90, 90});
   auto* coins = coinIcon->Object().AddComponent<Cook::KCICGameHudEarnedCoins>();
   coins->txtCoins = AddLabel(AddRect(coinIcon->Object(), "Label", {1, 0.5f}, {90, 0}, {160, 80})->Object(), "Text", "0",
                              52, kInk, engine::TextAnchor::MiddleLeft);
@@ -373,6 +373,13 @@ void AddHud(Cook::KuvCookIceCreamController& gc, SceneObject& canvas) {
   };
   gc.hudCantTrash = ruleIcon("NoTrash", -190, "sprites/ui/icon_no_trash_on", "sprites/ui/icon_no_trash_off");
   gc.hudCantAngry = ruleIcon("NoAngry", -70, "sprites/ui/icon_no_angry_on", "sprites/ui/icon_no_angry_off");
+}
+
+// The level's short name on a plaque under the objective's bar, in the sky's free corner.
+engine::Text* AddLevelLabel(SceneObject& canvas) {
+  engine::Image* plaque = AddImage(canvas, "Level", "sprites/ui/tab", {0, 1}, {150, -165}, {230, 90});
+  plaque->raycastTarget = false;
+  return AddLabel(plaque->Object(), "Text", "", 52, kInk);
 }
 
 // --- controllers ----------------------------------------------------------------------------------
@@ -467,10 +474,18 @@ void BuildGame(engine::World& world) {
   gc->screenEnd = AddEndScreen(world);
   gc->screenObjective = AddObjectiveBanner(world);
   gc->screenPause = AddPauseScreen(world);
+  gc->txtLevel = AddLevelLabel(*canvas);
   AddPauseButton(*canvas, *gc);
+  AddGameTutorial(world, *gc);
 
   auto* starter = world.CreateObject("SceneStarter")->AddComponent<Zelmo::Core::SceneStarter>();
   starter->m_sceneControllerObjs = {AddSceneSounds(world), AddParticlePool(world), controllerObj};
+}
+
+std::vector<Kuv::Cook::ServeIcon> ServeIcons(engine::Resources& resources) {
+  return {{Kuv::Cook::ServeType::Customers, resources.LoadSprite("sprites/ui/icon_customers")},
+          {Kuv::Cook::ServeType::Likes, resources.LoadSprite("sprites/ui/icon_likes")},
+          {Kuv::Cook::ServeType::Coins, resources.LoadSprite("sprites/ui/icon_coins")}};
 }
 
 Prefab SparkleTemplate(const char* name, int burst, bool loop) {

@@ -1,6 +1,6 @@
 #pragma once
-// The game scene "Game": one ice-cream level played at the stand, with the stand-in controller
-// that starts it at once and logs how it ended until the app shell takes over.
+// The game scene "Game": one ice-cream level played at the stand, inside the app's shell (the
+// objective banner, pause, the end screen and the scene changes).
 #include <optional>
 #include <string>
 

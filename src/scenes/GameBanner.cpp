@@ -2,6 +2,7 @@
 
 #include "app/KTWIceCreamObjective.h"
 #include "engine/World.h"
+#include "scenes/GameKit.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
@@ -34,7 +35,12 @@ Kuv::Cook::IceCream::KTWIceCreamObjective* AddObjectiveBanner(engine::World& wor
   banner->panel = panel->Object().GetComponent<engine::RectTransform>();
   engine::SceneObject& p = panel->Object();
   banner->txtLevel = AddLine(p, "Level", {0, 190}, {800, 110}, 80);
-  banner->txtObjectiveTitle = AddLine(p, "Title", {0, 50}, {900, 110}, 64);
+  banner->imgServe = AddIcon(p, "Serve", "", {-340, 50}, {130, 130});
+  banner->serveIcons = ServeIcons(world.GetResources());
+  banner->txtObjectiveTitle = AddLine(p, "Title", {70, 50}, {680, 110}, 64);
+  banner->txtObjectiveTitle->bestFit = true;  // the longer languages shrink to fit
+  banner->txtObjectiveTitle->minSize = 36;
+  banner->txtObjectiveTitle->maxSize = 64;
   banner->txtObjectiveSubtitle = AddLine(p, "Subtitle", {0, -60}, {900, 90}, 52);
   banner->imgTrash = AddIcon(p, "NoTrash", "sprites/ui/icon_no_trash_on", {-90, -175}, {140, 140});
   banner->imgAngry = AddIcon(p, "NoAngry", "sprites/ui/icon_no_angry_on", {90, -175}, {140, 140});

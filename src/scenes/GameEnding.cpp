@@ -13,6 +13,7 @@
 #include "engine/World.h"
 #include "game/KCICGameHud.h"
 #include "scenes/GameKit.h"
+#include "scenes/MoreGamesKit.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
@@ -62,9 +63,7 @@ void BuildClear(SceneObject& o) {
   clear->hudServe->imgIcon = AddIcon(serveBack->Object(), "Icon", "", {-150, 0}, {110, 110});
   clear->hudServe->txt =
       AddLabel(AddRect(serveBack->Object(), "Label", kCentre, {40, 0}, {260, 90})->Object(), "Text", "", 54, kInk);
-  clear->hudServe->sprIcons = {{Kuv::Cook::ServeType::Customers, resources.LoadSprite("sprites/ui/icon_customers")},
-                               {Kuv::Cook::ServeType::Likes, resources.LoadSprite("sprites/ui/icon_likes")},
-                               {Kuv::Cook::ServeType::Coins, resources.LoadSprite("sprites/ui/icon_coins")}};
+  clear->hudServe->sprIcons = ServeIcons(resources);
 
   engine::Image* total = AddIcon(o, "Total", "sprites/ui/coin", {130, 130}, {100, 100});
   clear->hudCurCoins = total->Object().AddComponent<Kuv::Cook::KCICGameHudEarnedCoins>();
@@ -80,6 +79,8 @@ void BuildClear(SceneObject& o) {
 
   clear->btnDoubleCoins = AddNavButton(o, "DoubleCoins", "sprites/ending/btn_double", {0, -170},
                                        [clear] { clear->WatchAdToDoubleCoins(); });
+  // The maker's other apps, at the panel's right edge beside the double-coins offer.
+  clear->moreGames = AddMoreGames(o, kCentre, {390, -120}, {1100, -120}, 190);
   clear->navBtns = {AddNavButton(o, "Menu", "sprites/ending/btn_menu", {-260, -320}, [clear] { clear->BackOut(); }),
                     AddNavButton(o, "Retry", "sprites/ending/btn_retry", {0, -320}, [clear] { clear->Restart(); }),
                     AddNavButton(o, "Next", "sprites/ending/btn_next", {260, -320}, [clear] { clear->NextLevel(); })};

@@ -53,9 +53,11 @@ KCICScreenPause* AddPauseScreen(engine::World& world) {
   SceneObject& p = panel->Object();
   pause->btnBgm = AddSwitch(p, "Music", "sprites/ui/icon_music", 190, kInk);
   pause->btnSfx = AddSwitch(p, "Sound", "sprites/ui/icon_sound", 20, kInk);
-  AddRoundButton(p, "Home", "sprites/ui/button_round_orange", "sprites/ui/icon_home", kCentre, {-150, -200}, 180,
+  AddRoundButton(p, "Home", "sprites/ui/button_round_orange", "sprites/ui/icon_home", kCentre, {-230, -200}, 170,
                  [pause] { pause->ToHome(); });
-  AddRoundButton(p, "Resume", "sprites/ui/button_round_green", "sprites/ui/icon_play", kCentre, {150, -200}, 180,
+  AddRoundButton(p, "MoreGames", "sprites/ui/button_round_purple", "sprites/ui/icon_more_games", kCentre, {0, -200},
+                 170, [pause] { pause->MoreGames(); });
+  AddRoundButton(p, "Resume", "sprites/ui/button_round_green", "sprites/ui/icon_play", kCentre, {230, -200}, 170,
                  [pause] { pause->Show(false); });
   return pause;
 }

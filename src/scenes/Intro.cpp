@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/Resources.h"
 #include "intro/KuvIntroController.h"
+#include "scenes/Menu.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SystemTemplates.h"
 #include "ui/KTCameraFitter.h"
@@ -85,7 +86,7 @@ void BuildIntro(engine::World& world) {
 
   auto* intro = stage->AddComponent<Kuv::KuvIntroController>();
   intro->audioSource = AddJingle(*stage);
-  intro->nextSceneIdx = 1;
+  intro->nextSceneIdx = kMenuBuildIndex;
   intro->logo = logo;
   intro->firstWord = AddWordMark(*stage, "WordIceCream", "sprites/intro/word_ice_cream", -1.05f);
   intro->secondWord = AddWordMark(*stage, "WordStand", "sprites/intro/word_stand", -2.85f);

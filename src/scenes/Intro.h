@@ -6,6 +6,7 @@
 namespace scenes {
 
 inline constexpr const char* kIntro = "Intro";
+inline constexpr int kIntroBuildIndex = 0;  // the app's first scene
 
 void BuildIntro(engine::World& world);
 

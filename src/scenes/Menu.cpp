@@ -19,11 +19,12 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Resources.h"
 #include "locale/KuvLocaleText.h"
+#include "scenes/GameKit.h"
+#include "scenes/MoreGamesKit.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SwitchKit.h"
 #include "scenes/SystemTemplates.h"
-#include "services/KuvConstants.h"
-#include "services/KuvIconMoreGames.h"
+#include "ui/KTCameraFitter.h"
 
 namespace scenes {
 namespace {
@@ -138,9 +139,7 @@ KTWMenuPopInfoLevelDetails* AddLevelDetails(SceneObject& content, SceneObject& w
   details->imgTrashOn = AddIcon(d, "NoTrash", "sprites/ui/icon_no_trash_on", {-110, -90}, {120, 120});
   details->imgAngryOn = AddIcon(d, "NoAngry", "sprites/ui/icon_no_angry_on", {110, -90}, {120, 120});
   engine::Resources& resources = world.GetWorld().GetResources();
-  details->serveIcons = {{Kuv::Cook::ServeType::Customers, resources.LoadSprite("sprites/ui/icon_customers")},
-                         {Kuv::Cook::ServeType::Likes, resources.LoadSprite("sprites/ui/icon_likes")},
-                         {Kuv::Cook::ServeType::Coins, resources.LoadSprite("sprites/ui/icon_coins")}};
+  details->serveIcons = ServeIcons(resources);
   Image* play =
       AddButtonImage(d, "Play", "sprites/ui/button_green", {0, -250}, {420, 150}, [details] { details->Play(); });
   AddIcon(play->Object(), "Icon", "sprites/ui/icon_play", {0, 0}, {110, 110});
@@ -351,21 +350,6 @@ Kuv::KCICHudCoins* AddCoins(SceneObject& canvas) {
   return coins;
 }
 
-Kuv::KuvIconMoreGames* AddMoreGames(SceneObject& canvas) {
-  Image* frame = AddImage(canvas, "MoreGames", "sprites/ui/frame_selected", {1, 0}, {-200, 200}, {260, 260});
-  auto* icon = frame->Object().AddComponent<Kuv::KuvIconMoreGames>();
-  icon->imgIcon = AddIcon(frame->Object(), "Icon", "", {0, 0}, {210, 210});
-  engine::RectTransform* ad = AddRect(frame->Object(), "AdMark", {1, 1}, {-30, -25}, {80, 50});
-  icon->txtAd = AddLabel(ad->Object(), "Text", "Ad", 36, Color::Hex(0xD6334A));
-  icon->showPos = {-200, 200};
-  icon->hidePos = {400, 200};
-  icon->controlPos = {0, 200};
-  for (const Kuv::KuvMoreGamesAppSetting& app :
-       Kuv::KuvConstants::Settings(canvas.GetWorld().GetResources()).moreGamesApps)
-    icon->models.push_back({app.id, app.desc, app.sprite, app.iosUrl, app.googleUrl, app.webUrl});
-  return icon;
-}
-
 // Keeps the menu's picture covering the whole view, whatever the screen's shape.
 class CoverTheView : public engine::Component {
  public:
@@ -430,9 +414,15 @@ void AddTitleAndPlay(engine::World& world, KTWMenuController& menu) {
 
 void BuildMenu(engine::World& world) {
   BootEngine(world);
-  auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+  // The title and the play button keep the 16:9 width on every screen, so on a tablet they leave
+  // the top bar its room.
+  SceneObject* cameraObj = world.CreateObject("Main Camera");
+  auto* camera = cameraObj->AddComponent<engine::Camera>();
   camera->orthographicSize = 5.4f;
   camera->backgroundColor = Color::Hex(0xFDE7C8);
+  auto* fitter = cameraObj->AddComponent<Kuv::Cook::IceCream::KTCameraFitter>();
+  fitter->refWidth = 19.2f;
+  fitter->minOrthoSize = 5.4f;
   SceneObject* backdrop = world.CreateObject("Backdrop");
   engine::SpriteRenderer* picture = AddSprite(*backdrop, "Background", "sprites/bg/menu", {0, 0}, -10);
   picture->sortingLayer = "Background";
@@ -448,15 +438,14 @@ void BuildMenu(engine::World& world) {
   SceneObject* canvas = AddCanvas(world, "Canvas", 0);
   menu->localeRoots = {canvas};
   AddTitleCaption(*canvas, menu->title->Object(), *camera);
-  menu->moreGames = AddMoreGames(*canvas);  // under the pop-up, which covers its corner
+  // The more-games icon and the store button (below the coin counter, clear of the title) lie
+  // under the pop-up, which covers them; the coin counter above it opens the store too.
+  menu->moreGames = AddMoreGames(*canvas, {1, 0}, {-200, 200}, {400, 200}, 260);
+  Image* store = AddImage(*canvas, "Store", "sprites/ui/button_round_yellow", {0, 1}, {230, -260}, {170, 170});
+  store->Object().AddComponent<engine::Button>()->onClick.AddListener([menu] { menu->TapStore(); });
+  AddIcon(store->Object(), "Icon", "sprites/ui/icon_store", {0, 0}, {110, 110});
   menu->popInfo = AddPopInfo(*canvas);
   menu->hudCoins = AddCoins(*canvas);
-  Image* store = AddButtonImage(*canvas, "Store", "sprites/ui/button_round_yellow", {0, 0}, {170, 170},
-                                [menu] { menu->TapStore(); });
-  store->Object().GetComponent<engine::RectTransform>()->anchorMin = {0, 1};
-  store->Object().GetComponent<engine::RectTransform>()->anchorMax = {0, 1};
-  store->Object().GetComponent<engine::RectTransform>()->SetAnchoredPosition({520, -100});
-  AddIcon(store->Object(), "Icon", "sprites/ui/icon_store", {0, 0}, {110, 110});
   menu->popSettings = AddSettings(*canvas);
   Image* gear = AddButtonImage(*canvas, "BtnSettings", "sprites/ui/button_round_purple", {0, 0}, {170, 170},
                                [menu] { menu->popSettings->Show(); });

@@ -6,8 +6,7 @@
 namespace scenes {
 
 inline constexpr const char* kMenu = "Menu";
-// The app's final numbering puts the menu at 1 once the showcase scenes step aside.
-inline constexpr int kMenuBuildIndex = 4;
+inline constexpr int kMenuBuildIndex = 1;  // the scene the intro hands over to
 
 void BuildMenu(engine::World& world);
 

@@ -10,17 +10,19 @@
 namespace scenes {
 
 void RegisterScenes(engine::World& world, const engine::CommandLine& options) {
-  world.RegisterScene(kShowcase, 0, BuildShowcase);
-  world.RegisterScene(kShowcaseKitchen, 1, BuildShowcaseKitchen);
-  world.RegisterScene(kGame, kGameBuildIndex, BuildGame);
-  world.RegisterScene(kCounter, 9, BuildCounter);
-  world.RegisterScene(kServices, 3, BuildServices);
-  world.RegisterScene(kIntro, 10, BuildIntro);
+  // The app: the intro hands over to build index 1, the menu, which plays "Game".
+  world.RegisterScene(kIntro, kIntroBuildIndex, BuildIntro);
   world.RegisterScene(kMenu, kMenuBuildIndex, BuildMenu);
+  world.RegisterScene(kGame, kGameBuildIndex, BuildGame);
+  // Reached with --scene only: the engine's showcase and the scenes that show parts at work.
+  world.RegisterScene(kShowcase, 3, BuildShowcase);
+  world.RegisterScene(kShowcaseKitchen, 4, BuildShowcaseKitchen);
+  world.RegisterScene(kServices, 5, BuildServices);
+  world.RegisterScene(kCounter, 6, BuildCounter);
   RequestGameLevel(options.level);
 }
 
-std::string FirstScene() { return kShowcase; }
+std::string FirstScene() { return kIntro; }
 
 std::string CheckOptions(engine::World& world, const engine::CommandLine& options) {
   return options.level ? CheckGameLevel(world, *options.level) : "";

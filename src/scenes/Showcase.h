@@ -1,6 +1,6 @@
 #pragma once
 // The showcase: two small scenes that exercise the engine with real art, text, sound and input
-// until the game's own scenes take over as the first scene.
+// (opened with --scene).
 #include "engine/World.h"
 
 namespace scenes {

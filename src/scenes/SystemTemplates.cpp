@@ -1,5 +1,6 @@
 #include "scenes/SystemTemplates.h"
 
+#include "app/KCICSaveNotice.h"
 #include "app/KCICStore.h"
 #include "audio/KTWAudioManager.h"
 #include "core/ZEngine.h"
@@ -45,6 +46,7 @@ std::vector<engine::Prefab> SystemTemplates() {
       Kuv::KuvSettings::MakePrefab(),
       Kuv::KuvReviewSystem::MakePrefab(),
       Kuv::KuvServerSystem::MakePrefab(),
+      Kuv::Cook::IceCream::KCICSaveNotice::MakePrefab(),
   };
 }
 

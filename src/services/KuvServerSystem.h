@@ -103,6 +103,9 @@ class JsonDownloader {
   Zelmo::Generic::ZObservable<bool> Downloading{false};
   platform::WebLimits limits;
 
+  // A downloaded body as a T, or nullopt (logged) when it is not one.
+  static std::optional<T> Parse(std::string_view body) { return engine::FromJson<T>(body, "promotion document"); }
+
   // GETs url off the main thread and converts the body; result gets no data on any failure.
   engine::Routine Download(std::string url, std::function<void(DownloadResponse<T>)> result) {
     Downloading.Next(true);
@@ -110,7 +113,7 @@ class JsonDownloader {
     engine::WaitUntil done{[r = request.get()] { return r->IsDone(); }};
     co_await done;
     std::optional<T> data;
-    if (!WebRequestExt::HasErrors(*request, true)) data = engine::FromJson<T>(request->Text(), "promotion document");
+    if (!WebRequestExt::HasErrors(*request, true)) data = Parse(request->Text());
     if (result) result(DownloadResponse<T>(std::move(data), *request));
     Downloading.Next(false);
   }

@@ -71,6 +71,7 @@ class ZAdMobManager : public ZAdsProviderBase {
   void InitAdsProvider(ZAdSystem& adSystem) override;
   // The service; nullptr until the provider started (or when it is switched off).
   platform::ads::MobileAds* Service() { return _service.get(); }
+  bool IsShowingFullScreen() const override { return _service && _service->IsShowingFullScreen(); }
   // What every request carries.
   static platform::ads::AdRequest NewRequest() { return {}; }
 

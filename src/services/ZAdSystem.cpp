@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/Assert.h"
+#include "engine/AppEvents.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 
 namespace Zelmo::Ads {
 
@@ -77,6 +79,13 @@ void ZAdSystem::StartSystem(Core::ZEngine& /*engine*/) {
   });
   _adsProviders = Object().GetComponentsInChildren<ZAdsProviderBase>(true);
   for (ZAdsProviderBase* provider : _adsProviders) provider->InitAdsProvider(*this);
+  _backGate = GetWorld().GetAppEvents().AddBackGate([this] { return IsShowingFullScreen(); });
+}
+
+void ZAdSystem::OnDestroy() { GetWorld().GetAppEvents().RemoveBackGate(_backGate); }
+
+bool ZAdSystem::IsShowingFullScreen() const {
+  return std::ranges::any_of(_adsProviders, [](const ZAdsProviderBase* p) { return p->IsShowingFullScreen(); });
 }
 
 bool KCICAdSystem::WatchAd(std::function<void()> onDone) {

@@ -4,6 +4,7 @@
 // object; each loads itself, keeps a loaded flag, reloads after it was shown (or failed) and
 // reports to the system, which keeps one pool per type.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -76,6 +77,8 @@ class ZAdsProviderBase : public engine::Component, public IAdsProvider {
 
   virtual std::string Id() const = 0;
   void InitAdsProvider(ZAdSystem& adSystem) override;
+  // A full-screen advert (or the service's consent form) covers the screen.
+  virtual bool IsShowingFullScreen() const { return false; }
   bool IsTestMode() const override { return isTestMode; }
   IAd* GetAdByType(AdType type) const;
 
@@ -102,8 +105,12 @@ class ZAdSystem : public engine::Component, public IAdSystem {
   Generic::ZObservable<bool>& IsDisabled() { return _isDisabled; }
   bool Show(AdType type, std::function<void()> onComplete, std::function<void()> onError) override;
   bool IsAvailable(AdType type) const override;
+  // Some provider's full-screen advert covers the screen: what lies under it must wait, and back
+  // requests are refused meanwhile.
+  bool IsShowingFullScreen() const;
 
   void StartSystem(Core::ZEngine& engine) override;
+  void OnDestroy() override;
 
   template <class T>
   T* GetProvider(bool assertIfNull = false) const;
@@ -115,6 +122,7 @@ class ZAdSystem : public engine::Component, public IAdSystem {
   Generic::ZObservable<bool> _isDisabled{false};
   std::vector<ZAdsProviderBase*> _adsProviders;
   std::map<AdType, AdPool> _adPools;
+  std::uint64_t _backGate = 0;
 };
 
 // The game's advert system.

@@ -3,8 +3,9 @@
 // player reading every order from the bubbles.
 #include <gtest/gtest.h>
 
-#include "GameBot.h"
 #include "HeadlessShowcase.h"
+#include "app/KCICGameController.h"
+#include "autoplay/AutoPlayer.h"
 #include "core/ZEngine.h"
 #include "gamedata/KCICSystem.h"
 #include "support/TempDir.h"
@@ -25,7 +26,7 @@ class GameDevice : public ::testing::TestWithParam<Device> {
     if (!app) return nullptr;
     engine::World& world = app->GetWorld();
     DeviceEvents device{world.ScreenSize()};
-    testing_support::GameBot bot(world, [&](engine::Vec2 at) {
+    autoplay::AutoPlayer bot(world, autoplay::AutoPlayer::OneLevel(), [&](engine::Vec2 at) {
       if (GetParam() == Device::Mouse) {
         device.Mouse(SDL_MOUSEBUTTONDOWN, at);
         device.Mouse(SDL_MOUSEBUTTONUP, at);

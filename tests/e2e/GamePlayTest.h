@@ -1,8 +1,8 @@
 #pragma once
 // A game scene with the scripted player beside it, and the loop that runs frames until something
 // holds: what the level-play and end-screen tests share.
-#include "GameBot.h"
 #include "GameWorld.h"
+#include "autoplay/AutoPlayer.h"
 
 namespace testing_support {
 
@@ -10,7 +10,9 @@ class GamePlayTest : public GameWorldTest {
  protected:
   static constexpr float kPlayDt = 1.0f / 30.0f;
 
-  GameBot bot{world, [this](engine::Vec2 screen) { world.GetInput().Tap(screen); }};
+  // Quicker than the default pace, still never a double tap on the ice cream by accident.
+  static constexpr double kTapGap = 0.35;
+  autoplay::AutoPlayer bot{world, autoplay::AutoPlayer::OneLevel(kTapGap)};
 
   // Runs frames, the bot playing when asked, until pred holds or the seconds run out.
   template <class Pred>

@@ -1,6 +1,7 @@
-// The game scene's shell around play: the objective banner comes before the level's clock, the
-// pause screen's panel ends where the last request asked even when it came mid-slide, and the
-// back request pauses, resumes and leaves the end screen.
+// The game scene's shell around play: the objective banner comes before the level's clock (and
+// after an interstitial has closed), the ways out of a level count plays, the pause screen's panel
+// ends where the last request asked even when it came mid-slide, and the back request pauses,
+// resumes and leaves the end screen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,11 +9,15 @@
 
 #include "GameWorld.h"
 #include "app/KCICSettings.h"
+#include "core/ScriptedRandom.h"
 #include "engine/AppEvents.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
+#include "icecream/KuvCookIceCreamGameConfig.h"
+#include "services/ZAdSystem.h"
 #include "ui/KuvTweenPanel.h"
 
 namespace {
@@ -25,6 +30,18 @@ class GameShell : public testing_support::GameWorldTest {
   bool PanelShown() { return Pause().cg->Object().IsActiveInHierarchy() && Pause().cg->alpha > 0.99f; }
   bool PanelHidden() { return !Pause().cg->Object().IsActiveInHierarchy(); }
   void Settle() { Seconds(2 * Kuv::KuvTweenPanel::kDuration); }
+  bool AdvertShowing() {
+    return Zelmo::Core::ZEngine::Instance()->GetSystem<Zelmo::Ads::ZAdSystem>()->IsShowingFullScreen();
+  }
+  // The active object named `name` under one named `parent`.
+  engine::SceneObject* Find(std::string_view parent, std::string_view name) {
+    engine::SceneObject* found = nullptr;
+    world.VisitAll(false, [&](const engine::SceneObject& o) {
+      if (o.Name() == name && o.Parent() && o.Parent()->Name() == parent) found = const_cast<engine::SceneObject*>(&o);
+      return found == nullptr;
+    });
+    return found;
+  }
   std::string SavedSettings() {
     std::ifstream file(std::filesystem::path(dataDir.Path()) / "sts.json");
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -47,10 +64,85 @@ TEST_F(GameShell, TheLevelsClockWaitsForTheBannerToLeave) {
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "go"), sounds.end());
 }
 
+TEST_F(GameShell, TheNextLevelsClockWaitsForTheInterstitialToClose) {
+  // A later run of the app, and the interval since its start passed: the play shows an advert.
+  std::ofstream(std::filesystem::path(dataDir.Path()) / "ads-pacing.json") << R"({"runs":1})";
+  Open(2);
+  Gc()->Pause();  // nothing drains while the interval passes
+  Frames(190, 1.0f);
+  Gc()->Restart();
+  ASSERT_TRUE(AdvertShowing());
+  Seconds(5.5f);  // the advert's close button shows after 5 s
+  ASSERT_EQ(Gc()->CurLevelIdx(), 1) << "the level loaded again under the advert";
+  EXPECT_TRUE(Gc()->IsWaitingForAdvert());
+  EXPECT_FALSE(Banner().IsShowing());
+  EXPECT_FALSE(Gc()->IsGameStarted().Value());
+  EXPECT_TRUE(Gc()->CurActiveCustomers().empty());
+
+  engine::SceneObject* close = Find("AdOverlay", "Close");
+  ASSERT_NE(close, nullptr) << "the advert's close button shows";
+  world.GetInput().Tap(close->GetComponent<engine::RectTransform>()->ScreenPosition());
+  Frames(2);
+  EXPECT_FALSE(AdvertShowing());
+  EXPECT_TRUE(Banner().IsShowing()) << "the banner drops in once the advert has gone";
+  PassBanner();
+  Seconds(Gc()->delayStartGame + 0.1f);
+  EXPECT_TRUE(Gc()->IsGameStarted().Value());
+}
+
+// Every way out of a level goes where it should and counts one play; a second request during the
+// change does nothing more.
+struct Leave {
+  const char* name;
+  int level;  // 0: the last
+  void (KCICGameController::*act)();
+  const char* scene;
+  int levelIdxAfter;  // -1: the last
+};
+
+class GameShellLeave : public GameShell, public testing::WithParamInterface<Leave> {};
+
+TEST_P(GameShellLeave, GoesWhereItShouldAndCountsOnePlay) {
+  const Leave c = GetParam();
+  const int levels = static_cast<int>(Kuv::Cook::KuvCookIceCreamGameConfig::Load(world.GetResources())->levels.size());
+  Open(c.level ? c.level : levels);
+  const int playsBefore = Data().PlayCounter;
+  Sounds();
+  (Gc()->*c.act)();
+  (Gc()->*c.act)();
+  const std::vector<std::string> sounds = Sounds();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "tap"), 1);
+  Seconds(2);
+  EXPECT_EQ(world.ActiveScene().name, c.scene);
+  EXPECT_EQ(Data().CurLevelIdx(), c.levelIdxAfter < 0 ? levels - 1 : c.levelIdxAfter);
+  EXPECT_EQ(Data().PlayCounter, playsBefore + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, GameShellLeave,
+                         testing::Values(Leave{"Next", 2, &KCICGameController::SetNextLevel, "Game", 2},
+                                         Leave{"NextAfterTheLast", 0, &KCICGameController::SetNextLevel, "Menu", -1},
+                                         Leave{"Retry", 2, &KCICGameController::Restart, "Game", 1},
+                                         Leave{"Home", 2, &KCICGameController::BackOut, "Menu", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The shop's customers are girls and boys with their own looks, not free picks of every part.
+TEST_F(GameShell, CustomersAreAGirlOrABoy) {
+  Open(2);
+  testing_support::ScriptedRandom random;
+  random.Ints({0});  // tails: a girl, then the first of each of her lists
+  Kuv::CharacterBuilding::CharacterModel girl = Gc()->GetCharacterModel();
+  EXPECT_EQ(girl.GetPart("hair")->spriteId, "f");
+  EXPECT_EQ(girl.GetPart("cloth")->spriteId, "b");
+  random.Ints({1});
+  Kuv::CharacterBuilding::CharacterModel boy = Gc()->GetCharacterModel();
+  EXPECT_EQ(boy.GetPart("hair")->spriteId, "a");
+  EXPECT_EQ(boy.GetPart("eyes")->spriteId, "a");
+}
+
 // The banner names the level and shows only the rules and the time limit the level has.
 struct BannerCase {
   int level;
-  bool noTrash, noAngry, subtitle;
+  bool noTrash, noAngry;
 };
 
 class GameShellBanner : public GameShell, public testing::WithParamInterface<BannerCase> {};
@@ -64,12 +156,16 @@ TEST_P(GameShellBanner, ShowsTheLevelsObjectiveAndOnlyItsRules) {
   EXPECT_FALSE(banner.txtObjectiveTitle->text.empty());
   EXPECT_EQ(banner.imgTrash->Object().IsActiveInHierarchy(), c.noTrash);
   EXPECT_EQ(banner.imgAngry->Object().IsActiveInHierarchy(), c.noAngry);
-  EXPECT_EQ(banner.txtObjectiveSubtitle->Object().IsActiveInHierarchy(), c.subtitle);
+  EXPECT_EQ(banner.txtObjectiveSubtitle->Object().IsActiveInHierarchy(), Gc()->CurLevel().HasTimeLimit());
+  EXPECT_NE(banner.imgServe->sprite, nullptr);
+  EXPECT_EQ(banner.imgServe->sprite, Kuv::Cook::ServeIcon::Find(banner.serveIcons, Gc()->CurServeType()));
+  EXPECT_EQ(Gc()->txtLevel->text, "LV. " + std::to_string(c.level)) << "the display's label";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GameShellBanner,
-                         testing::Values(BannerCase{2, false, false, false}, BannerCase{11, false, false, true},
-                                         BannerCase{12, true, false, false}, BannerCase{19, false, true, false}));
+                         testing::Values(BannerCase{2, false, false}, BannerCase{6, false, false},
+                                         BannerCase{11, false, false}, BannerCase{12, true, false},
+                                         BannerCase{19, false, true}));
 
 TEST_F(GameShell, PauseShowsThePanelAndItsResumeHidesItAndPlays) {
   Open(2);

@@ -10,6 +10,7 @@
 #include "engine/Math.h"
 #include "engine/sdl/SdlApp.h"
 #include "scenes/Scenes.h"
+#include "scenes/Showcase.h"
 
 namespace testing_support {
 
@@ -34,14 +35,14 @@ inline std::unique_ptr<engine::SdlApp> OpenHeadless(const std::filesystem::path&
   return app;
 }
 
-// The same, in the scene a run starts in when the command line names none.
+// The same, in the engine's showcase scene.
 inline std::unique_ptr<engine::SdlApp> OpenHeadlessShowcase(const std::filesystem::path& dir, long frames,
                                                             const std::filesystem::path& screenshot = {}) {
-  return OpenHeadless(dir, scenes::FirstScene(), frames, screenshot);
+  return OpenHeadless(dir, scenes::kShowcase, frames, screenshot);
 }
 
 // SDL events for screen points (bottom-left origin, the engine's pixels), pushed in the window's
-// terms: top-left origin, mouse in pixels, fingers as fractions of the window.
+// terms: top-left origin, mouse in pixels, fingers as fractions of the window; and keys.
 struct DeviceEvents {
   engine::Vec2Int window;
 
@@ -53,6 +54,16 @@ struct DeviceEvents {
     e.tfinger.x = p.x / static_cast<float>(window.x);
     e.tfinger.y = 1 - p.y / static_cast<float>(window.y);
     e.tfinger.pressure = 1;
+    SDL_PushEvent(&e);
+  }
+  // A key pressed (repeat: held down, as the keyboard repeats it).
+  static void Key(SDL_Scancode scancode, SDL_Keycode sym, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.repeat = repeat;
+    e.key.keysym.scancode = scancode;
+    e.key.keysym.sym = sym;
     SDL_PushEvent(&e);
   }
   // `which` is SDL_TOUCH_MOUSEID for the mouse events SDL makes up from a touch.

@@ -45,6 +45,7 @@ TEST(Intro, PlaysTheJingleBringsInTheNameAndHandsOverToBuildIndexOneAfterAbout2P
   EXPECT_GE(handedOver, 150) << "0.5 + 0.5 + 0.5 + 1 s at 60 frames a second";
   EXPECT_LE(handedOver, 157);
   EXPECT_FLOAT_EQ(nameAlphaBefore, 1) << "the whole name showed before the hand-over";
+  EXPECT_EQ(world.ActiveScene().name, "Menu");
   auto* audio = dynamic_cast<engine::NullAudioOutput*>(&world.GetAudio());
   ASSERT_NE(audio, nullptr);
   ASSERT_FALSE(audio->History().empty());

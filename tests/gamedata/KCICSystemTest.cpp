@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/FileIO.h"
 #include "engine/Fixture.h"
@@ -221,6 +223,20 @@ TEST_F(KCICSystemTest, UpgradesTakeCoinsOnlyWhenALevelIsBought) {
   EXPECT_EQ(sys.ProgressModel().GetIngredLevel("cone"), 2);
   EXPECT_TRUE(sys.ProgressModel().GetIngredProgress("cone").lvl.isNew);
   EXPECT_NE(FileText("ktw.json").find(R"({"id":"oven","lvl":{"idx":2,"isNew":true}})"), std::string::npos);
+}
+
+// Whenever the coins change, the file holds them with what they bought: a run ended between two
+// saves must not keep the payment without the upgrade.
+TEST_F(KCICSystemTest, AnUpgradeReachesTheFileTogetherWithItsPayment) {
+  KCICSystem& sys = Start();
+  sys.SetCoins(100);
+  std::vector<std::string> seen;
+  auto sub = sys.OnCoinsChanged.Add([&](int) { seen.push_back(FileText("ktw.json")); });
+  ASSERT_TRUE(sys.UpgradeIngredient("cone", 40));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_NE(seen[0].find(R"("c":60)"), std::string::npos) << seen[0];
+  EXPECT_NE(seen[0].find(R"({"id":"cone","lvl":{"idx":2,"isNew":true}})"), std::string::npos) << seen[0];
+  sub.Unsubscribe();
 }
 
 TEST_F(KCICSystemTest, ResetKeepsCoinsAndSoundSettings) {
