@@ -9,9 +9,6 @@
 #include "engine/CommandLine.h"
 #include "engine/Log.h"
 #include "engine/sdl/SdlApp.h"
-#include "scenes/Game.h"
-#include "scenes/Intro.h"
-#include "scenes/Menu.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -20,6 +17,9 @@ namespace {
 // (PREFIX/bin/icecream, PREFIX/share/icecream/assets); the build folder is the fallback when the
 // program was moved.
 std::filesystem::path FindAssetDir() {
+#if defined(__EMSCRIPTEN__)
+  return "/assets";  // where the page's package puts them
+#endif
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return ICECREAM_DEFAULT_ASSET_DIR;
@@ -28,14 +28,10 @@ std::filesystem::path FindAssetDir() {
   return ICECREAM_DEFAULT_ASSET_DIR;
 }
 
-// The scene a run starts in: the one named, else for the automatic player the level's game scene
-// or the intro (the menu when the intro does not lead there), else the game's first scene.
-std::string StartScene(engine::World& world, const engine::CommandLine& options) {
+// The scene a run starts in: the one named, else the automatic player's or the game's first.
+std::string StartScene(const engine::CommandLine& options) {
   if (!options.scene.empty()) return options.scene;
-  if (!options.autoplay) return scenes::FirstScene();
-  if (options.level) return scenes::kGame;
-  const auto afterIntro = world.SceneAt(1);
-  return afterIntro && afterIntro->name == scenes::kMenu ? scenes::kIntro : scenes::kMenu;
+  return options.autoplay ? autoplay::StartScene(options.level.has_value()) : scenes::FirstScene();
 }
 
 // The automatic player prints one JSON line per level end on standard output and nothing else
@@ -46,7 +42,10 @@ int RunAutoplay(engine::SdlApp& app, const engine::CommandLine& options) {
   playerOptions.singleLevel = options.level.has_value() && !options.plays;
   playerOptions.plays = options.plays.value_or(0);
   autoplay::AutoPlayer player(app.GetWorld(), playerOptions);
-  player.onLevelEnd = [](const autoplay::LevelResult& result) { std::cout << result.Json() << std::endl; };
+  player.onLevelEnd = [](const autoplay::LevelResult& result) {
+    std::cout << result.Json() << std::endl;
+    std::cerr << "autoplay: level " << result.level << ": " << result.Pressure() << "\n";
+  };
   return app.Run([&](engine::World&, long) {
     player.Step();
     if (player.Done()) app.Stop();
@@ -69,6 +68,10 @@ int main(int argc, char** argv) {
   engine::AppSettings settings;
   settings.assetDir = FindAssetDir();
   settings.options = parsed.options;
+#if defined(__EMSCRIPTEN__)
+  // The page mounts its browser storage here before the program starts.
+  if (settings.options.dataDir.empty()) settings.options.dataDir = "/data";
+#endif
   auto app = engine::SdlApp::Open(settings);
   if (!app) return 1;
 
@@ -78,7 +81,7 @@ int main(int argc, char** argv) {
     std::cerr << "icecream: " << error << "\n";
     return 2;
   }
-  const std::string first = StartScene(world, parsed.options);
+  const std::string first = StartScene(parsed.options);
   if (!world.LoadSceneImmediate(first)) {
     std::cerr << "icecream: no scene named '" << first << "'\n";
     return 2;

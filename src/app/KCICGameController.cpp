@@ -1,5 +1,6 @@
 #include "app/KCICGameController.h"
 
+#include "app/KCICGameTutorial.h"
 #include "app/KCICScreenEnd.h"
 #include "app/KCICScreenPause.h"
 #include "app/KTWIceCreamObjective.h"
@@ -40,6 +41,8 @@ void KCICGameController::InitSceneController(Zelmo::Core::ISceneStarter& sceneSt
   engine::AppEvents& app = Object().GetWorld().GetAppEvents();
   _backHandler = app.AddBackHandler([this] { return AnswerBack(); });
   _focusListener = app.onFocusChanged.AddListener([this](bool focused) { OnFocusChanged(focused); });
+  // Last, so that the tutorials see the stations and the screens set up.
+  if (gameTutorial) gameTutorial->Init(*this);
 }
 
 void KCICGameController::OnDestroy() {

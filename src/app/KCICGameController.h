@@ -21,6 +21,7 @@ class KCICSystem;
 class KCICScreenEnd;
 class KCICScreenPause;
 class KTWIceCreamObjective;
+class KCICGameTutorial;
 
 class KCICGameController : public KuvCookIceCreamController {
  public:
@@ -29,6 +30,7 @@ class KCICGameController : public KuvCookIceCreamController {
   KCICScreenPause* screenPause = nullptr;
   KTWIceCreamObjective* screenObjective = nullptr;
   engine::Text* txtLevel = nullptr;  // designer-set: the HUD's level label
+  KCICGameTutorial* gameTutorial = nullptr;
 
   void InitSceneController(Zelmo::Core::ISceneStarter& sceneStarter) override;
   // The next level, or the menu after the last one; counts a play.

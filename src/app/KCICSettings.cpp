@@ -10,6 +10,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 #include "gamedata/KCICSystem.h"
 #include "settings/KuvSettings.h"
 #include "tween/ZBezierCurve.h"
@@ -107,13 +108,21 @@ void KCICSettings::Show() {
   if (IsAnimating()) return;
   PlaySfx("pop");
   Object().SetActive(true);
+  // Taken while the panel slides too, so nothing under the pop-up answers.
+  _back.Set(GetWorld().GetAppEvents(), [this] {
+    Hide();
+    return true;
+  });
   Move(PanelTopPos(), _initPos - kSettle, _initPos, 0, kBackdropAlpha, {});
 }
 
 void KCICSettings::Hide() {
   if (IsAnimating()) return;
   PlaySfx("pop");
-  Move(_initPos, _initPos + kSettle, PanelBottomPos(), kBackdropAlpha, 0, [this] { Object().SetActive(false); });
+  Move(_initPos, _initPos + kSettle, PanelBottomPos(), kBackdropAlpha, 0, [this] {
+    Object().SetActive(false);
+    _back.Clear();
+  });
 }
 
 void KCICSettings::ResetGame() {

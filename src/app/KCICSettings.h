@@ -8,6 +8,7 @@
 #include "core/ISettingsProvider.h"
 #include "core/ZEvent.h"
 #include "core/ZObservable.h"
+#include "engine/AppEvents.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Pointer.h"
@@ -107,6 +108,7 @@ class KCICSettings : public engine::Component {
   KuvCookNotif* _notif = nullptr;
   KuvSettings* _kuvSettings = nullptr;
   Zelmo::Generic::ZSubscriptions _subscriptions;
+  engine::ScopedBackHandler _back;  // a back request closes the pop-up
 };
 
 }  // namespace Kuv::Cook::IceCream

@@ -6,6 +6,7 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
+#include "engine/World.h"
 #include "gamedata/KCICConstants.h"
 #include "gamedata/KCICSystem.h"
 #include "platform/OverlayKit.h"
@@ -269,6 +270,11 @@ void KCICStore::Show(bool flag) {
   if (IsAnimating() || flag == IsShowing()) return;
   if (_sfx) _sfx->Play(std::string(KCICConstants::SfxTap));
   if (flag) {
+    // Ignored while the panels slide, but taken: nothing under the store answers.
+    _back.Set(GetWorld().GetAppEvents(), [this] {
+      Show(false);
+      return true;
+    });
     viewGroup->Object().SetActive(true);
     if (_sys) {
       hudCoins->Set(_sys->Coins(), false);
@@ -280,10 +286,15 @@ void KCICStore::Show(bool flag) {
   for (std::size_t i = 0; i < panelAnims.size(); ++i) {
     bool last = i + 1 == panelAnims.size();
     panelAnims[i]->Hide([this, last] {
-      if (last) viewGroup->Object().SetActive(false);
+      if (!last) return;
+      viewGroup->Object().SetActive(false);
+      _back.Clear();
     });
   }
-  if (panelAnims.empty()) viewGroup->Object().SetActive(false);
+  if (panelAnims.empty()) {
+    viewGroup->Object().SetActive(false);
+    _back.Clear();
+  }
 }
 
 void KCICStore::PurchaseCoins(const std::string& prod) {

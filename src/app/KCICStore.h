@@ -9,6 +9,7 @@
 
 #include "app/KTWHudCollectibleBase.h"
 #include "audio/IGlobalAudioManager.h"
+#include "engine/AppEvents.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Prefab.h"
 #include "engine/RectTransform.h"
@@ -116,6 +117,7 @@ class KCICStore : public Zelmo::Monetization::KuvStoreSystem {
   IGlobalAudioManager* _sfx = nullptr;
   KuvLoading* _loading = nullptr;
   KuvParentalGate* _gate = nullptr;
+  engine::ScopedBackHandler _back;  // a back request closes the store
 };
 
 }  // namespace Kuv::Cook::IceCream

@@ -10,6 +10,7 @@
 #include "app/KTWSceneChange.h"
 #include "audio/ISceneAudioController.h"
 #include "core/ZEngine.h"
+#include "engine/World.h"
 #include "gamedata/KCICSystem.h"
 #include "locale/KuvLocaleText.h"
 #include "locale/ZLocaleSystem.h"
@@ -20,6 +21,11 @@ namespace Kuv::Cook::IceCream {
 
 void KTWMenuController::InitSceneController(Zelmo::Core::ISceneStarter& sceneStarter) {
   _sceneStarter = &sceneStarter;
+  engine::AppEvents& app = GetWorld().GetAppEvents();
+  _quitOnBack.Set(app, [&app] {
+    app.RequestQuit();
+    return true;
+  });
   _sfx = sceneStarter.RequireController<ISceneAudioController>();
   Zelmo::Core::ZEngine* engine = sceneStarter.Engine();
   if (!engine) return;

@@ -1,13 +1,15 @@
 #pragma once
 // The menu scene's controller: the title and the play button on a first visit, the pop-up with
 // the level selection and the upgrade tabs, the coin counter (a tap opens the store), the
-// settings pop-up and the more-games icon. Choosing a level and pressing play loads "Game".
+// settings pop-up and the more-games icon. Choosing a level and pressing play loads "Game". A back
+// request closes what shows over the menu, newest first, and quits the program when nothing does.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ISceneStarter.h"
 #include "core/ZEvent.h"
+#include "engine/AppEvents.h"
 #include "engine/Component.h"
 #include "icecream/KCIceCreamLevelBundleModel.h"
 #include "icecream/KuvCookIceCreamGameConfig.h"
@@ -79,6 +81,8 @@ class KTWMenuController : public engine::Component, public virtual Zelmo::Core::
   ISceneAudioController* _sfx = nullptr;
   KuvSceneLoader* _sceneLoader = nullptr;
   Zelmo::Generic::ZSubscriptions _subscriptions;
+  // The scene's first handler: a back request that nothing shown over the menu answers quits.
+  engine::ScopedBackHandler _quitOnBack;
 };
 
 }  // namespace Kuv::Cook::IceCream

@@ -9,6 +9,7 @@
 #include "core/StringExt.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 
 namespace Kuv::Cook::IceCream {
 
@@ -66,6 +67,10 @@ Zelmo::Core::ISceneStarter& KTWMenuPopInfo::SceneStarter() const { return *_menu
 
 void KTWMenuPopInfo::Show() {
   Object().SetActive(true);
+  _back.Set(GetWorld().GetAppEvents(), [this] {
+    Hide();
+    return true;
+  });
   const engine::Vec2 from = _initPos + kSlideFrom;
   Place(from, 0);
   _tw = std::make_unique<Zelmo::Tween::InterpolationFloat>(0.0f, 1.0f, kSlideDuration);
@@ -79,6 +84,7 @@ void KTWMenuPopInfo::Place(engine::Vec2 from, float t) {
 }
 
 void KTWMenuPopInfo::Hide() {
+  _back.Clear();
   _menuController->HidePopInfo();
   _tw.reset();
   Object().SetActive(false);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AppEvents.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Pointer.h"
@@ -106,6 +107,7 @@ class KTWMenuPopInfo : public engine::Component {
   std::unique_ptr<Zelmo::Tween::InterpolationFloat> _tw;
   engine::Vec2 _initPos;
   std::string _selectedTabId;
+  engine::ScopedBackHandler _back;  // a back request closes the pop-up
 };
 
 }  // namespace Kuv::Cook::IceCream

@@ -1,5 +1,6 @@
 #include "autoplay/AutoPlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/KCICEndingWidgets.h"
@@ -14,6 +15,8 @@
 #include "game/KuvCookIceCreamCustomer.h"
 #include "game/KuvCookOven.h"
 #include "gamedata/KCICSystem.h"
+#include "scenes/Game.h"
+#include "scenes/Scenes.h"
 
 namespace autoplay {
 namespace {
@@ -86,10 +89,41 @@ std::string LevelResult::Json() const {
          ",\"lost_customers\":" + std::to_string(lostCustomers) + ",\"time\":" + time + "}";
 }
 
-AutoPlayer::AutoPlayer(engine::World& world, Options options, TapFn tap)
-    : _world(&world), _options(std::move(options)), _tap(std::move(tap)) {}
+std::string StartScene(bool oneLevel) { return oneLevel ? scenes::kGame : scenes::FirstScene(); }
 
-bool AutoPlayer::TapDue() const { return _world->GetTime().unscaledTime - _lastTap >= _options.tapInterval; }
+std::string LevelResult::Pressure() const {
+  char text[96];
+  std::snprintf(text, sizeof text, "least patience %.2f, candies %d, taps %d", leastPatience, candies, taps);
+  return text;
+}
+
+AutoPlayer::AutoPlayer(engine::World& world, Options options, TapFn tap)
+    : _world(&world), _options(std::move(options)), _tap(std::move(tap)) {
+  _sceneLoadedHook = world.AddSceneLoadedHandler([this](const engine::Scene&) {
+    _gc = nullptr;
+    _gcLooked = false;
+  });
+}
+
+AutoPlayer::~AutoPlayer() { _world->RemoveSceneLoadedHandler(_sceneLoadedHook); }
+
+KCICGameController* AutoPlayer::GameController() {
+  // Searching the scene every frame would cost more than the rest of the player.
+  if (!_gcLooked) {
+    _gc = _world->FindComponent<KCICGameController>();
+    _gcLooked = true;
+  }
+  return _gc;
+}
+
+bool AutoPlayer::TapDue() const {
+  const double now = _world->GetTime().unscaledTime;
+  return now >= _nextLook && now - _lastTap >= _options.tapInterval;
+}
+
+void AutoPlayer::Looked(bool tapped) {
+  if (!tapped) _nextLook = _world->GetTime().unscaledTime + kLookGap;
+}
 
 void AutoPlayer::Tap(const engine::SceneObject& target) {
   const engine::Vec2 point = ScreenPointOf(target);
@@ -108,17 +142,16 @@ void AutoPlayer::Step() {
     if (TapDue()) Tap(*close);
     return;
   }
-  if (auto* gc = _world->FindComponent<KCICGameController>()) {
+  if (auto* gc = GameController()) {
     Watch(*gc);
     if (_done || !TapDue()) return;
-    if (gc->IsGameOver().Value())
-      StepEndScreen();
-    else
-      StepGame(*gc);
+    Looked(gc->IsGameOver().Value() ? StepEndScreen() : StepGame(*gc));
     return;
   }
   if (_options.singleLevel || !TapDue()) return;
-  if (MenuTap tap = NextMenuTap(*_world, _options.buyUpgrades)) Tap(*tap.target);
+  MenuTap tap = NextMenuTap(*_world, _options.buyUpgrades);
+  if (tap) Tap(*tap.target);
+  Looked(static_cast<bool>(tap));
 }
 
 void AutoPlayer::Watch(KCICGameController& gc) {
@@ -136,20 +169,31 @@ void AutoPlayer::Watch(KCICGameController& gc) {
   if (w.startTime < 0) {
     w.startTime = now;
     w.result.level = gc.CurLevelIdx() + 1;
+    w.tapsAtStart = _taps;
+  }
+  if (gc.candyJar) {
+    const int candies = gc.candyJar->Count();
+    if (w.candyCount > candies) w.result.candies += w.candyCount - candies;
+    w.candyCount = candies;
   }
   // A customer gone from the counter was served in full or ran out of patience; the ones sent
   // away after the objective was reached are neither.
-  std::unordered_map<const Kuv::Cook::KuvCookIceCreamCustomer*, bool> present;
-  for (const auto* customer : gc.CurActiveCustomers())
-    present[customer] = customer->Order() && customer->Order()->IsAllServed();
+  w.seen.clear();
+  for (const auto* customer : gc.CurActiveCustomers()) {
+    const bool allServed = customer->Order() && customer->Order()->IsAllServed();
+    w.seen.emplace_back(customer, allServed);
+    if (!allServed) w.result.leastPatience = std::min(w.result.leastPatience, customer->CurPatienceAmount());
+  }
   for (const auto& [customer, allServed] : w.present) {
-    if (present.count(customer)) continue;
+    const auto stays = [c = customer](const auto& entry) { return entry.first == c; };
+    if (std::any_of(w.seen.begin(), w.seen.end(), stays)) continue;
     if (allServed)
       ++w.result.served;
     else if (!gc.IsGameComplete().Value())
       ++w.result.lostCustomers;
   }
-  w.present = std::move(present);
+  std::swap(w.present, w.seen);
+  if (w.endTime < 0 && gc.IsGameCompleteOrOver()) w.endTime = now;
   if (gc.IsGameOver().Value()) Report(gc);
 }
 
@@ -159,7 +203,8 @@ void AutoPlayer::Report(KCICGameController& gc) {
   w.result.won = gc.IsWin();
   w.result.reason = w.result.won ? "" : ReasonOf(gc.Violation());
   w.result.coins = gc.EarnedCoins().Value();
-  w.result.time = w.startTime < 0 ? 0 : _world->GetTime().time - w.startTime;
+  w.result.taps = _taps - w.tapsAtStart;
+  w.result.time = w.startTime < 0 ? 0 : w.endTime - w.startTime;
   _results.push_back(w.result);
   if (onLevelEnd) onLevelEnd(w.result);
 
@@ -195,12 +240,13 @@ bool AutoPlayer::StepEndScreen() {
   return false;
 }
 
-void AutoPlayer::StepGame(KCICGameController& gc) {
-  if (!gc.IsGameStarted().Value()) return;
+bool AutoPlayer::StepGame(KCICGameController& gc) {
+  if (!gc.IsGameStarted().Value()) return false;
   GameTap tap = UnblockTap(gc, NextGameTap(gc, _options.rules));
-  if (!tap) return;
+  if (!tap) return false;
   Tap(*tap.target);
   if (tap.twice) _secondTap = tap.target;
+  return true;
 }
 
 GameTap AutoPlayer::UnblockTap(KCICGameController& gc, const GameTap& planned) {

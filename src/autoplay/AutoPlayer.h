@@ -5,10 +5,12 @@
 // the menu when coins are waiting to be spent) or tries a lost level again. Asked for one level,
 // it plays that level once. Frame-driven: Step() once before each frame; one tap per tap interval
 // of game time.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "autoplay/GameBot.h"
 #include "engine/Math.h"
@@ -33,12 +35,24 @@ struct LevelResult {
   int coins = 0;       // earned in the level
   int served = 0;      // customers served in full
   int lostCustomers = 0;
-  double time = 0;  // seconds of play, from the first customer's call to the end
+  // Seconds of play from the first customer's call until the objective was reached (when the
+  // level's clock stops) or the level was lost.
+  double time = 0;
+
+  // Beside the line: what pressed the player.
+  float leastPatience = 1;  // the lowest patience share of a waiting customer
+  int candies = 0;          // candies used
+  int taps = 0;
 
   // One line of JSON: {"level":N,"result":"won"|"lost","reason":"","coins":C,"served":S,
   // "lost_customers":L,"time":T}.
   std::string Json() const;
+  // The pressure in words, for the log: "least patience 0.42, candies 1, taps 57".
+  std::string Pressure() const;
 };
+
+// Where the automatic player starts: the game scene for one level, else where the game starts.
+std::string StartScene(bool oneLevel);
 
 class AutoPlayer {
  public:
@@ -64,6 +78,9 @@ class AutoPlayer {
 
   // Taps go into the world's input, or to tap when one is given (device events).
   AutoPlayer(engine::World& world, Options options, TapFn tap = {});
+  ~AutoPlayer();
+  AutoPlayer(const AutoPlayer&) = delete;
+  AutoPlayer& operator=(const AutoPlayer&) = delete;
 
   void Step();
   // The chosen level has ended, the last level is won, or a level was lost too often.
@@ -77,13 +94,18 @@ class AutoPlayer {
   struct LevelWatch {
     Kuv::Cook::IceCream::KCICGameController* gc = nullptr;
     int level = 0;
-    double startTime = -1;
+    double startTime = -1;  // game time of the first customer's call
+    double endTime = -1;    // and of the objective reached or the level lost
+    int candyCount = -1;    // in the jar when last seen
+    int tapsAtStart = 0;
     bool reported = false;
     LevelResult result;
-    std::unordered_map<const Kuv::Cook::KuvCookIceCreamCustomer*, bool> present;  // all served?
+    // The customers at the counter when last seen, each with whether all it wants is served.
+    std::vector<std::pair<const Kuv::Cook::KuvCookIceCreamCustomer*, bool>> present, seen;
   };
 
-  void StepGame(Kuv::Cook::IceCream::KCICGameController& gc);
+  // Each step says whether it tapped.
+  bool StepGame(Kuv::Cook::IceCream::KCICGameController& gc);
   void Watch(Kuv::Cook::IceCream::KCICGameController& gc);
   void Report(Kuv::Cook::IceCream::KCICGameController& gc);
   // The end screen's next step once its buttons have arrived; false while they have not.
@@ -91,11 +113,22 @@ class AutoPlayer {
   GameTap UnblockTap(Kuv::Cook::IceCream::KCICGameController& gc, const GameTap& planned);
   void Tap(const engine::SceneObject& target);
   bool TapDue() const;
+  // After a look that found nothing to tap, the next look waits a little: a child does not stare
+  // at every frame, and looking costs more than the frame.
+  void Looked(bool tapped);
+  static constexpr double kLookGap = 0.1;
+
+  // The game scene's controller, looked up once per scene load.
+  Kuv::Cook::IceCream::KCICGameController* GameController();
 
   engine::World* _world;
   Options _options;
+  std::uint64_t _sceneLoadedHook = 0;
+  Kuv::Cook::IceCream::KCICGameController* _gc = nullptr;
+  bool _gcLooked = false;
   TapFn _tap;
   double _lastTap = -1e9;
+  double _nextLook = 0;
   const engine::SceneObject* _secondTap = nullptr;  // the second half of a double tap, next frame
   int _taps = 0;
   bool _done = false;

@@ -7,6 +7,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/World.h"
 #include "locale/ZLocale.h"
 
 namespace Kuv::Cook {
@@ -66,6 +67,7 @@ void KuvCookNotif::No() { Answer(sfxNo, _onNo); }
 void KuvCookNotif::Ok() { Answer(sfxOk, _onOk); }
 
 void KuvCookNotif::Answer(const std::string& sfx, std::function<void()>& callback) {
+  _back.Clear();
   if (_sfx) _sfx->Play(sfx);
   auto answer = std::exchange(callback, {});
   if (answer) answer();
@@ -98,6 +100,7 @@ void KuvCookNotif::Hide(float duration, float delay, std::function<void()> onDon
 }
 
 void KuvCookNotif::ForceHide() {
+  _back.Clear();
   if (!box) return;
   PlaceBox(HiddenY(), cg ? cg->alpha : 1);
   box->Object().SetActive(false);
@@ -113,6 +116,11 @@ void KuvCookNotif::ShowButtons(bool yesNo, bool ok) {
   if (btnYes) btnYes->Object().SetActive(yesNo);
   if (btnNo) btnNo->Object().SetActive(yesNo);
   if (btnOk) btnOk->Object().SetActive(ok);
+  if (!yesNo && !ok) return _back.Clear();
+  _back.Set(GetWorld().GetAppEvents(), [this, yesNo] {
+    yesNo ? No() : Ok();
+    return true;
+  });
 }
 
 void KuvCookNotif::PlaceBox(float y, float alpha) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/ISceneStarter.h"
+#include "engine/AppEvents.h"
 #include "engine/Component.h"
 #include "tween/Interpolations.h"
 
@@ -48,7 +49,8 @@ class KuvCookNotif : public engine::Component, public virtual Zelmo::Core::IScen
   KuvCookNotif& ShowYesNoLocale(const std::string& textId, std::function<void()> onYes, std::function<void()> onNo);
   KuvCookNotif& ShowOk(const std::string& text, std::function<void()> onOk);
   KuvCookNotif& SetContent(const std::string& text);
-  // The answers: their sound, then the stored callback once. The asker hides the box.
+  // The answers: their sound, then the stored callback once. The asker hides the box. A back
+  // request while a question shows answers No (or Ok).
   void Yes();
   void No();
   void Ok();
@@ -73,6 +75,7 @@ class KuvCookNotif : public engine::Component, public virtual Zelmo::Core::IScen
   std::function<void()> _onYes, _onNo, _onOk;
   float _initY = 0;
   ISceneAudioController* _sfx = nullptr;
+  engine::ScopedBackHandler _back;  // while a question shows, a back request answers no (or ok)
 };
 
 }  // namespace Kuv::Cook

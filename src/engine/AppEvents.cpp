@@ -21,12 +21,24 @@ AppEvents::Id AppEvents::AddBackGate(std::function<bool()> busy) { return Add(_b
 void AppEvents::RemoveBackGate(Id id) { Remove(_backGates, id); }
 
 bool AppEvents::RequestBack() {
-  if (std::ranges::any_of(_backGates, [](const Entry& gate) { return gate.run(); })) return false;
+  if (std::any_of(_backGates.begin(), _backGates.end(), [](const Entry& gate) { return gate.run(); })) return false;
   // A snapshot: a handler may add or remove handlers (open or close a pop-up) while it answers.
   auto handlers = _backHandlers;
   for (auto it = handlers.rbegin(); it != handlers.rend(); ++it)
     if (it->run()) return true;
   return false;
+}
+
+void ScopedBackHandler::Set(AppEvents& events, std::function<bool()> handler) {
+  Clear();
+  _events = &events;
+  _id = events.AddBackHandler(std::move(handler));
+}
+
+void ScopedBackHandler::Clear() {
+  if (!_events) return;
+  _events->RemoveBackHandler(_id);
+  _events = nullptr;
 }
 
 void AppEvents::SetFocus(bool focused) {

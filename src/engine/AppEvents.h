@@ -11,7 +11,9 @@
 //   world.GetAppEvents().RemoveBackHandler(_backId);
 //
 // The newest handler is asked first, so a pop-up answers before the screen under it. A request
-// nobody answers does nothing: the program quits only where a handler decides so.
+// nobody answers does nothing: the program quits only where a handler decides so (RequestQuit).
+// Something that answers only while it shows holds a ScopedBackHandler: Set when it shows, Clear
+// when it has gone.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -38,6 +40,10 @@ class AppEvents {
   void SetFocus(bool focused);
   Event<bool> onFocusChanged;
 
+  // Asks the program to stop after the current frame (the loop reads IsQuitRequested).
+  void RequestQuit() { _quitRequested = true; }
+  bool IsQuitRequested() const { return _quitRequested; }
+
   // Raised once as the program quits, before the world is torn down.
   void Quit();
   Event<> onQuit;
@@ -55,6 +61,25 @@ class AppEvents {
   Id _nextId = 1;
   bool _focused = true;
   bool _quit = false;
+  bool _quitRequested = false;
+};
+
+// A back handler held while its owner shows. Set adds it as the newest (replacing one it held);
+// Clear, or the holder's end, removes it.
+class ScopedBackHandler {
+ public:
+  ScopedBackHandler() = default;
+  ScopedBackHandler(const ScopedBackHandler&) = delete;
+  ScopedBackHandler& operator=(const ScopedBackHandler&) = delete;
+  ~ScopedBackHandler() { Clear(); }
+
+  void Set(AppEvents& events, std::function<bool()> handler);
+  void Clear();
+  bool IsSet() const { return _events != nullptr; }
+
+ private:
+  AppEvents* _events = nullptr;
+  AppEvents::Id _id = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include <cerrno>
 #include <functional>
@@ -132,6 +135,7 @@ bool WriteFileAtomic(const fs::path& path, std::string_view content) {
     return false;
   }
   SyncFolder(path.parent_path());
+  PersistDataChanges();
   return true;
 }
 
@@ -145,7 +149,10 @@ fs::path ToFreeName(const fs::path& path, const std::function<void(const fs::pat
     std::error_code ec;
     if (fs::exists(fs::symlink_status(target, ec))) continue;
     place(target, ec);
-    if (!ec) return target;
+    if (!ec) {
+      PersistDataChanges();
+      return target;
+    }
     LogError("could not set aside " + path.string() + ": " + ec.message());
     return {};
   }
@@ -163,5 +170,16 @@ fs::path KeepAside(const fs::path& path) {
     if (!ec) SyncFolder(path.parent_path());
   });
 }
+
+#if defined(__EMSCRIPTEN__)
+// The page's script (web/pre.js) coalesces the requests into one copy at a time.
+void PersistDataChanges() {
+  EM_ASM({
+    if (Module.icecreamPersist) Module.icecreamPersist();
+  });
+}
+#else
+void PersistDataChanges() {}
+#endif
 
 }  // namespace engine

@@ -37,4 +37,9 @@ std::filesystem::path SetAside(const std::filesystem::path& path);
 // to be had) until whatever replaces it is written: for a file still read in part.
 std::filesystem::path KeepAside(const std::filesystem::path& path);
 
+// In a browser the data folder lives in memory and is copied to the browser's storage: this
+// schedules that copy after a change to it (the writes above do it themselves). Elsewhere files
+// are already on disk and this does nothing.
+void PersistDataChanges();
+
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/Charconv.h"
+
 namespace engine {
 namespace {
 
@@ -26,7 +28,7 @@ std::optional<float> ReadNumber(std::string_view& text) {
   std::string_view s = text;
   if (s.starts_with('+')) s.remove_prefix(1);
   float value = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  auto [end, ec] = FromChars(s.data(), s.data() + s.size(), value);
   if (ec != std::errc{}) return std::nullopt;
   text = s.substr(static_cast<std::size_t>(end - s.data()));
   return value;

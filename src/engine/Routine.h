@@ -6,10 +6,11 @@
 //     for (int i = 0; i < 3; ++i) { img->SetEnabled(false); co_await engine::WaitForSeconds{0.2f}; ... }
 //   }
 //   component->StartRoutine(Blink(img));
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+#include "engine/Coroutine.h"
 
 namespace engine {
 

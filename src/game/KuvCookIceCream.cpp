@@ -127,7 +127,7 @@ void KuvCookIceCream::Update(float dt) {
 
 void KuvCookIceCream::Changed() {
   _pulser->Pulse();
-  if (OnUpdated) OnUpdated();
+  OnUpdated.Invoke();
 }
 
 }  // namespace Kuv::Cook

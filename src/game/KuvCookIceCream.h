@@ -2,10 +2,10 @@
 // The ice cream the player builds at the counter: a cone first, then scoops stacked one above the
 // other up to the level's limit, then at most one topping. A tap offers it to the waiting
 // customers through the controller; a second tap within 300 ms throws it away.
-#include <functional>
 #include <memory>
 #include <optional>
 
+#include "core/ZEvent.h"
 #include "engine/Component.h"
 #include "engine/Pointer.h"
 #include "engine/Prefab.h"
@@ -59,7 +59,7 @@ class KuvCookIceCream : public engine::Component, public engine::IPointerClickHa
  public:
   static constexpr double kDoubleTapMs = 300;
 
-  std::function<void()> OnUpdated;  // after the cone, a scoop or the topping is added
+  Zelmo::Generic::ZEvent<> OnUpdated;  // after the cone, a scoop or the topping is added
 
   engine::SpriteRenderer* srCone = nullptr;  // designer-set
   engine::Prefab templateIce;                // a KuvCookIce

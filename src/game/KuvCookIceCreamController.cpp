@@ -316,7 +316,7 @@ bool KuvCookIceCreamController::OnTapIceCream() {
 
 bool KuvCookIceCreamController::OnTrashIceCream() {
   if (!IsAccepted()) return false;
-  if (OnIceCreamTrashed) OnIceCreamTrashed();
+  OnIceCreamTrashed.Invoke();
   trash->OnTrash([this] {
     if (!CanTrash()) Violate(*hudCantTrash, ViolationType::Trashed);
   });
@@ -354,7 +354,7 @@ bool KuvCookIceCreamController::UseCandy() {
     if (customer->CurPatienceAmount() < lowest->CurPatienceAmount()) lowest = customer;
   lowest->FillMax();
   _dataProvider->ProgressModel().candyCount -= 1;
-  if (OnUseCandy) OnUseCandy();
+  OnUseCandy.Invoke();
   return true;
 }
 
@@ -375,7 +375,7 @@ KuvCookIceCreamContent& KuvCookIceCreamController::TakeOrderAnim() {
 
 void KuvCookIceCreamController::HandleOrder(KuvCookIceCreamCustomer& customer, const IOrderModel& item,
                                             engine::Vec2 from) {
-  if (OnCustomerServed) OnCustomerServed(customer);
+  OnCustomerServed.Invoke(customer);
   customer.IsBeingServed = true;
   KuvCookIceCreamContent& anim = TakeOrderAnim();
   anim.Object().SetActive(true);
@@ -452,7 +452,7 @@ void KuvCookIceCreamController::Lose(ViolationType violation) {
 void KuvCookIceCreamController::OnSpawn(KuvCookIceCreamCustomer& customer) {
   if (IsGameCompleteOrOver()) return;
   customer.SetOrder(GenerateOrder());
-  if (OnCustomerSpawned) OnCustomerSpawned(customer);
+  OnCustomerSpawned.Invoke(customer);
 }
 
 void KuvCookIceCreamController::OnIgnored(KuvCookIceCreamCustomer&) {

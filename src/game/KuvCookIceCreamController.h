@@ -72,10 +72,11 @@ class KuvCookIceCreamController : public engine::Component,
 
   bool IsInteractable = true;  // the tutorials switch taps off and on
 
-  std::function<void(KuvCookIceCreamCustomer&)> OnCustomerSpawned;  // arrived and got its order
-  std::function<void(KuvCookIceCreamCustomer&)> OnCustomerServed;   // a hand-over to it began
-  std::function<void()> OnIceCreamTrashed;
-  std::function<void()> OnUseCandy;
+  // Multicast: the tutorials and the shell listen to the same events, in the order they subscribed.
+  Zelmo::Generic::ZEvent<KuvCookIceCreamCustomer&> OnCustomerSpawned;  // arrived and got its order
+  Zelmo::Generic::ZEvent<KuvCookIceCreamCustomer&> OnCustomerServed;   // a hand-over to it began
+  Zelmo::Generic::ZEvent<> OnIceCreamTrashed;                          // before the throw starts
+  Zelmo::Generic::ZEvent<> OnUseCandy;                                 // after the candy's refill
 
   // --- designer-set ----------------------------------------------------------------------------
   engine::Camera* renderCamera = nullptr;

@@ -15,7 +15,7 @@ bool JsonSerializer::Exists(const std::string& path) {
 
 void JsonSerializer::Delete(const std::string& path) {
   std::error_code ec;
-  fs::remove(FilePath(path), ec);
+  if (fs::remove(FilePath(path), ec)) engine::PersistDataChanges();
 }
 
 bool JsonSerializer::SaveJson(const std::string& path, const engine::Json& value, bool isPrettyPrint) {

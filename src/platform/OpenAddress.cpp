@@ -1,7 +1,11 @@
 #include "platform/OpenAddress.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -11,7 +15,9 @@
 
 #include "engine/Log.h"
 
+#if !defined(__EMSCRIPTEN__)
 extern char** environ;
+#endif
 
 namespace platform {
 namespace {
@@ -35,13 +41,19 @@ bool IsOpenableAddress(std::string_view address) {
                       [](unsigned char c) { return c <= ' ' || c == 0x7F || c == '"' || c == '\\'; });
 }
 
-bool OpenAddress(std::string_view address, const std::string& opener) {
+bool OpenAddress(std::string_view address, [[maybe_unused]] const std::string& opener) {
   if (address.empty()) return false;
   if (!IsOpenableAddress(address)) {
     engine::LogWarning("Refused to open an address that is not http, https or a store link");
     return false;
   }
   std::string target(address);
+#if defined(__EMSCRIPTEN__)
+  // A browser opens a tab only in answer to a tap: the page opens it now while the tap that got here
+  // still counts, else inside the next one (web/pre.js).
+  EM_ASM({ Module.icecreamOpen(UTF8ToString($0)); }, target.c_str());
+  return true;
+#else
   std::array<char*, 3> argv = {const_cast<char*>(opener.c_str()), target.data(), nullptr};
   pid_t pid = 0;
   if (int error = posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, argv.data(), environ); error != 0) {
@@ -51,6 +63,7 @@ bool OpenAddress(std::string_view address, const std::string& opener) {
   // The opener returns quickly; reaping it off the main thread keeps it from lingering as a zombie.
   std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
   return true;
+#endif
 }
 
 }  // namespace platform

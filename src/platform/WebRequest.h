@@ -1,8 +1,7 @@
 #pragma once
-// A web GET done for real (libcurl) on a worker thread. The main thread starts it, polls IsDone()
-// once per frame (a routine's WaitUntil) and then reads the result; nothing of it blocks a frame.
-// Only http and https are spoken, redirects included; the body is capped in size and the whole
-// transfer in time.
+// A web GET done for real (libcurl on a worker thread; in a browser, the page's fetch). The main thread starts it,
+// polls IsDone() once per frame (a routine's WaitUntil) and then reads the result; nothing of it blocks a frame. Only
+// http and https are spoken, redirects included; the body is capped in size and the whole transfer in time.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -48,7 +47,17 @@ class WebRequest {
     std::atomic<bool> cancel{false};
   };
   explicit WebRequest(std::shared_ptr<State> state) : _state(std::move(state)) {}
+  // Begins the transfer of a checked address.
+  static void Start(const std::shared_ptr<State>& state);
   static void Run(State& state);
+
+#if defined(__EMSCRIPTEN__)
+ public:
+  // The browser's answer to request id (see WebRequest.cpp); only the page calls it.
+  static void Finish(int id, int outcome, int status, const char* body, int length);
+
+ private:
+#endif
 
   std::shared_ptr<State> _state;
 };

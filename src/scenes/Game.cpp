@@ -30,6 +30,7 @@
 #include "scenes/GameEnding.h"
 #include "scenes/GameKit.h"
 #include "scenes/GamePause.h"
+#include "scenes/GameTutorial.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SystemTemplates.h"
 #include "ui/KTCameraFitter.h"
@@ -349,7 +350,8 @@ void AddHud(Cook::KuvCookIceCreamController& gc, SceneObject& canvas) {
   serve->sprIcons = ServeIcons(resources);
   gc.hudServe = serve;
 
-  engine::Image* coinIcon = AddImage(canvas, "EarnedCoins", "sprites/ui/coin", {0.5f, 1}, {80, -70}, {90, 90});
+  // Left of the centre, so that a tablet's narrower bar keeps the count clear of the timer.
+  engine::Image* coinIcon = AddImage(canvas, "EarnedCoins", "sprites/ui/coin", {0.5f, 1}, {-40, -70}, {90, 90});
   auto* coins = coinIcon->Object().AddComponent<Cook::KCICGameHudEarnedCoins>();
   coins->txtCoins = AddLabel(AddRect(coinIcon->Object(), "Label", {1, 0.5f}, {90, 0}, {160, 80})->Object(), "Text", "0",
                              52, kInk, engine::TextAnchor::MiddleLeft);
@@ -474,6 +476,7 @@ void BuildGame(engine::World& world) {
   gc->screenPause = AddPauseScreen(world);
   gc->txtLevel = AddLevelLabel(*canvas);
   AddPauseButton(*canvas, *gc);
+  AddGameTutorial(world, *gc);
 
   auto* starter = world.CreateObject("SceneStarter")->AddComponent<Zelmo::Core::SceneStarter>();
   starter->m_sceneControllerObjs = {AddSceneSounds(world), AddParticlePool(world), controllerObj};

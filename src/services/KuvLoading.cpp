@@ -1,6 +1,7 @@
 #include "services/KuvLoading.h"
 
 #include "core/Assert.h"
+#include "engine/AppEvents.h"
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
@@ -45,7 +46,12 @@ engine::Prefab KuvLoading::MakePrefab() {
           }};
 }
 
-void KuvLoading::StartSystem(Zelmo::Core::ZEngine& /*engine*/) { Object().SetActive(false); }
+void KuvLoading::StartSystem(Zelmo::Core::ZEngine& /*engine*/) {
+  Object().SetActive(false);
+  _backGate = GetWorld().GetAppEvents().AddBackGate([this] { return _isShowing; });
+}
+
+void KuvLoading::OnDestroy() { GetWorld().GetAppEvents().RemoveBackGate(_backGate); }
 
 void KuvLoading::UpdateSystem(float dt) {
   if (_timer && !_timer->UpdateTimer(dt)) {

@@ -1,6 +1,7 @@
 #pragma once
 // The busy overlay shown while a purchase is in flight: a dancing figure over the whole screen,
 // taking every tap, hidden again by its owner or after a timeout.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,9 +47,11 @@ class KuvLoading : public engine::Component, public Zelmo::Core::ISystem {
 
   void StartSystem(Zelmo::Core::ZEngine& engine) override;
   void UpdateSystem(float dt) override;
+  void OnDestroy() override;
 
  private:
   bool _isShowing = false;
+  std::uint64_t _backGate = 0;  // closed while the overlay shows: a purchase is waiting
   engine::SceneObject* _obj = nullptr;
   std::unique_ptr<Zelmo::Chrono::ObservableTimer> _timer;
 };

@@ -4,6 +4,7 @@
 
 #include "core/MathExtensions.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 #include "platform/OpenAddress.h"
 #include "platform/OverlayKit.h"
 #include "services/KuvConstants.h"
@@ -71,6 +72,10 @@ void KuvParentalGate::Ask(std::function<void()> onPassed) {
   _txtQuestion->text = _question.Text();
   for (int i = 0; i < 3; ++i) _txtChoices[i]->text = std::to_string(_question.choices[i]);
   _overlay->SetActive(true);
+  _back.Set(GetWorld().GetAppEvents(), [this] {
+    Close();
+    return true;
+  });
 }
 
 bool KuvParentalGate::IsShowing() const { return _overlay && _overlay->ActiveSelf(); }
@@ -84,6 +89,7 @@ void KuvParentalGate::Choose(int index) {
 }
 
 void KuvParentalGate::Close() {
+  _back.Clear();
   _onPassed = nullptr;
   if (_overlay) _overlay->SetActive(false);
 }

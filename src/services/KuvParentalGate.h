@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/ISystem.h"
+#include "engine/AppEvents.h"
 #include "engine/Component.h"
 #include "engine/Prefab.h"
 #include "engine/Text.h"
@@ -49,6 +50,7 @@ class KuvParentalGate : public engine::Component, public Zelmo::Core::ISystem {
   std::array<engine::Text*, 3> _txtChoices{};
   Question _question;
   std::function<void()> _onPassed;
+  engine::ScopedBackHandler _back;  // a back request closes the gate
 };
 
 }  // namespace Kuv

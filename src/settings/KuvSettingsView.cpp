@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 #include "locale/KuvLocaleText.h"
 #include "locale/ZLocaleSystem.h"
 #include "services/KuvParentalGate.h"
@@ -101,6 +102,10 @@ void KuvSettingsView::Show(bool flag, std::function<void()> onDone) {
   if (flag) {
     Object().SetActive(true);
     if (canvasGroup) canvasGroup->blocksRaycasts = true;
+    _back.Set(GetWorld().GetAppEvents(), [this] {
+      Hide();
+      return true;
+    });
   }
   engine::Vec2 from = flag ? kHiddenPos : kShownPos, to = flag ? kShownPos : kHiddenPos;
   float fromAlpha = flag ? 0.0f : 1.0f, toAlpha = flag ? 1.0f : 0.0f;
@@ -109,6 +114,7 @@ void KuvSettingsView::Show(bool flag, std::function<void()> onDone) {
   _twShow->OnLerp = [this, from, to, fromAlpha, toAlpha](float t) { Place(from, to, fromAlpha, toAlpha, t); };
   _twShow->OnDone = [this, flag, onDone = std::move(onDone)] {
     Object().SetActive(flag);
+    if (!flag) _back.Clear();
     _twShow.reset();
     if (onDone) onDone();
     OnEndShow(flag);

@@ -8,6 +8,7 @@
 
 #include "core/ZEvent.h"
 #include "core/ZObservable.h"
+#include "engine/AppEvents.h"
 #include "engine/Component.h"
 #include "tween/Interpolations.h"
 #include "ui/ZTappable.h"
@@ -89,6 +90,7 @@ class KuvSettingsView : public engine::Component {
   Zelmo::Monetization::KuvStoreSystem* _store = nullptr;
   KuvParentalGate* _gate = nullptr;
   KuvSettings* _controller = nullptr;
+  engine::ScopedBackHandler _back;  // a back request closes the view
   std::unique_ptr<Zelmo::Tween::InterpolationFloat> _twShow;
   std::vector<KuvSettingsBtnLanguage*> _btnLanguages;
   Zelmo::Generic::ZSubscriptions _subscriptions;

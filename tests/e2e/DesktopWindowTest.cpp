@@ -17,6 +17,7 @@
 #include "engine/FileIO.h"
 #include "engine/sdl/SdlAudioOutput.h"
 #include "gamedata/KCICSystem.h"
+#include "scenes/Intro.h"
 #include "scenes/Menu.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -27,13 +28,7 @@ namespace {
 using Kuv::Cook::IceCream::KCICSystem;
 
 void PushKey(SDL_Scancode scancode, SDL_Keycode sym, Uint8 repeat = 0) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.state = SDL_PRESSED;
-  e.key.repeat = repeat;
-  e.key.keysym.scancode = scancode;
-  e.key.keysym.sym = sym;
-  SDL_PushEvent(&e);
+  testing_support::DeviceEvents::Key(scancode, sym, repeat);
 }
 
 void PushWindowEvent(SDL_WindowEventID id) {
@@ -101,15 +96,24 @@ TEST_F(DesktopWindow, EscapeAndThePhonesBackKeyAskForBackOnce) {
   Run(script);
 }
 
-TEST_F(DesktopWindow, AnUnansweredBackRequestLeavesTheProgramRunning) {
-  Open(scenes::kMenu, 30);
-  long frames = 0;
-  ASSERT_EQ(app->Run([&](engine::World&, long frame) {
-    if (frame == 2) PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
-    frames = frame + 1;
-  }),
-            0);
-  EXPECT_EQ(frames, 30);
+// Nothing in the intro answers a back request, so it goes on; the menu with nothing open over it
+// quits, ending the program's loop in the frame of the key.
+TEST_F(DesktopWindow, EscapeQuitsFromTheMenuAndNowhereElse) {
+  struct Case {
+    const char* scene;
+    long framesRun;
+  };
+  for (const Case& c : {Case{scenes::kIntro, 30}, Case{scenes::kMenu, 3}}) {
+    Open(c.scene, 30);
+    long frames = 0;
+    ASSERT_EQ(app->Run([&](engine::World&, long frame) {
+      if (frame == 2) PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+      frames = frame + 1;
+    }),
+              0);
+    EXPECT_EQ(frames, c.framesRun) << c.scene;
+    app.reset();
+  }
 }
 
 TEST_F(DesktopWindow, BackIsIgnoredWhileTheSceneLoaderFades) {

@@ -67,12 +67,12 @@ TEST_F(LevelPlay, MilkshakesAndCupcakesAreMadeAndHandedOver) {
   ASSERT_TRUE(Gc()->HasMilkshake() && Gc()->HasCupcake());
   // Every order gets a drink or a cake, by turns, so that both stations are needed.
   int arrivals = 0;
-  Gc()->OnCustomerSpawned = [&](Kuv::Cook::KuvCookIceCreamCustomer& customer) {
+  Gc()->OnCustomerSpawned.Add([&](Kuv::Cook::KuvCookIceCreamCustomer& customer) {
     Kuv::Cook::KCIceOrderModel order = *customer.Order();
     order.FoodBeverages = {arrivals++ % 2 ? Kuv::Cook::KCFoodBeverageOrderModel::CreateCupcake(1)
                                           : Kuv::Cook::KCFoodBeverageOrderModel::CreateMilkshake(1)};
     customer.SetOrder(order);
-  };
+  });
   // Items leave the shelf and the tray only when a customer took them.
   auto shakesShown = [&] {
     const auto& items = Gc()->milkshakeArea->Milkshakes();
@@ -216,6 +216,8 @@ TEST_F(LevelPlay, ACandyRefillsTheLeastPatientWaitingCustomer) {
 
 TEST_F(LevelPlay, PausingStopsTheCustomersAndThePanelHoldsTheCounter) {
   Open(2);
+  Data().TutorModel().hasCandyJar = true;  // the candy lesson would hold the counter's taps
+  Reload();
   ASSERT_TRUE(RunUntil([&] { return !Gc()->CurActiveCustomers().empty(); }, 30, false));
   auto* customer = Gc()->CurActiveCustomers().front();
   Gc()->Pause();

@@ -142,7 +142,7 @@ TEST_F(GameShell, CustomersAreAGirlOrABoy) {
 // The banner names the level and shows only the rules and the time limit the level has.
 struct BannerCase {
   int level;
-  bool noTrash, noAngry, subtitle;
+  bool noTrash, noAngry;
 };
 
 class GameShellBanner : public GameShell, public testing::WithParamInterface<BannerCase> {};
@@ -156,16 +156,16 @@ TEST_P(GameShellBanner, ShowsTheLevelsObjectiveAndOnlyItsRules) {
   EXPECT_FALSE(banner.txtObjectiveTitle->text.empty());
   EXPECT_EQ(banner.imgTrash->Object().IsActiveInHierarchy(), c.noTrash);
   EXPECT_EQ(banner.imgAngry->Object().IsActiveInHierarchy(), c.noAngry);
-  EXPECT_EQ(banner.txtObjectiveSubtitle->Object().IsActiveInHierarchy(), c.subtitle);
+  EXPECT_EQ(banner.txtObjectiveSubtitle->Object().IsActiveInHierarchy(), Gc()->CurLevel().HasTimeLimit());
   EXPECT_NE(banner.imgServe->sprite, nullptr);
   EXPECT_EQ(banner.imgServe->sprite, Kuv::Cook::ServeIcon::Find(banner.serveIcons, Gc()->CurServeType()));
   EXPECT_EQ(Gc()->txtLevel->text, "LV. " + std::to_string(c.level)) << "the display's label";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GameShellBanner,
-                         testing::Values(BannerCase{2, false, false, false}, BannerCase{6, false, false, false},
-                                         BannerCase{11, false, false, true}, BannerCase{12, true, false, false},
-                                         BannerCase{19, false, true, false}));
+                         testing::Values(BannerCase{2, false, false}, BannerCase{6, false, false},
+                                         BannerCase{11, false, false}, BannerCase{12, true, false},
+                                         BannerCase{19, false, true}));
 
 TEST_F(GameShell, PauseShowsThePanelAndItsResumeHidesItAndPlays) {
   Open(2);

@@ -215,9 +215,10 @@ TEST_F(GameStations, TheCandyJarShowsOnePictureForOneCandyAndAllForMore) {
 }
 
 TEST_F(GameStations, TheObjectiveCounterOfACoinsLevelShowsItsTargetAndTicksOnlyWhenTold) {
-  Open(8);  // 30 coins
+  Open(8);
+  ASSERT_EQ(Gc()->CurServeType(), Kuv::Cook::ServeType::Coins);
   auto& serve = *Gc()->hudServe;
-  EXPECT_EQ(serve.txtIndicator->text, "30");
+  EXPECT_EQ(serve.txtIndicator->text, std::to_string(Gc()->CurLevel().serveCount));
   EXPECT_FALSE(serve.imgCheck->Object().ActiveSelf());
   serve.SetChecked(true);
   EXPECT_TRUE(serve.imgCheck->Object().ActiveSelf());

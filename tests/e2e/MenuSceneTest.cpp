@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "app/KTWMenuPopInfoUpgrades.h"
 #include "cook/KuvCookNotif.h"
 #include "core/ZEngine.h"
+#include "engine/AppEvents.h"
 #include "engine/AudioOutput.h"
 #include "engine/Button.h"
 #include "engine/CommandLine.h"
@@ -30,6 +32,8 @@
 #include "scenes/Menu.h"
 #include "scenes/Scenes.h"
 #include "services/KuvIconMoreGames.h"
+#include "services/KuvParentalGate.h"
+#include "services/ZAdSystem.h"
 #include "settings/KuvSettings.h"
 #include "settings/KuvSettingsView.h"
 #include "support/TempDir.h"
@@ -351,3 +355,99 @@ TEST_F(MenuWorldTest, NothingToPromoteShowsNoIcon) {
 }
 
 }  // namespace
+
+// Back requests in the menu (Escape, the phone's back key): each closes the newest thing shown
+// over the menu, and once nothing is left the program quits; during a scene change's fade and
+// while an advert covers the screen they are dropped.
+class MenuBackTest;
+
+struct BackCase {
+  const char* name;
+  std::function<void(MenuBackTest&)> open;
+  std::function<bool(MenuBackTest&)> afterOneBack;  // what the first request left
+  int backsToQuit;                                  // 0: the first request is dropped and nothing quits
+};
+
+class MenuBackTest : public MenuWorldTest, public testing::WithParamInterface<BackCase> {
+ public:
+  using MenuWorldTest::Data;
+  using MenuWorldTest::Find;
+  using MenuWorldTest::Menu;
+  using MenuWorldTest::Seconds;
+  using MenuWorldTest::UnlockUpTo;
+  using MenuWorldTest::world;
+  static KCICStore& Store() { return *Zelmo::Core::ZEngine::Instance()->GetSystem<KCICStore>(); }
+  static Kuv::KuvParentalGate& Gate() { return *Zelmo::Core::ZEngine::Instance()->GetSystem<Kuv::KuvParentalGate>(); }
+  static Kuv::KuvSettings& LanguageView() { return *Zelmo::Core::ZEngine::Instance()->GetSystem<Kuv::KuvSettings>(); }
+  static Zelmo::Ads::KCICAdSystem& Ads() {
+    return *Zelmo::Core::ZEngine::Instance()->GetSystem<Zelmo::Ads::KCICAdSystem>();
+  }
+  bool SettingsShown() { return Menu().popSettings->Object().ActiveSelf(); }
+  bool Quitting() { return world.GetAppEvents().IsQuitRequested(); }
+};
+
+TEST_P(MenuBackTest, ClosesTheNewestThingShownThenQuits) {
+  const BackCase c = GetParam();
+  Seconds(3);  // the title, the play button and the adverts' first loads
+  c.open(*this);
+  Seconds(1);
+  world.GetAppEvents().RequestBack();
+  Seconds(1);
+  EXPECT_TRUE(c.afterOneBack(*this));
+  int backs = 1;
+  while (!Quitting() && c.backsToQuit > 0 && backs < 6) {
+    world.GetAppEvents().RequestBack();
+    Seconds(1);
+    ++backs;
+  }
+  EXPECT_EQ(Quitting(), c.backsToQuit > 0);
+  if (c.backsToQuit > 0) {
+    EXPECT_EQ(backs, c.backsToQuit);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shown, MenuBackTest,
+    testing::Values(
+        BackCase{"Nothing", [](MenuBackTest&) {}, [](MenuBackTest&) { return true; }, 1},
+        BackCase{"PopUp", [](MenuBackTest& t) { t.Menu().TapPlay(); },
+                 [](MenuBackTest& t) { return !t.Menu().popInfo->Object().ActiveSelf(); }, 2},
+        BackCase{"Store", [](MenuBackTest&) { MenuBackTest::Store().Show(true); },
+                 [](MenuBackTest&) { return !MenuBackTest::Store().IsShowing(); }, 2},
+        BackCase{"GateOverTheStore",
+                 [](MenuBackTest&) {
+                   MenuBackTest::Store().Show(true);
+                   MenuBackTest::Gate().Ask([] { ADD_FAILURE() << "the gate was passed"; });
+                 },
+                 [](MenuBackTest&) { return !MenuBackTest::Gate().IsShowing() && MenuBackTest::Store().IsShowing(); },
+                 3},
+        BackCase{"Settings", [](MenuBackTest& t) { t.Menu().popSettings->Show(); },
+                 [](MenuBackTest& t) { return !t.SettingsShown(); }, 2},
+        BackCase{"LanguageOverTheSettings",
+                 [](MenuBackTest& t) {
+                   t.Menu().popSettings->Show();
+                   t.Seconds(1);
+                   t.Menu().popSettings->ShowLanguages();
+                 },
+                 [](MenuBackTest& t) {
+                   return !MenuBackTest::LanguageView().view->Object().ActiveSelf() && t.SettingsShown();
+                 },
+                 3},
+        BackCase{"ResetQuestion",
+                 [](MenuBackTest& t) {
+                   t.UnlockUpTo(5);
+                   t.Menu().popSettings->Show();
+                   t.Seconds(1);
+                   t.Menu().popSettings->ResetGame();
+                 },
+                 [](MenuBackTest& t) {
+                   return !t.Find<Kuv::Cook::KuvCookNotif>().IsVisible() && t.SettingsShown() &&
+                          t.Data().BundleLevels().at(5).IsUnlocked() && t.world.ActiveScene().name == "Menu";
+                 },
+                 3},
+        BackCase{"DuringAFade", [](MenuBackTest& t) { t.Menu().ToScene("Game"); },
+                 [](MenuBackTest& t) { return t.world.ActiveScene().name == "Game"; }, 0},
+        BackCase{"DuringAnAdvert",
+                 [](MenuBackTest&) { ASSERT_TRUE(MenuBackTest::Ads().Show(Zelmo::Ads::AdType::Interstitial, {}, {})); },
+                 [](MenuBackTest&) { return MenuBackTest::Ads().IsShowingFullScreen(); }, 0}),
+    [](const auto& info) { return std::string(info.param.name); });

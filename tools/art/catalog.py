@@ -269,8 +269,6 @@ def ui_sprites():
     for i, colour in enumerate(ui.CANDY_COLOURS, start=1):
         out.append((f"ui/candy_{i}", 90, 60, full(ui.candy, colour)))
     out.append(("ui/candy", 90, 60, full(ui.candy, ui.CANDY_COLOURS[0])))
-    for i, press in enumerate((0.0, 0.5, 1.0), start=1):
-        out.append((f"ui/finger_{i}", 120, 150, full(ui.finger, press)))
     for i in range(1, 16):
         out.append((f"loading/frame_{i}", 200, 200, full(ui.loading_frame, i, 15)))
     out += [("bg/game", 1920, 1080, full(ui.game_background)),

@@ -17,6 +17,7 @@ import catalog  # noqa: E402
 import ending  # noqa: E402
 import menu  # noqa: E402
 import pieces  # noqa: E402
+import tutor  # noqa: E402
 from svgkit import Svg  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(HERE))
@@ -49,7 +50,7 @@ def showcase():
 
 def sprites():
     return (showcase() + catalog.game_sprites(catalog.load_ids(os.path.join(REPO, "assets", "config")))
-            + menu.menu_screen_sprites() + ending.ending_sprites())
+            + menu.menu_screen_sprites() + ending.ending_sprites() + tutor.tutor_sprites())
 
 
 def write(path, width, height, draw):

@@ -1,5 +1,5 @@
 """Interface pictures: buttons, icons, panels, gauges, counters, the candy jar, the trash can, the
-tutorial finger, the order bubble, the busy-overlay frames and the scene backgrounds. Nothing here
+order bubble, the busy-overlay frames and the scene backgrounds. Nothing here
 holds words: labels are drawn by the game's text renderer over these shapes."""
 
 import math
@@ -334,7 +334,7 @@ def plain(svg, colour):
     svg.rect(0, 0, svg.width, svg.height, fill=colour)
 
 
-# Counters, jar, trash, finger ------------------------------------------------------------------
+# Counters, jar, trash ------------------------------------------------------------------
 
 CANDY_COLOURS = ["#ff6fa8", "#5ec8ff", "#ffd23f", "#7be07b"]
 
@@ -379,27 +379,6 @@ def trash_can(svg, colour="#8fd3a8"):
     svg.rect(w * 0.06, h * 0.12, w * 0.88, h * 0.13, rx=h * 0.06, fill=soft_fill(svg, colour, 0.12), **soft_style(colour, 5))
     svg.rect(w * 0.38, h * 0.03, w * 0.24, h * 0.1, rx=h * 0.04, fill="none", stroke=outline(colour), stroke_width=w * 0.05)
     highlight(svg, w * 0.3, h * 0.17, w * 0.12, h * 0.025, angle=0)
-
-
-SKIN = "#ffe0c8"
-
-
-def finger(svg, press):
-    """The tutorial's pointing hand; press 0..1 bends it towards the tap point at the top-left."""
-    w, h = svg.width, svg.height
-    dy = press * h * 0.08
-    if press > 0.5:
-        svg.circle(w * 0.3, h * 0.12, w * 0.16, fill="none", stroke=WHITE, stroke_width=6, stroke_opacity=0.8)
-    line = "#c98b6b"
-    with svg.group(transform=f"translate(0,{fmt(dy)})"):
-        svg.rect(w * 0.22, h * 0.08, w * 0.18, h * 0.5, rx=w * 0.09, fill=soft_fill(svg, SKIN),
-                 **soft_style(line, 4))
-        svg.path(f"M{fmt(w * 0.2)},{fmt(h * 0.5)} Q{fmt(w * 0.16)},{fmt(h * 0.94)} {fmt(w * 0.5)},{fmt(h * 0.94)} "
-                 f"Q{fmt(w * 0.86)},{fmt(h * 0.94)} {fmt(w * 0.84)},{fmt(h * 0.56)} Q{fmt(w * 0.84)},{fmt(h * 0.4)} "
-                 f"{fmt(w * 0.4)},{fmt(h * 0.42)} Z", fill=soft_fill(svg, SKIN), **soft_style(line, 4))
-        for fx in (0.5, 0.64, 0.78):
-            svg.line(w * fx, h * 0.48, w * fx, h * 0.6, stroke=line, stroke_width=3, stroke_linecap="round")
-        svg.rect(w * 0.25, h * 0.1, w * 0.12, h * 0.07, rx=w * 0.04, fill=WHITE, fill_opacity=0.6)
 
 
 # Pictures --------------------------------------------------------------------------------------

@@ -5,6 +5,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,6 +40,12 @@ void SetDefaultEnv(const char* name, const char* value) { setenv(name, value, /*
 // A benchmark that starts the program passes a pipe in ICECREAM_FIRST_FRAME_FD and times the
 // line written there once the first frame is done (shown, in a window).
 void ReportFirstFrame() {
+#if defined(__EMSCRIPTEN__)
+  // The page takes its loading bar down.
+  EM_ASM({
+    if (Module.icecreamFirstFrame) Module.icecreamFirstFrame();
+  });
+#endif
   const char* fd = std::getenv("ICECREAM_FIRST_FRAME_FD");
   if (!fd) return;
   int descriptor = std::atoi(fd);
@@ -122,6 +131,9 @@ struct SdlApp::Impl {
   std::vector<SDL_FingerID> fingers;              // pointer id = 1 + index; the mouse is pointer 0
   std::optional<DataFolderLock> dataLock;         // released last, after SDL is closed
   float framePacing = 0;                          // seconds a frame waits for at least; 0 with vsync
+  Uint64 last = 0;                                // performance counter at the last frame's start
+  long frame = 0;                                 // frames run so far
+  std::function<void(World&, long)> beforeFrame;  // kept for the browser's loop
 
   ~Impl() {
     backend.reset();
@@ -222,6 +234,11 @@ std::unique_ptr<SdlApp> SdlApp::Open(const AppSettings& settings) {
   app->_world->SetAudio(OpenAudioOutput(headless));
   SdlAudioOutput::SetMuted(false);
   app->_world->GetAppEvents().onFocusChanged.AddListener([](bool focused) { SdlAudioOutput::SetMuted(!focused); });
+#if defined(__EMSCRIPTEN__)
+  // The page shows which scene is up (document.body's data-scene), for its tests.
+  app->_world->AddSceneLoadedHandler(
+      [](const Scene& scene) { EM_ASM({ document.body.dataset.scene = UTF8ToString($0); }, scene.name.c_str()); });
+#endif
   return app;
 }
 
@@ -249,7 +266,10 @@ void SdlApp::PumpEvents() {
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
-        if (IsBackKey(e.key.keysym)) _world->GetAppEvents().RequestBack();
+        if (IsBackKey(e.key.keysym)) {
+          _world->GetAppEvents().RequestBack();
+          if (_world->GetAppEvents().IsQuitRequested()) _quit = true;
+        }
         if (e.key.keysym.scancode == SDL_SCANCODE_F11) _impl->ToggleFullscreen();
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -296,25 +316,46 @@ void SdlApp::PresentFrame() {
   }
 }
 
+bool SdlApp::Step(const std::function<void(World&, long frame)>& beforeFrame) {
+  const CommandLine& o = _impl->settings.options;
+  PumpEvents();
+  if (_quit) return false;
+  float dt = o.dt;
+  if (!o.headless) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    dt = std::clamp(static_cast<float>(now - _impl->last) / static_cast<float>(SDL_GetPerformanceFrequency()), 0.0f,
+                    kMaxFrameTime);
+    _impl->last = now;
+  }
+  if (beforeFrame) beforeFrame(*_world, _impl->frame);
+  _world->Frame(dt);
+  if (_world->GetAppEvents().IsQuitRequested()) _quit = true;
+  PresentFrame();
+  if (_impl->frame == 0) ReportFirstFrame();
+  ++_impl->frame;
+  return true;
+}
+
 int SdlApp::Run(const std::function<void(World&, long frame)>& beforeFrame) {
   const CommandLine& o = _impl->settings.options;
   const long frameLimit = o.frames.value_or(o.headless && !o.autoplay ? 1 : 0);
-  Uint64 last = SDL_GetPerformanceCounter();
-  for (long frame = 0; !_quit && (frameLimit == 0 || frame < frameLimit); ++frame) {
-    PumpEvents();
-    if (_quit) break;
-    float dt = o.dt;
-    if (!o.headless) {
-      Uint64 now = SDL_GetPerformanceCounter();
-      dt = std::clamp(static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency()), 0.0f,
-                      kMaxFrameTime);
-      last = now;
-    }
-    if (beforeFrame) beforeFrame(*_world, frame);
-    _world->Frame(dt);
-    PresentFrame();
-    if (frame == 0) ReportFirstFrame();
-    if (!o.headless) WaitForFrameEnd(last);
+  _impl->last = SDL_GetPerformanceCounter();
+#if defined(__EMSCRIPTEN__)
+  // In a browser the page's animation frame runs the loop, and a page never quits: this does not
+  // return (the app lives on in the heap).
+  if (!o.headless) {
+    _impl->beforeFrame = beforeFrame;
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+          auto* app = static_cast<SdlApp*>(self);
+          app->Step(app->_impl->beforeFrame);
+        },
+        this, 0, /*simulate_infinite_loop=*/1);
+  }
+#endif
+  while (!_quit && (frameLimit == 0 || _impl->frame < frameLimit)) {
+    if (!Step(beforeFrame)) break;
+    if (!o.headless) WaitForFrameEnd(_impl->last);
   }
   _world->GetAppEvents().Quit();
   if (!o.screenshot.empty() && !SaveScreenshot(o.screenshot)) return 1;

@@ -41,8 +41,9 @@ class SdlApp {
   World& GetWorld() { return *_world; }
   RenderBackend& Backend();
 
-  // Runs frames until the window closes, a quit event arrives, Stop is called or the frame limit
-  // is reached (headless without --frames: one frame, unless the automatic player plays);
+  // Runs frames until the window closes, a quit event arrives, Stop is called, the app asks to quit
+  // (AppEvents::RequestQuit) or the frame limit is reached (headless without --frames: one frame,
+  // unless the automatic player plays);
   // beforeFrame runs before each frame (the automatic player and tests inject input there).
   // Raises the world's quit event when it stops. Returns the process exit code.
   int Run(const std::function<void(World&, long frame)>& beforeFrame = {});
@@ -57,6 +58,8 @@ class SdlApp {
   struct Impl;
   explicit SdlApp(std::unique_ptr<Impl> impl);
   void PumpEvents();
+  // One pass of the loop (events, frame, drawing); false when a quit request stopped it.
+  bool Step(const std::function<void(World&, long frame)>& beforeFrame);
   void DrawFrame();
   void PresentFrame();
   // Without vsync, sleeps out the rest of the display's refresh period begun at frameStart.

@@ -1,0 +1,105 @@
+// Runs inside the program's module before it starts: keeps the data folder in the browser's
+// storage, answers the program's web requests with fetch, opens addresses in a new tab, starts the
+// sound on the first tap, and passes the page address's options to the program.
+
+// The data folder (/data) is an IndexedDB-backed folder. It is read back before main() runs;
+// every change the program reports is copied back, one copy at a time, with a last one for
+// whatever changed during a copy.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  FS.mkdir('/data');
+  FS.mount(IDBFS, {}, '/data');
+  addRunDependency('icecream-data');
+  FS.syncfs(true, function (error) {
+    if (error) console.warn('icecream: could not read the saved data', error);
+    removeRunDependency('icecream-data');
+  });
+});
+
+Module.icecreamStorage = { copying: false, again: false, copies: 0 };
+Module.icecreamPersist = function () {
+  var storage = Module.icecreamStorage;
+  if (storage.copying) {
+    storage.again = true;
+    return;
+  }
+  storage.copying = true;
+  FS.syncfs(false, function (error) {
+    if (error) console.warn('icecream: could not store the data', error);
+    storage.copying = false;
+    storage.copies++;
+    if (storage.again) {
+      storage.again = false;
+      Module.icecreamPersist();
+    }
+  });
+};
+
+// Web requests: outcome 0 a response, 1 a body over maxBytes, 2 a timeout, 3 anything else.
+Module.icecreamFetch = function (id, url, maxBytes, timeoutMs) {
+  var abort = new AbortController();
+  var timedOut = false;
+  var timer = setTimeout(function () {
+    timedOut = true;
+    abort.abort();
+  }, timeoutMs);
+  function done(outcome, status, bytes) {
+    clearTimeout(timer);
+    var length = bytes ? bytes.length : 0;
+    var body = _malloc(length + 1);
+    if (length) HEAPU8.set(bytes, body);
+    _icecream_fetch_done(id, outcome, status, body, length);
+    _free(body);
+  }
+  fetch(url, { signal: abort.signal, redirect: 'follow', credentials: 'omit' })
+    .then(function (response) {
+      var declared = Number(response.headers.get('Content-Length') || 0);
+      if (declared > maxBytes) {
+        abort.abort();
+        return done(1, response.status, null);
+      }
+      return response.arrayBuffer().then(function (buffer) {
+        if (buffer.byteLength > maxBytes) return done(1, response.status, null);
+        done(0, response.status, new Uint8Array(buffer));
+      });
+    })
+    .catch(function () {
+      done(timedOut ? 2 : 3, 0, null);
+    });
+};
+
+// A browser opens a new tab only while it counts a tap as current. The program asks from the
+// frame after the tap that answered the parental gate, which still counts; where the browser
+// refuses, the address opens inside the next tap instead.
+Module.icecreamOpen = function (url) {
+  var tab = window.open(url, '_blank');
+  if (tab) {
+    tab.opener = null;
+    return;
+  }
+  function openOnTap() {
+    var later = window.open(url, '_blank');
+    if (later) later.opener = null;
+  }
+  window.addEventListener('pointerup', openOnTap, { once: true, capture: true });
+};
+
+// Browsers keep sound off until a tap or a key. The audio library resumes its context on a
+// key, mouse button or touch start; some phones count only a touch's end, so that resumes it too.
+['touchend', 'pointerup'].forEach(function (name) {
+  window.addEventListener(name, function () {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state === 'suspended') context.resume();
+  }, true);
+});
+
+// The page address's options for the program: ?scene=Game&level=3, ?autoplay.
+Module.arguments = (function () {
+  var args = [];
+  var query = new URLSearchParams(window.location.search);
+  ['scene', 'level'].forEach(function (name) {
+    if (query.get(name)) args.push('--' + name, query.get(name));
+  });
+  if (query.has('autoplay')) args.push('--autoplay');
+  return args;
+})();
