@@ -34,6 +34,9 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content
 // "name.corrupt-<n>", so it is neither lost nor overwritten. Returns the new path, or an empty path
 // (logged) when the move failed.
 std::filesystem::path SetAside(const std::filesystem::path& path);
+// The same, but the file also stays at path (a second link to it, or a copy where links are not
+// to be had) until whatever replaces it is written: for a file still read in part.
+std::filesystem::path KeepAside(const std::filesystem::path& path);
 
 // In a browser the data folder lives in memory and is copied to the browser's storage: this
 // schedules that copy after a change to it (the writes above do it themselves). Elsewhere files
