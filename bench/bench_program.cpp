@@ -1,6 +1,7 @@
 // Whole-program figures of the built game, each from running the icecream binary as a user would:
-// how fast a headless run simulates, how long from exec to the first frame (headless, and in a
-// window when a display is there), and its peak resident memory headless at 1280 x 720.
+// how fast a headless run simulates, how long from exec to the first frame of the first scene and
+// of the menu (headless, and in a window when a display is there), and its peak resident memory
+// headless at 1280 x 720.
 //   bench_program [--binary PATH] [--runs N]
 // Wall times are the best of N runs (the machine is shared; the least disturbed run is the one
 // closest to the program's own cost).
@@ -144,21 +145,34 @@ void SimulationSpeed(const std::string& binary, int runs, const testing_support:
                     Fixed(frames * kDt / std::max(many.cpu - one.cpu, 1e-6), ", %.0fx of cpu time"));
 }
 
-void StartUp(const std::string& binary, int runs, const testing_support::TempDir& data) {
-  RunResult headless = Best(runs, binary, Headless(data, 1, {}), kHeadlessEnv);
-  bench::Report("exec to first frame of the first scene, headless",
-                headless.ok ? Fixed(headless.firstFrame, "%.3f s") : "failed", "< 0.15 s",
-                Fixed(headless.total, "exit after %.3f s") + Fixed(headless.cpu, ", cpu %.3f s"));
+// Exec to the first frame of a scene (empty: the program's own first scene), headless and in a
+// window (SDL's renderer creation included).
+void StartUp(const std::string& binary, int runs, const testing_support::TempDir& data, const std::string& scene,
+             const std::string& name, const char* headlessGoal) {
+  std::vector<std::string> sceneArgs;
+  if (!scene.empty()) sceneArgs = {"--scene", scene};
+  if (headlessGoal) {
+    std::vector<std::string> args = Headless(data, 1, {});
+    args.insert(args.end(), sceneArgs.begin(), sceneArgs.end());
+    RunResult headless = Best(runs, binary, args, kHeadlessEnv);
+    bench::Report("exec to first frame of " + name + ", headless",
+                  headless.ok ? Fixed(headless.firstFrame, "%.3f s") : "failed", headlessGoal,
+                  Fixed(headless.total, "exit after %.3f s") + Fixed(headless.cpu, ", cpu %.3f s"));
+  }
   if (!std::getenv("DISPLAY")) {
-    bench::Report("exec to first frame of the first scene, window", "n/a", "< 0.3 s",
+    bench::Report("exec to first frame of " + name + ", window", "n/a", "< 0.3 s",
                   "no display (scripts/bench starts Xvfb)");
     return;
   }
-  RunResult window = Best(runs, binary, {"--frames", "1", "--window", "1280x720", "--data-dir", data.Path().string()},
-                          {{"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}});
-  bench::Report("exec to first frame of the first scene, window",
+  std::vector<std::string> args{"--frames", "1", "--window", "1280x720", "--data-dir", data.Path().string()};
+  args.insert(args.end(), sceneArgs.begin(), sceneArgs.end());
+  const std::map<std::string, std::string> env{{"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}};
+  RunResult first = Run(binary, args, env);  // the coldest the machine allows: files may be cached
+  RunResult window = Best(runs, binary, args, env);
+  bench::Report("exec to first frame of " + name + ", window",
                 window.ok ? Fixed(window.firstFrame, "%.3f s") : "failed", "< 0.3 s",
-                std::string("shown on ") + std::getenv("DISPLAY") + ", dummy audio" +
+                std::string("best of ") + std::to_string(runs) + ", first run " + Fixed(first.firstFrame, "%.3f s") +
+                    "; shown on " + std::getenv("DISPLAY") + " (OpenGL on llvmpipe), dummy audio" +
                     Fixed(window.cpu, ", cpu %.3f s (whole run)"));
 }
 
@@ -180,7 +194,8 @@ int main(int argc, char** argv) {
   }
   testing_support::TempDir data("bench-program");
   SimulationSpeed(binary, runs, data);
-  StartUp(binary, runs, data);
+  StartUp(binary, runs, data, {}, "the first scene", "< 0.15 s");
+  StartUp(binary, runs, data, "Menu", "the menu", nullptr);
   Memory(binary, data);
   return 0;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BenchReport.h"
+#include "Timing.h"
 #include "engine/Camera.h"
 #include "engine/DrawCache.h"
 #include "engine/DrawOrder.h"
@@ -136,25 +137,6 @@ class PlainSdl {
   std::vector<int> _indices;
 };
 
-// Processor time of the whole process (OpenGL's llvmpipe rasterises on threads of its own): on a
-// shared machine it varies far less than the wall clock.
-double ProcessSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double SecondsPerRun(int runs, const std::function<void()>& run) {
-  double start = ProcessSeconds();
-  for (int i = 0; i < runs; ++i) run();
-  return (ProcessSeconds() - start) / runs;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 void CompareWithPlainSdl(SDL_Renderer* renderer, const std::string& rendererName, int count, int rounds, int frames) {
   auto bitmap = SpriteBitmap();
   SpriteScene scene(count, bitmap);
@@ -165,22 +147,9 @@ void CompareWithPlainSdl(SDL_Renderer* renderer, const std::string& rendererName
     backend.EndFrame();
   };
   auto limit = [&] { plain.Frame(); };
-  SecondsPerRun(frames, ours);  // uploads, first sort, warm caches
-  SecondsPerRun(frames, limit);
-  std::vector<double> ratios, oursTimes, limitTimes;
-  for (int r = 0; r < rounds; ++r) {
-    // ours, limit, limit, ours: neither side always runs first.
-    double a = SecondsPerRun(frames, ours), b = SecondsPerRun(frames, limit);
-    b += SecondsPerRun(frames, limit);
-    a += SecondsPerRun(frames, ours);
-    oursTimes.push_back(a / 2);
-    limitTimes.push_back(b / 2);
-    ratios.push_back(a / b);
-  }
-  std::string detail = Fixed(Median(oursTimes) * 1e3, "ours %.3f ms") + Fixed(Median(limitTimes) * 1e3, " vs %.3f ms") +
-                       " cpu a frame, median of " + std::to_string(rounds) + " rounds of ours-limit-limit-ours";
+  bench::Comparison c = bench::CompareInRounds(rounds, frames, ours, limit);
   bench::Report("drawing vs SDL_RenderGeometry, " + rendererName + ", " + std::to_string(count) + " sprites",
-                Fixed(Median(ratios), "%.2fx"), "<= 1.1x", detail);
+                Fixed(c.ratio, "%.2fx"), "<= 1.1x", c.HowMeasured(rounds));
 }
 
 void DrawOrderCost(int count) {
@@ -188,9 +157,9 @@ void DrawOrderCost(int count) {
   engine::World& world = scene.World();
   engine::DrawOrder& order = world.GetDrawCache().order;
   order.Items(world);
-  double kept = SecondsPerRun(2000, [&] { order.Items(world); });
+  double kept = bench::SecondsPerRun(2000, [&] { order.Items(world); });
   engine::SceneObject* first = world.Root(1);
-  double resorted = SecondsPerRun(200, [&] {
+  double resorted = bench::SecondsPerRun(200, [&] {
     first->SetLocalPosition(first->LocalPosition() + engine::Vec3{0, 0, 0.001f});  // a depth change
     order.Items(world);
   });

@@ -9,9 +9,6 @@
 #include "engine/CommandLine.h"
 #include "engine/Log.h"
 #include "engine/sdl/SdlApp.h"
-#include "scenes/Game.h"
-#include "scenes/Intro.h"
-#include "scenes/Menu.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -31,14 +28,10 @@ std::filesystem::path FindAssetDir() {
   return ICECREAM_DEFAULT_ASSET_DIR;
 }
 
-// The scene a run starts in: the one named, else for the automatic player the level's game scene
-// or the intro (the menu when the intro does not lead there), else the game's first scene.
-std::string StartScene(engine::World& world, const engine::CommandLine& options) {
+// The scene a run starts in: the one named, else the automatic player's or the game's first.
+std::string StartScene(const engine::CommandLine& options) {
   if (!options.scene.empty()) return options.scene;
-  if (!options.autoplay) return scenes::FirstScene();
-  if (options.level) return scenes::kGame;
-  const auto afterIntro = world.SceneAt(1);
-  return afterIntro && afterIntro->name == scenes::kMenu ? scenes::kIntro : scenes::kMenu;
+  return options.autoplay ? autoplay::StartScene(options.level.has_value()) : scenes::FirstScene();
 }
 
 // The automatic player prints one JSON line per level end on standard output and nothing else
@@ -46,7 +39,8 @@ std::string StartScene(engine::World& world, const engine::CommandLine& options)
 int RunAutoplay(engine::SdlApp& app, const engine::CommandLine& options) {
   autoplay::AutoPlayer::Options playerOptions;
   playerOptions.tapInterval = options.tapInterval.value_or(autoplay::AutoPlayer::kDefaultTapInterval);
-  playerOptions.singleLevel = options.level.has_value();
+  playerOptions.singleLevel = options.level.has_value() && !options.plays;
+  playerOptions.plays = options.plays.value_or(0);
   autoplay::AutoPlayer player(app.GetWorld(), playerOptions);
   player.onLevelEnd = [](const autoplay::LevelResult& result) {
     std::cout << result.Json() << std::endl;
@@ -87,7 +81,11 @@ int main(int argc, char** argv) {
     std::cerr << "icecream: " << error << "\n";
     return 2;
   }
-  const std::string first = StartScene(world, parsed.options);
+  const std::string first = StartScene(parsed.options);
+  if (parsed.options.autoplay && !autoplay::CanPlayFrom(first)) {
+    std::cerr << "icecream: the automatic player plays from the intro, the menu or the game, not '" << first << "'\n";
+    return 2;
+  }
   if (!world.LoadSceneImmediate(first)) {
     std::cerr << "icecream: no scene named '" << first << "'\n";
     return 2;

@@ -2,11 +2,16 @@
 
 #include "core/Assert.h"
 #include "core/TransformExt.h"
+#include "engine/Camera.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 
 namespace Kuv::Cook::IceCream {
 
-void KCICGameTutorFinger::Init() { Hide(); }
+void KCICGameTutorFinger::Init() {
+  if (srFinger) _spriteOffset = srFinger->Object().LocalPosition();
+  Hide();
+}
 
 KCICGameTutorFinger& KCICGameTutorFinger::Show() {
   Object().SetActive(true);
@@ -21,6 +26,19 @@ KCICGameTutorFinger& KCICGameTutorFinger::Hide() {
 void KCICGameTutorFinger::MoveTo(engine::Vec2 pos) {
   Show();
   Zelmo::TransformExt::SetWorldPos(*this, pos);
+  Face(pos);
+}
+
+void KCICGameTutorFinger::Face(engine::Vec2 pos) {
+  engine::Camera* camera = engine::Camera::Main(GetWorld());
+  if (!srFinger || !camera) return;
+  engine::Vec3 viewport = camera->WorldToViewportPoint({pos, 0});
+  srFinger->flipY = viewport.y < kFlipBelow;
+  srFinger->flipX = viewport.x > kFlipRightOf;
+  engine::Vec3 offset = _spriteOffset;
+  if (srFinger->flipY) offset.y = -offset.y;
+  if (srFinger->flipX) offset.x = -offset.x;
+  srFinger->Object().SetLocalPosition(offset);
 }
 
 void KCICGameTutorFinger::SetScale(float scale) { Zelmo::TransformExt::SetScale(*this, scale); }

@@ -1,7 +1,10 @@
 #pragma once
 // The in-game pointing finger: it taps a spot with its frames played back and forth, or pulses
-// over a spot in pairs with a rest between, for a double tap. Its owner aims it; it hides itself
-// at Init.
+// over a spot in pairs with a rest between, for a double tap. Its object stands on the fingertip;
+// the picture hangs below and to the right of it, and is mirrored to hang above when the tip is in
+// the lower part of the view and to the left when it is past the left third, so the hand stays on
+// the screen and clear of the labels beside a target on its right (the candy jar's count).
+// Its owner aims it; it hides itself at Init.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,6 +26,9 @@ class KCICGameTutorFinger : public engine::Component {
   static constexpr float kPulseSeconds = 0.1f;  // per swing
   static constexpr int kPulseSwings = 4;        // two presses
   static constexpr float kRestSeconds = 0.8f;
+  // Viewport fractions past which the picture is mirrored.
+  static constexpr float kFlipBelow = 0.45f;
+  static constexpr float kFlipRightOf = 1.0f / 3;
 
   // designer-set
   engine::SpriteRenderer* srFinger = nullptr;
@@ -39,11 +45,14 @@ class KCICGameTutorFinger : public engine::Component {
 
   bool IsTapping() const { return _animController && _animController->IsPlaying(); }
   bool IsDoubleTapping() const { return _pulse || _delay; }
+  // Whether the picture hangs above the tip (mirrored top to bottom).
+  bool HangsAbove() const { return srFinger && srFinger->flipY; }
 
   void Update(float dt) override;
 
  private:
   void MoveTo(engine::Vec2 pos);
+  void Face(engine::Vec2 pos);
   void StartPulse();
   void SetScale(float scale);
 
@@ -51,6 +60,7 @@ class KCICGameTutorFinger : public engine::Component {
   std::optional<Zelmo::Anim::AnimData> _animData;
   std::unique_ptr<Zelmo::Tween::ZPingPong> _pulse;
   std::unique_ptr<Zelmo::Chrono::ObservableTimer> _delay;
+  engine::Vec3 _spriteOffset{};  // the picture's place from the tip as laid out
 };
 
 }  // namespace Kuv::Cook::IceCream

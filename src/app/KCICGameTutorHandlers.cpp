@@ -28,6 +28,19 @@ KCICSystem* FindSystem(KCICGameController& gc) {
   return engineObject ? engineObject->RequireSystem<KCICSystem>() : nullptr;
 }
 
+// Trashing is allowed, someone waits, and the ice cream as built can become nobody's order.
+bool IsDeadEnd(KCICGameController& gc) {
+  if (!gc.CanTrash()) return false;
+  const auto& customers = gc.CurActiveCustomers();
+  if (customers.empty()) return false;
+  const KCIceCreamOrderModel built = gc.iceCream->OrderModel();
+  return std::all_of(customers.begin(), customers.end(),
+                     [&](const KuvCookIceCreamCustomer* c) { return c->IsWrongIceCreamOrder(built); });
+}
+
+// The trash hint shows from the second level on, at every dead end.
+bool ShowsTrashHint(KCICGameController& gc) { return gc.CurLevelIdx() != 0 && IsDeadEnd(gc); }
+
 }  // namespace
 
 // --- the base -------------------------------------------------------------------------------------
@@ -56,10 +69,12 @@ void KCICGameTutorHandlerBase::FollowBuild(bool& hasTapCone, bool& hasTapIceCrea
   KCICGameController& gc = GameController();
   _subscriptions += gc.iceCream->OnUpdated.Add([this, &hasTapCone, &hasTapIceCream, &hasComplete, withText] {
     if (hasComplete) return;
+    // An ice cream nobody can take: the trash hint, shown just before, says what to do.
+    if (ShowsTrashHint(GameController())) return;
     Tutorial().HideAll();
     if (!hasTapCone) {
       hasTapCone = true;
-      if (KuvCookIceBox* box = ChocolateBox())
+      if (KuvCookIceBox* box = NextBox())
         TapAt(*box, withText ? std::optional(Zelmo::LocaleKeys::TutorTapBoxChoco) : std::nullopt);
     } else if (!hasTapIceCream) {
       hasTapIceCream = true;
@@ -118,6 +133,19 @@ void KCICGameTutorCandy::MakeJarUsable() {
   jar.SetCount(1);
 }
 
+// The second level offers two flavours: the finger goes to the one the first waiting customer
+// wants (the chocolate's box when nobody waits).
+KuvCookIceBox* KCICGameTutorCandy::NextBox() const {
+  KCICGameController& gc = GameController();
+  for (const KuvCookIceCreamCustomer* customer : gc.CurActiveCustomers())
+    for (const KCIceCreamOrderModel& ice : customer->Order()->IceCreams) {
+      if (ice.IsServed || ice.CreamIds.empty()) continue;
+      for (KuvCookIceBox* box : gc.iceBoxes)
+        if (Zelmo::StringExt::CompareStandard(box->id, ice.CreamIds.front())) return box;
+    }
+  return ChocolateBox();
+}
+
 void KCICGameTutorCandy::OnCustomerSpawned(KuvCookIceCreamCustomer& customer) {
   if (_isDone) return;
   customer.SetCurPatienceAmount(kSpawnPatience);
@@ -145,20 +173,12 @@ void KCICGameTutorTrash::Handle() {
   _subscriptions += gc.iceCream->OnUpdated.Add(this, &KCICGameTutorTrash::Check);
 }
 
-bool KCICGameTutorTrash::IsDeadEnd() const {
-  KCICGameController& gc = GameController();
-  if (!gc.CanTrash()) return false;
-  const auto& customers = gc.CurActiveCustomers();
-  if (customers.empty()) return false;
-  const KCIceCreamOrderModel built = gc.iceCream->OrderModel();
-  return std::all_of(customers.begin(), customers.end(),
-                     [&](const KuvCookIceCreamCustomer* c) { return c->IsWrongIceCreamOrder(built); });
-}
+bool KCICGameTutorTrash::IsDeadEnd() const { return Kuv::Cook::IceCream::IsDeadEnd(GameController()); }
 
 // Any other moment hides whatever hint shows; a handler called after this one shows its own again.
 void KCICGameTutorTrash::Check() {
   if (GameController().CurLevelIdx() == 0) return;
-  if (!IsDeadEnd()) {
+  if (!ShowsTrashHint(GameController())) {
     Tutorial().HideAll();
     return;
   }

@@ -35,9 +35,11 @@ class KCICGameTutorHandlerBase {
   void TapAt(const engine::Component& target, std::optional<std::string_view> textId);
   // The first flavour box whose id is the chocolate's.
   KuvCookIceBox* ChocolateBox() const;
+  // The box the walk through an ice cream points at after the cone.
+  virtual KuvCookIceBox* NextBox() const { return ChocolateBox(); }
   // The walk through an ice cream after the cone, at each change of it until the first serve: the
-  // chocolate box, then the ice cream itself (to serve it), then nothing. The flags are the
-  // handler's own and live as long as it does.
+  // next box, then the ice cream itself (to serve it), then nothing; at a dead end it leaves the
+  // trash hint showing. The flags are the handler's own and live as long as it does.
   void FollowBuild(bool& hasTapCone, bool& hasTapIceCream, bool& hasComplete, bool withText);
 
   KCICGameTutorial* _tutorController = nullptr;
@@ -59,13 +61,17 @@ class KCICGameTutorLevel1 : public KCICGameTutorHandlerBase {
 };
 
 // On the second level until the candy jar has once been used: customers come with half their
-// patience and only the jar takes taps; a candy frees the stand and the finger leads on.
+// patience and only the jar takes taps; a candy frees the stand and the finger leads on, to the
+// flavour the customer wants.
 class KCICGameTutorCandy : public KCICGameTutorHandlerBase {
  public:
   static constexpr float kSpawnPatience = 0.5f;
 
   void Init(KCICGameTutorial& tutorController) override;
   void Handle() override;
+
+ protected:
+  KuvCookIceBox* NextBox() const override;
 
  private:
   void MakeJarUsable();

@@ -30,6 +30,8 @@ class KCICGameController;
 
 class KTWIceCreamObjective : public engine::Component {
  public:
+  std::function<void()> OnDone;  // the banner has left: play may start
+
   // designer-set
   engine::Image* bg = nullptr;
   float durationShow = 1.5f;
@@ -54,7 +56,10 @@ class KTWIceCreamObjective : public engine::Component {
   static constexpr float kMaxStayWithVoice = 8;
 
   void Init(KCICGameController& gc, const KCIceCreamLevelModel& level);
-  void Show(std::function<void()> onDone);
+  // Drops in, stays durationShow seconds and leaves; then onDone and OnDone.
+  void Show(std::function<void()> onDone = {});
+  // Leaves now (from wherever the banner is in its stay); onDone replaces the waiting one.
+  void Hide(std::function<void()> onDone = {});
   bool IsShowing() const { return _phase != Phase::Idle; }
   // The clips said as the banner appears: the objective, then the time limit or the relaxed line.
   const std::vector<std::string>& VoiceKeys() const { return _voiceKeys; }

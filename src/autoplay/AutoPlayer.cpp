@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "app/KCICEndingWidgets.h"
 #include "app/KCICGameController.h"
@@ -15,6 +16,10 @@
 #include "game/KuvCookIceCreamCustomer.h"
 #include "game/KuvCookOven.h"
 #include "gamedata/KCICSystem.h"
+#include "scenes/Game.h"
+#include "scenes/Intro.h"
+#include "scenes/Menu.h"
+#include "scenes/Scenes.h"
 
 namespace autoplay {
 namespace {
@@ -29,6 +34,19 @@ constexpr int kIdleTapsBeforeJar = 3;
 KCICSystem* GameData() {
   auto* engineObject = Zelmo::Core::ZEngine::Instance();
   return engineObject ? engineObject->GetSystem<KCICSystem>(false) : nullptr;
+}
+
+// The close button of what covers the game and only asks to be closed (an advert once it may
+// be closed, the review prompt, the notice that progress cannot be saved), or nullptr.
+const engine::SceneObject* CoverCloseButton(const engine::World& world) {
+  const engine::SceneObject* found = nullptr;
+  world.VisitAll(false, [&](const engine::SceneObject& o) {
+    if (o.Name() != "Close" || !o.IsActiveInHierarchy()) return true;
+    for (const engine::SceneObject* up = o.Parent(); up && !found; up = up->Parent())
+      if (up->Name() == "AdOverlay" || up->Name() == "ReviewDialog" || up->Name() == "KCICSaveNotice") found = &o;
+    return found == nullptr;
+  });
+  return found;
 }
 
 const char* ReasonOf(Kuv::Cook::ViolationType violation) {
@@ -74,6 +92,12 @@ std::string LevelResult::Json() const {
          ",\"lost_customers\":" + std::to_string(lostCustomers) + ",\"time\":" + time + "}";
 }
 
+std::string StartScene(bool oneLevel) { return oneLevel ? scenes::kGame : scenes::FirstScene(); }
+
+bool CanPlayFrom(const std::string& scene) {
+  return scene == scenes::kIntro || scene == scenes::kMenu || scene == scenes::kGame;
+}
+
 std::string LevelResult::Pressure() const {
   char text[96];
   std::snprintf(text, sizeof text, "least patience %.2f, candies %d, taps %d", leastPatience, candies, taps);
@@ -81,9 +105,34 @@ std::string LevelResult::Pressure() const {
 }
 
 AutoPlayer::AutoPlayer(engine::World& world, Options options, TapFn tap)
-    : _world(&world), _options(std::move(options)), _tap(std::move(tap)) {}
+    : _world(&world), _options(std::move(options)), _tap(std::move(tap)) {
+  _sceneLoadedHook = world.AddSceneLoadedHandler([this](const engine::Scene&) {
+    _gc = nullptr;
+    _gcLooked = false;
+    _upgradeCoins = -1;
+    _failedUpgrades = 0;
+  });
+}
 
-bool AutoPlayer::TapDue() const { return _world->GetTime().unscaledTime - _lastTap >= _options.tapInterval; }
+AutoPlayer::~AutoPlayer() { _world->RemoveSceneLoadedHandler(_sceneLoadedHook); }
+
+KCICGameController* AutoPlayer::GameController() {
+  // Searching the scene every frame would cost more than the rest of the player.
+  if (!_gcLooked) {
+    _gc = _world->FindComponent<KCICGameController>();
+    _gcLooked = true;
+  }
+  return _gc;
+}
+
+bool AutoPlayer::TapDue() const {
+  const double now = _world->GetTime().unscaledTime;
+  return now >= _nextLook && now - _lastTap >= _options.tapInterval;
+}
+
+void AutoPlayer::Looked(bool tapped) {
+  if (!tapped) _nextLook = _world->GetTime().unscaledTime + kLookGap;
+}
 
 void AutoPlayer::Tap(const engine::SceneObject& target) {
   const engine::Vec2 point = ScreenPointOf(target);
@@ -98,17 +147,26 @@ void AutoPlayer::Tap(const engine::SceneObject& target) {
 void AutoPlayer::Step() {
   if (_done) return;
   if (const engine::SceneObject* second = std::exchange(_secondTap, nullptr)) return Tap(*second);
-  if (auto* gc = _world->FindComponent<KCICGameController>()) {
+  // Only when a tap is due: the search walks the whole scene.
+  if (TapDue())
+    if (const engine::SceneObject* close = CoverCloseButton(*_world)) return Tap(*close);
+  if (auto* gc = GameController()) {
     Watch(*gc);
     if (_done || !TapDue()) return;
-    if (gc->IsGameOver().Value())
-      StepEndScreen();
-    else
-      StepGame(*gc);
+    Looked(gc->IsGameOver().Value() ? StepEndScreen() : StepGame(*gc));
     return;
   }
   if (_options.singleLevel || !TapDue()) return;
-  if (MenuTap tap = NextMenuTap(*_world, _options.buyUpgrades)) Tap(*tap.target);
+  MenuTap tap = NextMenuTap(*_world, _options.buyUpgrades && _failedUpgrades < kUpgradeTries);
+  if (tap && std::string_view(tap.what) == kUpgradeTap) {
+    // An upgrade button that takes the tap and buys nothing would hold the player in the menu.
+    const KCICSystem* data = GameData();
+    const int coins = data ? data->Coins() : 0;
+    if (_upgradeCoins == coins) ++_failedUpgrades;
+    _upgradeCoins = coins;
+  }
+  if (tap) Tap(*tap.target);
+  Looked(static_cast<bool>(tap));
 }
 
 void AutoPlayer::Watch(KCICGameController& gc) {
@@ -135,20 +193,21 @@ void AutoPlayer::Watch(KCICGameController& gc) {
   }
   // A customer gone from the counter was served in full or ran out of patience; the ones sent
   // away after the objective was reached are neither.
-  std::unordered_map<const Kuv::Cook::KuvCookIceCreamCustomer*, bool> present;
+  w.seen.clear();
   for (const auto* customer : gc.CurActiveCustomers()) {
     const bool allServed = customer->Order() && customer->Order()->IsAllServed();
-    present[customer] = allServed;
+    w.seen.emplace_back(customer, allServed);
     if (!allServed) w.result.leastPatience = std::min(w.result.leastPatience, customer->CurPatienceAmount());
   }
   for (const auto& [customer, allServed] : w.present) {
-    if (present.count(customer)) continue;
+    const auto stays = [c = customer](const auto& entry) { return entry.first == c; };
+    if (std::any_of(w.seen.begin(), w.seen.end(), stays)) continue;
     if (allServed)
       ++w.result.served;
     else if (!gc.IsGameComplete().Value())
       ++w.result.lostCustomers;
   }
-  w.present = std::move(present);
+  std::swap(w.present, w.seen);
   if (w.endTime < 0 && gc.IsGameCompleteOrOver()) w.endTime = now;
   if (gc.IsGameOver().Value()) Report(gc);
 }
@@ -168,14 +227,22 @@ void AutoPlayer::Report(KCICGameController& gc) {
   _lastLevel = w.result.level;
   const KCICSystem* data = GameData();
   const int levelCount = data ? static_cast<int>(data->BundleLevels().size()) : 0;
-  if (_options.singleLevel || (w.result.won && w.result.level >= levelCount) ||
-      (!w.result.won && _triesOfLevel >= kTriesPerLevel))
-    _done = true;
+  const bool lastWon = w.result.won && w.result.level >= levelCount;
+  if (_options.plays > 0) {
+    if (static_cast<int>(_results.size()) >= _options.plays || (!w.result.won && _triesOfLevel >= kTriesPerLevel))
+      _done = true;
+    // Counted plays go round: after the last level the first again, which Retry then opens.
+    _roundAgain = lastWon && data;
+    if (KCICSystem* game = GameData(); _roundAgain && game) game->SetCurLevelIdx(0);
+    return;
+  }
+  if (_options.singleLevel || lastWon || (!w.result.won && _triesOfLevel >= kTriesPerLevel)) _done = true;
 }
 
 bool AutoPlayer::StepEndScreen() {
   const bool won = _watch.result.won;
   std::string wanted = won ? "Next" : "Retry";
+  if (_roundAgain) wanted = "Retry";
   if (won && _options.buyUpgrades)
     if (KCICSystem* data = GameData())
       if (NextUpgrade(data->iceCreamConfig, data->ProgressModel(), data->Coins(), _watch.result.level)) wanted = "Menu";
@@ -188,12 +255,13 @@ bool AutoPlayer::StepEndScreen() {
   return false;
 }
 
-void AutoPlayer::StepGame(KCICGameController& gc) {
-  if (!gc.IsGameStarted().Value()) return;
+bool AutoPlayer::StepGame(KCICGameController& gc) {
+  if (!gc.IsGameStarted().Value()) return false;
   GameTap tap = UnblockTap(gc, NextGameTap(gc, _options.rules));
-  if (!tap) return;
+  if (!tap) return false;
   Tap(*tap.target);
   if (tap.twice) _secondTap = tap.target;
+  return true;
 }
 
 GameTap AutoPlayer::UnblockTap(KCICGameController& gc, const GameTap& planned) {

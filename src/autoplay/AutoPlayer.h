@@ -5,10 +5,11 @@
 // the menu when coins are waiting to be spent) or tries a lost level again. Asked for one level,
 // it plays that level once. Frame-driven: Step() once before each frame; one tap per tap interval
 // of game time.
+#include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "autoplay/GameBot.h"
 #include "engine/Math.h"
@@ -49,6 +50,11 @@ struct LevelResult {
   std::string Pressure() const;
 };
 
+// Where the automatic player starts: the game scene for one level, else where the game starts.
+std::string StartScene(bool oneLevel);
+// Whether the player knows its way on from this scene (elsewhere it would wait for ever).
+bool CanPlayFrom(const std::string& scene);
+
 class AutoPlayer {
  public:
   using TapFn = std::function<void(engine::Vec2 screen)>;
@@ -60,6 +66,7 @@ class AutoPlayer {
     double tapInterval = kDefaultTapInterval;  // seconds of game time between two taps
     bool singleLevel = false;                  // play the level that is open, once, and stop
     bool buyUpgrades = true;                   // spend coins in the menu before the next level
+    int plays = 0;  // with a count: that many level plays in all, from the first level after the last
     GameBotRules rules;
   };
   // Playing the level that is open, once.
@@ -72,6 +79,9 @@ class AutoPlayer {
 
   // Taps go into the world's input, or to tap when one is given (device events).
   AutoPlayer(engine::World& world, Options options, TapFn tap = {});
+  ~AutoPlayer();
+  AutoPlayer(const AutoPlayer&) = delete;
+  AutoPlayer& operator=(const AutoPlayer&) = delete;
 
   void Step();
   // The chosen level has ended, the last level is won, or a level was lost too often.
@@ -91,10 +101,12 @@ class AutoPlayer {
     int tapsAtStart = 0;
     bool reported = false;
     LevelResult result;
-    std::unordered_map<const Kuv::Cook::KuvCookIceCreamCustomer*, bool> present;  // all served?
+    // The customers at the counter when last seen, each with whether all it wants is served.
+    std::vector<std::pair<const Kuv::Cook::KuvCookIceCreamCustomer*, bool>> present, seen;
   };
 
-  void StepGame(Kuv::Cook::IceCream::KCICGameController& gc);
+  // Each step says whether it tapped.
+  bool StepGame(Kuv::Cook::IceCream::KCICGameController& gc);
   void Watch(Kuv::Cook::IceCream::KCICGameController& gc);
   void Report(Kuv::Cook::IceCream::KCICGameController& gc);
   // The end screen's next step once its buttons have arrived; false while they have not.
@@ -102,11 +114,26 @@ class AutoPlayer {
   GameTap UnblockTap(Kuv::Cook::IceCream::KCICGameController& gc, const GameTap& planned);
   void Tap(const engine::SceneObject& target);
   bool TapDue() const;
+  // After a look that found nothing to tap, the next look waits a little: a child does not stare
+  // at every frame, and looking costs more than the frame.
+  void Looked(bool tapped);
+  static constexpr double kLookGap = 0.1;
+
+  // The game scene's controller, looked up once per scene load.
+  Kuv::Cook::IceCream::KCICGameController* GameController();
 
   engine::World* _world;
   Options _options;
+  std::uint64_t _sceneLoadedHook = 0;
+  Kuv::Cook::IceCream::KCICGameController* _gc = nullptr;
+  bool _gcLooked = false;
   TapFn _tap;
+  // Upgrade taps in this menu visit that bought nothing: after a few the player stops trying.
+  static constexpr int kUpgradeTries = 2;
+  int _upgradeCoins = -1;
+  int _failedUpgrades = 0;
   double _lastTap = -1e9;
+  double _nextLook = 0;
   const engine::SceneObject* _secondTap = nullptr;  // the second half of a double tap, next frame
   int _taps = 0;
   bool _done = false;
@@ -118,6 +145,7 @@ class AutoPlayer {
   std::string _lastPlayState;
   int _idleTaps = 0;
   bool _tappedInPlay = false;
+  bool _roundAgain = false;  // the last level was won in counted plays: the first comes next
 };
 
 }  // namespace autoplay

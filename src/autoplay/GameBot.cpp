@@ -81,9 +81,11 @@ GameTap NextGameTap(KuvCookIceCreamController& gc, const GameBotRules& rules) {
                    [](auto* a, auto* b) { return a->CurPatienceAmount() < b->CurPatienceAmount(); });
 
   Kuv::Cook::KCICGameCandyJar* jar = gc.candyJar;
-  if (rules.candies && jar && jar->Object().IsActiveInHierarchy() && jar->Count() > 0 && !waiting.empty() &&
-      !waiting.front()->IsBeingServed && waiting.front()->CurPatienceAmount() < kLowPatience)
-    return At(*jar, "candy");
+  const bool jarUsable = jar && jar->Object().IsActiveInHierarchy() && jar->Count() > 0 && !waiting.empty() &&
+                         !waiting.front()->IsBeingServed;
+  // Input off: the candy lesson, which only the jar ends; the stations would refuse every tap.
+  if (!gc.IsInteractable) return jarUsable ? At(*jar, "candy") : GameTap{};
+  if (rules.candies && jarUsable && waiting.front()->CurPatienceAmount() < kLowPatience) return At(*jar, "candy");
 
   if (rules.foodAndDrinks)
     for (KuvCookIceCreamCustomer* customer : waiting)

@@ -61,6 +61,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
          return !v.empty();
        }},
       {"--window", [&](const std::string& v) { return ParseSize(v, o.window); }},
+      {"--plays",
+       [&](const std::string& v) {
+         int n;
+         return ParseNumber(v, n) && n > 0 && (o.plays = n, true);
+       }},
       {"--tap-interval",
        [&](const std::string& v) {
          float s;
@@ -95,11 +100,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
 std::string CommandLineUsage() {
   return "usage: icecream [--headless] [--scene NAME] [--level N] [--frames N] [--dt SECONDS]\n"
          "                [--data-dir DIR] [--screenshot FILE.png] [--window WxH] [--autoplay]\n"
-         "                [--tap-interval SECONDS]\n"
+         "                [--tap-interval SECONDS] [--plays N]\n"
          "  --autoplay       the automatic player plays: the level given with --level, else the whole\n"
          "                   game from the intro; one JSON line per level end on standard output;\n"
          "                   headless it runs until it is done unless --frames says otherwise\n"
-         "  --tap-interval   seconds of game time between its taps (default 0.6)\n";
+         "  --tap-interval   seconds of game time between its taps (default 0.6)\n"
+         "  --plays N        the automatic player plays N levels in all, from level 1 again after\n"
+         "                   the last (a long run of one process)\n";
 }
 
 std::filesystem::path DefaultDataDir(const std::string& app) {

@@ -49,6 +49,10 @@ void KuvCookIceCreamTrash::Update(float dt) {
   if (_tw) _tw->Run(dt);
 }
 
+void KuvCookIceCreamTrash::LateUpdate(float /*dt*/) {
+  if (_gc && !_isThrowing) TransformExt::SetWorldY(*this, HidePos().y);
+}
+
 void KuvCookIceCreamTrash::Rise(std::function<void()> onDone) {
   MoveBetween(HidePos().y, ShowPos().y, std::move(onDone));
 }

@@ -40,6 +40,8 @@ class KuvCookIceCreamTrash : public engine::Component {
   bool IsBusy() const { return _isThrowing; }
 
   void Update(float dt) override;
+  // Between throws the can stays just below the screen's edge, wherever a resize puts it.
+  void LateUpdate(float dt) override;
 
  private:
   void Rise(std::function<void()> onDone);

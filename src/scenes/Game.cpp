@@ -352,7 +352,8 @@ void AddHud(Cook::KuvCookIceCreamController& gc, SceneObject& canvas) {
   serve->sprIcons = ServeIcons(resources);
   gc.hudServe = serve;
 
-  engine::Image* coinIcon = AddImage(canvas, "EarnedCoins", "sprites/ui/coin", {0.5f, 1}, {80, -70}, {90, 90});
+  // Left of the centre, so that a tablet's narrower bar keeps the count clear of the timer.
+  engine::Image* coinIcon = AddImage(canvas, "EarnedCoins", "sprites/ui/coin", {0.5f, 1}, {-40, -70}, {90, 90});
   auto* coins = coinIcon->Object().AddComponent<Cook::KCICGameHudEarnedCoins>();
   coins->txtCoins = AddLabel(AddRect(coinIcon->Object(), "Label", {1, 0.5f}, {90, 0}, {160, 80})->Object(), "Text", "0",
                              52, kInk, engine::TextAnchor::MiddleLeft);

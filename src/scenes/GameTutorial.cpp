@@ -24,7 +24,7 @@ constexpr int kFingerFrames = 4;
 // picture's centre sits this far from the tip (world units at scale 1), so that the object's
 // position is where the finger points and its pulse swells around that point.
 constexpr Vec2 kTipToCentre{(125.0f - 58.0f) / 100, -(135.0f - 44.0f) / 100};
-constexpr float kFingerScale = 0.75f;
+constexpr float kFingerScale = 0.85f;
 
 Kuv::Cook::IceCream::KCICGameTutorFinger* AddFinger(engine::World& world) {
   SceneObject* obj = world.CreateObject("TutorFinger");
@@ -40,18 +40,18 @@ Kuv::Cook::IceCream::KCICGameTutorFinger* AddFinger(engine::World& world) {
 // Over the display, under the banner, pause and end screens; it lets every tap through.
 Kuv::Cook::IceCream::KCICGameTutorPanel* AddPanel(engine::World& world) {
   SceneObject* canvas = AddCanvas(world, "TutorCanvas", 10);
-  engine::Image* back = AddImage(*canvas, "TutorPanel", "sprites/ui/tutor_panel", {1, 0}, {-420, 130}, {780, 210});
+  engine::Image* back = AddImage(*canvas, "TutorPanel", "sprites/ui/tutor_panel", {1, 0}, {-340, 130}, {640, 230});
   back->raycastTarget = false;
   SceneObject& o = back->Object();
   auto* panel = o.AddComponent<Kuv::Cook::IceCream::KCICGameTutorPanel>();
   panel->cg = o.AddComponent<engine::CanvasGroup>();
   panel->cg->blocksRaycasts = false;
   panel->cg->interactable = false;
-  engine::RectTransform* area = AddRect(o, "Text", {0.5f, 0.5f}, {0, 6}, {690, 160});
-  panel->txt = AddLabel(area->Object(), "Label", "", 60, kInk);
+  engine::RectTransform* area = AddRect(o, "Text", {0.5f, 0.5f}, {0, 8}, {560, 170});
+  panel->txt = AddLabel(area->Object(), "Label", "", 56, kInk);
   panel->txt->bestFit = true;
-  panel->txt->minSize = 36;
-  panel->txt->maxSize = 60;
+  panel->txt->minSize = 34;
+  panel->txt->maxSize = 56;
   return panel;
 }
 

@@ -25,6 +25,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/SwitchKit.h"
 #include "scenes/SystemTemplates.h"
+#include "ui/KTCameraFitter.h"
 
 namespace scenes {
 namespace {
@@ -417,9 +418,15 @@ void AddTitleAndPlay(engine::World& world, KTWMenuController& menu) {
 
 void BuildMenu(engine::World& world) {
   BootEngine(world);
-  auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+  // The title and the play button keep the 16:9 width on every screen, so on a tablet they leave
+  // the top bar its room.
+  SceneObject* cameraObj = world.CreateObject("Main Camera");
+  auto* camera = cameraObj->AddComponent<engine::Camera>();
   camera->orthographicSize = 5.4f;
   camera->backgroundColor = Color::Hex(0xFDE7C8);
+  auto* fitter = cameraObj->AddComponent<Kuv::Cook::IceCream::KTCameraFitter>();
+  fitter->refWidth = 19.2f;
+  fitter->minOrthoSize = 5.4f;
   SceneObject* backdrop = world.CreateObject("Backdrop");
   engine::SpriteRenderer* picture = AddSprite(*backdrop, "Background", "sprites/bg/menu", {0, 0}, -10);
   picture->sortingLayer = "Background";
@@ -435,16 +442,14 @@ void BuildMenu(engine::World& world) {
   SceneObject* canvas = AddCanvas(world, "Canvas", 0);
   menu->localeRoots = {canvas};
   AddTitleCaption(*canvas, menu->title->Object(), *camera);
-  menu->moreGames =
-      AddMoreGames(*canvas, {1, 0}, {-200, 200}, {400, 200}, 260);  // under the pop-up, which covers its corner
+  // The more-games icon and the store button (below the coin counter, clear of the title) lie
+  // under the pop-up, which covers them; the coin counter above it opens the store too.
+  menu->moreGames = AddMoreGames(*canvas, {1, 0}, {-200, 200}, {400, 200}, 260);
+  Image* store = AddImage(*canvas, "Store", "sprites/ui/button_round_yellow", {0, 1}, {230, -260}, {170, 170});
+  store->Object().AddComponent<engine::Button>()->onClick.AddListener([menu] { menu->TapStore(); });
+  AddIcon(store->Object(), "Icon", "sprites/ui/icon_store", {0, 0}, {110, 110});
   menu->popInfo = AddPopInfo(*canvas);
   menu->hudCoins = AddCoins(*canvas);
-  Image* store = AddButtonImage(*canvas, "Store", "sprites/ui/button_round_yellow", {0, 0}, {170, 170},
-                                [menu] { menu->TapStore(); });
-  store->Object().GetComponent<engine::RectTransform>()->anchorMin = {0, 1};
-  store->Object().GetComponent<engine::RectTransform>()->anchorMax = {0, 1};
-  store->Object().GetComponent<engine::RectTransform>()->SetAnchoredPosition({520, -100});
-  AddIcon(store->Object(), "Icon", "sprites/ui/icon_store", {0, 0}, {110, 110});
   menu->popSettings = AddSettings(*canvas);
   Image* gear = AddButtonImage(*canvas, "BtnSettings", "sprites/ui/button_round_purple", {0, 0}, {170, 170},
                                [menu] { menu->popSettings->Show(); });

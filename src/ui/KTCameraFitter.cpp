@@ -1,10 +1,17 @@
 #include "ui/KTCameraFitter.h"
 
+#include "core/ZEngine.h"
 #include "engine/Camera.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 
 namespace Kuv::Cook::IceCream {
+
+void KTCameraFitter::Start() {
+  Fit();
+  if (auto* engineObject = Zelmo::Core::ZEngine::Instance())
+    _onResize = engineObject->OnScreenSizeChanged.Add([this] { Fit(); });
+}
 
 void KTCameraFitter::Fit() {
   if (!_camera) _camera = Object().GetComponent<engine::Camera>();

@@ -5,6 +5,7 @@
 #include "core/CameraExtensions.h"
 #include "core/SpriteRendererExtensions.h"
 #include "core/TransformExt.h"
+#include "core/ZEngine.h"
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
@@ -36,7 +37,14 @@ void KuvSRAnchorToCamera::Start() {
   Object().SetPosition({p.x + size.x * sizeAnchor.x, p.y + size.y * sizeAnchor.y, p.z});
 }
 
+// Subscribed after the camera's fitter (which started first), so it reads the refitted view.
 void KuvSRFitToCamera::Start() {
+  Fit();
+  if (auto* engineObject = Zelmo::Core::ZEngine::Instance())
+    _onResize = engineObject->OnScreenSizeChanged.Add([this] { Fit(); });
+}
+
+void KuvSRFitToCamera::Fit() {
   _renderer = Object().GetComponent<engine::SpriteRenderer>();
   if (!renderCamera || !_renderer) return;
   Zelmo::TransformExt::SetScale(*this, 1);

@@ -1,5 +1,7 @@
 #pragma once
-// One-shot layout fitters: each adjusts its object once, when the engine starts the component.
+// Layout fitters: each adjusts its object when the engine starts the component; the sprite's fit
+// to the camera's view is made again whenever the window changes size.
+#include "core/ZEvent.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -37,14 +39,16 @@ class KuvSRAnchorToCamera : public engine::Component {
   engine::SpriteRenderer* _renderer = nullptr;
 };
 
-// Scales a sprite uniformly so it covers the camera's whole view.
+// Scales a sprite uniformly so it covers the camera's whole view, on any screen shape.
 class KuvSRFitToCamera : public engine::Component {
  public:
   engine::Camera* renderCamera = nullptr;
   void Start() override;
+  void Fit();
 
  private:
   engine::SpriteRenderer* _renderer = nullptr;
+  Zelmo::Generic::ZScopedSubscription _onResize;
 };
 
 }  // namespace Kuv

@@ -28,13 +28,7 @@ namespace {
 using Kuv::Cook::IceCream::KCICSystem;
 
 void PushKey(SDL_Scancode scancode, SDL_Keycode sym, Uint8 repeat = 0) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.state = SDL_PRESSED;
-  e.key.repeat = repeat;
-  e.key.keysym.scancode = scancode;
-  e.key.keysym.sym = sym;
-  SDL_PushEvent(&e);
+  testing_support::DeviceEvents::Key(scancode, sym, repeat);
 }
 
 void PushWindowEvent(SDL_WindowEventID id) {

@@ -1,13 +1,16 @@
 // The stand on the three screen shapes it must fit: every tap target lies on screen, apart from
 // the others, and on phones measures at least 175 pixels of a 1080-line screen (12 mm on a
-// 6-inch 16:9 phone); with a full counter the order bubbles stay apart and clear of the targets.
+// 6-inch 16:9 phone); with a full counter the order bubbles stay apart and clear of the targets;
+// and a window that changes shape lays the scene out again.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "GameWorld.h"
 #include "core/CameraExtensions.h"
 #include "engine/Collider2D.h"
+#include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
 
 namespace {
@@ -102,5 +105,73 @@ std::vector<LayoutCase> Cases() {
 INSTANTIATE_TEST_SUITE_P(Shapes, Layout, ::testing::ValuesIn(Cases()), [](const auto& info) {
   return std::string(info.param.shape.name) + "Level" + std::to_string(info.param.level);
 });
+
+}  // namespace
+
+namespace {
+
+// The window changes shape while the banner stays: the view, the stations' tap areas, the
+// display and the banner land where a scene built on the new shape has them.
+struct Resize {
+  const char* name;
+  engine::Vec2Int from, to;
+};
+
+class Refit : public testing_support::GameWorldTest, public ::testing::WithParamInterface<Resize> {
+ protected:
+  Refit() : GameWorldTest(GetParam().from) {}
+
+  // Screen points of every tap area outside the customers, of every picture of the stand and of
+  // every canvas object of the display and the banner, by path.
+  std::map<std::string, engine::Vec2> Layout() {
+    std::map<std::string, engine::Vec2> out;
+    world.VisitAll(false, [&](const engine::SceneObject& o) {
+      std::string path = o.Name();
+      const engine::SceneObject* root = &o;
+      for (; root->Parent(); root = root->Parent()) path = root->Parent()->Name() + "/" + path;
+      if (root->Name() == "Customers") return true;
+      if (auto* box = o.GetComponent<engine::BoxCollider2D>(); box && box->Enabled())
+        out.emplace(path, ScreenOf(engine::Vec3(box->Bounds().Center())));
+      if (auto* sr = o.GetComponent<engine::SpriteRenderer>(); sr && root->Name() == "Stand")
+        out.emplace(path + "#picture", ScreenOf(o.Position()));
+      if (auto* rect = o.GetComponent<engine::RectTransform>();
+          rect && (root->Name() == "Hud" || root->Name() == "BannerCanvas"))
+        out.emplace(path, rect->ScreenPosition());
+      return true;
+    });
+    return out;
+  }
+};
+
+TEST_P(Refit, ResizingLaysTheSceneOutAsABuildOnTheNewShapeDoes) {
+  Load(20);
+  Seconds(Kuv::Cook::IceCream::KTWIceCreamObjective::kSlideSeconds + 0.2f);  // the banner stays in place
+  world.SetScreenSize(GetParam().to);
+  Frames(2);
+  const float resizedView = Camera().orthographicSize;
+  const std::map<std::string, engine::Vec2> resized = Layout();
+
+  world.LoadScene("Game");
+  Frames(1);
+  Seconds(Kuv::Cook::IceCream::KTWIceCreamObjective::kSlideSeconds + 0.2f);
+  EXPECT_FLOAT_EQ(resizedView, Camera().orthographicSize);
+  const std::map<std::string, engine::Vec2> built = Layout();
+  EXPECT_GT(built.size(), 20u);
+  for (const auto& [path, at] : built) {
+    auto it = resized.find(path);
+    if (it == resized.end()) {
+      ADD_FAILURE() << path << " is missing after the resize";
+      continue;
+    }
+    EXPECT_NEAR(it->second.x, at.x, 1.0f) << path;
+    EXPECT_NEAR(it->second.y, at.y, 1.0f) << path;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Refit,
+                         ::testing::Values(Resize{"WideToTablet", {1560, 720}, {1024, 768}},
+                                           Resize{"TabletToPhone", {1024, 768}, {1280, 720}},
+                                           Resize{"PhoneToWide", {1280, 720}, {1560, 720}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

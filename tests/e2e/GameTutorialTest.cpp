@@ -16,6 +16,8 @@
 #include "app/KCICGameTutorFinger.h"
 #include "app/KCICGameTutorPanel.h"
 #include "app/KCICGameTutorial.h"
+#include "core/CameraExtensions.h"
+#include "engine/Collider2D.h"
 #include "game/KuvCookIceCreamCupcakeArea.h"
 #include "game/KuvCookIceCreamMilkshake.h"
 #include "game/KuvCookOven.h"
@@ -165,6 +167,19 @@ TEST_F(GameTutorial, AFirstCustomerLeavingUnservedBringsTheConeHintBackAndTheUse
   EXPECT_GT(Gc()->EarnedCoins().Value(), 0);
 }
 
+// The walk's cone, chocolate and serve make the first level's one order: a level 1 that offered
+// another flavour, a second scoop, a topping or a drink would be led to a wrong ice cream.
+TEST_F(GameTutorial, TheFirstLevelOrdersOnlyTheIceCreamItsWalkMakes) {
+  Open(1);
+  EXPECT_FALSE(Box("ice_chocolate").IsLocked());
+  ASSERT_EQ(Gc()->CurIceCreams().size(), 1u);
+  EXPECT_EQ(Gc()->CurIceCreams().front().id, "ice_chocolate");
+  EXPECT_LE(Gc()->CurLevel().maxCream, 1);
+  for (auto* box : Gc()->toppingBoxes) EXPECT_FALSE(box->IsAvailable()) << box->id;
+  EXPECT_FALSE(Gc()->HasMilkshake());
+  EXPECT_FALSE(Gc()->HasCupcake());
+}
+
 // --- the candy lesson on the second level -----------------------------------------------------------
 
 TEST_F(GameTutorial, OnTheSecondLevelOnlyTheJarTakesTapsUntilACandyIsUsed) {
@@ -184,7 +199,7 @@ TEST_F(GameTutorial, OnTheSecondLevelOnlyTheJarTakesTapsUntilACandyIsUsed) {
   ASSERT_NE(second, nullptr);
   EXPECT_NEAR(second->CurPatienceAmount(), 0.5f, 0.02f) << "every customer before the candy";
   ExpectHint(Gc()->candyJar, Keys::TutorTapCandyJar);
-  second->SetOrder(Order(IceCream({"ice_chocolate"})));
+  second->SetOrder(Order(IceCream({"ice_vanilla"})));
 
   const int candies = Data().Candies();
   Tap(*Gc()->candyJar);
@@ -194,8 +209,8 @@ TEST_F(GameTutorial, OnTheSecondLevelOnlyTheJarTakesTapsUntilACandyIsUsed) {
   EXPECT_NEAR(second->CurPatienceAmount(), 1.0f, 0.02f);
   ExpectHint(Gc()->iceCone, std::nullopt);
   Tap(*Gc()->iceCone);
-  ExpectHint(&Box("ice_chocolate"), std::nullopt);
-  Tap(Box("ice_chocolate"));
+  ExpectHint(&Box("ice_vanilla"), std::nullopt);  // the flavour the customer wants
+  Tap(Box("ice_vanilla"));
   ExpectHint(Gc()->iceCream, std::nullopt);
   Tap(Built());
   ExpectHint(nullptr, std::nullopt);
@@ -207,11 +222,28 @@ TEST_F(GameTutorial, OnTheSecondLevelOnlyTheJarTakesTapsUntilACandyIsUsed) {
   ExpectHint(nullptr, std::nullopt);
 }
 
+// The trash check runs before the candy lesson's walk on the same change of the ice cream, and
+// the walk leaves the trash hint showing at a dead end.
+TEST_F(GameTutorial, AWrongScoopDuringTheCandyLessonShowsTheTrashHint) {
+  Open(2);
+  KuvCookIceCreamCustomer* customer = WaitForCustomers();
+  ASSERT_NE(customer, nullptr);
+  customer->SetOrder(Order(IceCream({"ice_chocolate"})));
+  Tap(*Gc()->candyJar);
+  Tap(*Gc()->iceCone);
+  ExpectHint(&Box("ice_chocolate"), std::nullopt);
+  Tap(Box("ice_vanilla"));
+  ExpectHint(Gc()->iceCream, Keys::TutorDoubletapToTrash);
+  EXPECT_TRUE(Finger().IsDoubleTapping());
+  DoubleTapIceCream();
+  ExpectHint(nullptr, std::nullopt);
+}
+
+// The automatic player follows the finger to the jar at once, then plays the level to its win.
 TEST_F(GameTutorial, TheCandyLessonReachesTheTutorialFileWhenTheLevelIsWon) {
   Open(2);
   ASSERT_NE(WaitForCustomers(), nullptr);
-  Tap(*Gc()->candyJar);
-  ASSERT_TRUE(Data().TutorModel().hasCandyJar);
+  ASSERT_TRUE(RunUntil([&] { return Data().TutorModel().hasCandyJar; }, 3)) << "the player waited for low patience";
   EXPECT_NE(TutorFile().find("\"hasCandyJar\":false"), std::string::npos) << "not saved before the level ends";
   ASSERT_TRUE(RunUntil([&] { return Over(); }, 400));
   ASSERT_TRUE(Gc()->IsWin());
@@ -380,5 +412,77 @@ TEST_F(GameTutorial, EveryTextTheTutorialsShowIsInEveryLanguage) {
     }
   }
 }
+
+// --- the hints' layout on the three screen shapes ---------------------------------------------------
+
+struct Shape {
+  const char* name;
+  engine::Vec2Int screen;
+};
+
+class TutorLayout : public testing_support::GameWorldTest, public ::testing::WithParamInterface<Shape> {
+ protected:
+  TutorLayout() : GameWorldTest(GetParam().screen) {}
+
+  // The box round every picture drawn under an object, in world units.
+  static engine::Rect PictureBounds(const engine::SceneObject& o) {
+    std::optional<engine::Rect> box;
+    for (const auto* sr : o.GetComponentsInChildren<engine::SpriteRenderer>(false)) {
+      if (!sr->sprite || !sr->Enabled()) continue;
+      engine::Rect b = sr->Bounds();
+      box = box ? engine::Rect::FromMinMax({std::min(box->x, b.x), std::min(box->y, b.y)},
+                                           {std::max(box->Max().x, b.Max().x), std::max(box->Max().y, b.Max().y)})
+                : b;
+    }
+    return box.value_or(engine::Rect{});
+  }
+  engine::Rect ScreenRectOf(engine::Rect world) {
+    return engine::Rect::FromMinMax(ScreenOf({world.Min(), 0}), ScreenOf({world.Max(), 0}));
+  }
+  static engine::Rect ScreenRectOf(const engine::RectTransform& rect) {
+    auto corners = rect.ScreenCorners();
+    return engine::Rect::FromMinMax(corners[0], corners[2]);
+  }
+  static bool Overlap(engine::Rect a, engine::Rect b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  }
+  static bool Inside(engine::Rect inner, engine::Rect outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+  }
+};
+
+TEST_P(TutorLayout, TheHandStaysOnScreenAndThePanelLeavesEveryTargetClear) {
+  Open(1);
+  Gc()->iceCream->SetConeModel(Gc()->iceCone->Model());  // the ice cream as the hint shows it
+  Gc()->iceCream->AddCream(Box("ice_chocolate").Model());
+  auto& tutorial = *Gc()->gameTutorial;
+  const engine::Rect view = Zelmo::CameraExtensions::OrthoBounds(Camera());
+  const std::vector<std::pair<const char*, const engine::Component*>> targets = {{"cone", Gc()->iceCone},
+                                                                                 {"chocolate", &Box("ice_chocolate")},
+                                                                                 {"ice cream", Gc()->iceCream},
+                                                                                 {"candy jar", Gc()->candyJar}};
+  for (const auto& [name, target] : targets) {
+    SCOPED_TRACE(name);
+    tutorial.TapWithText(target->Object().Position().XY(), Keys::TutorTapIceCream);
+    Frames(15);  // the panel in place
+    EXPECT_TRUE(Inside(tutorial.finger->srFinger->Bounds(), view));
+    EXPECT_FALSE(Overlap(ScreenRectOf(*tutorial.panel->Object().GetComponent<engine::RectTransform>()),
+                         ScreenRectOf(PictureBounds(target->Object()))))
+        << "the panel covers it";
+  }
+  // Nor does it lie over any station that takes taps on the first levels.
+  const engine::Rect panel = ScreenRectOf(*tutorial.panel->Object().GetComponent<engine::RectTransform>());
+  world.VisitAll(false, [&](const engine::SceneObject& o) {
+    if (auto* box = o.GetComponent<engine::BoxCollider2D>(); box && box->Enabled()) {
+      EXPECT_FALSE(Overlap(panel, ScreenRectOf(box->Bounds()))) << "the panel lies over " << o.Name();
+    }
+    return true;
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorLayout,
+                         ::testing::Values(Shape{"Phone16x9", {1280, 720}}, Shape{"Phone19x9", {1560, 720}},
+                                           Shape{"Tablet4x3", {1024, 768}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

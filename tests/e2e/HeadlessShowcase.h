@@ -42,7 +42,7 @@ inline std::unique_ptr<engine::SdlApp> OpenHeadlessShowcase(const std::filesyste
 }
 
 // SDL events for screen points (bottom-left origin, the engine's pixels), pushed in the window's
-// terms: top-left origin, mouse in pixels, fingers as fractions of the window.
+// terms: top-left origin, mouse in pixels, fingers as fractions of the window; and keys.
 struct DeviceEvents {
   engine::Vec2Int window;
 
@@ -54,6 +54,16 @@ struct DeviceEvents {
     e.tfinger.x = p.x / static_cast<float>(window.x);
     e.tfinger.y = 1 - p.y / static_cast<float>(window.y);
     e.tfinger.pressure = 1;
+    SDL_PushEvent(&e);
+  }
+  // A key pressed (repeat: held down, as the keyboard repeats it).
+  static void Key(SDL_Scancode scancode, SDL_Keycode sym, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.repeat = repeat;
+    e.key.keysym.scancode = scancode;
+    e.key.keysym.sym = sym;
     SDL_PushEvent(&e);
   }
   // `which` is SDL_TOUCH_MOUSEID for the mouse events SDL makes up from a touch.

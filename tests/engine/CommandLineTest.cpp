@@ -7,8 +7,10 @@ namespace {
 using engine::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
-  auto r = ParseCommandLine({"--headless", "--scene", "Game", "--level", "3", "--frames", "10", "--dt", "0.02",
-                             "--data-dir", "/tmp/d", "--screenshot", "out.png", "--window", "800x600", "--autoplay"});
+  auto r = ParseCommandLine(
+      {"--headless",     "--scene",    "Game",    "--level",      "3",       "--frames", "10",      "--dt",
+       "0.02",           "--data-dir", "/tmp/d",  "--screenshot", "out.png", "--window", "800x600", "--autoplay",
+       "--tap-interval", "0.25",       "--plays", "200"});
   ASSERT_EQ(r.error, "");
   const auto& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -21,12 +23,26 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.window.x, 800);
   EXPECT_EQ(o.window.y, 600);
   EXPECT_TRUE(o.autoplay);
+  EXPECT_FLOAT_EQ(o.tapInterval.value_or(0), 0.25f);
+  EXPECT_EQ(o.plays, 200);
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithAReason) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--frames"},        {"--frames", "ten"},   {"--frames", "0"},         {"--level", "-1"}, {"--dt", "0"},
-      {"--window", "800"}, {"--window", "10x10"}, {"--window", "800x600x2"}, {"--bogus"},       {"--scene", ""},
+      {"--frames"},
+      {"--frames", "ten"},
+      {"--frames", "0"},
+      {"--level", "-1"},
+      {"--dt", "0"},
+      {"--window", "800"},
+      {"--window", "10x10"},
+      {"--window", "800x600x2"},
+      {"--bogus"},
+      {"--scene", ""},
+      {"--tap-interval", "0"},
+      {"--tap-interval", "-1"},
+      {"--tap-interval", "fast"},
+      {"--plays", "0"},
   };
   for (const auto& args : bad) {
     SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
@@ -40,6 +56,7 @@ TEST(CommandLine, DefaultsSuitAWindowedRun) {
   EXPECT_EQ(o.window.x, 1280);
   EXPECT_EQ(o.window.y, 720);
   EXPECT_FALSE(o.frames.has_value());
+  EXPECT_FALSE(o.tapInterval.has_value()) << "the automatic player's own pace";
 }
 
 }  // namespace

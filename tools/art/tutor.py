@@ -75,5 +75,5 @@ def tutor_sprites():
     out = []
     for i in range(1, FRAMES + 1):
         out.append((f"ui/tutor_finger_{i}", FINGER_SIZE[0], FINGER_SIZE[1], lambda s, i=i: finger(s, i)))
-    out.append(("ui/tutor_panel", 780, 210, panel))
+    out.append(("ui/tutor_panel", 640, 230, panel))
     return out
