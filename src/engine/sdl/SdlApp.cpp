@@ -235,9 +235,16 @@ std::unique_ptr<SdlApp> SdlApp::Open(const AppSettings& settings) {
   SdlAudioOutput::SetMuted(false);
   app->_world->GetAppEvents().onFocusChanged.AddListener([](bool focused) { SdlAudioOutput::SetMuted(!focused); });
 #if defined(__EMSCRIPTEN__)
-  // The page shows which scene is up (document.body's data-scene), for its tests.
-  app->_world->AddSceneLoadedHandler(
-      [](const Scene& scene) { EM_ASM({ document.body.dataset.scene = UTF8ToString($0); }, scene.name.c_str()); });
+  // The page shows which scene is up and since when (document.body's data-scene and
+  // data-scene-at, in ms since the page began to load), for its tests.
+  app->_world->AddSceneLoadedHandler([](const Scene& scene) {
+    EM_ASM(
+        {
+          document.body.dataset.scene = UTF8ToString($0);
+          document.body.dataset.sceneAt = String(Math.round(performance.now()));
+        },
+        scene.name.c_str());
+  });
 #endif
   return app;
 }
