@@ -74,11 +74,12 @@ struct GameWorld {
   bool loaded = false;
 };
 
-// Plays until the busy state holds (each frame also handed to draw, when given); false when the
-// level never got there.
+// Plays until the busy state holds (each frame also handed to draw, when given), starting the
+// level again when it ends first; false when it never got there.
 bool PlayUntilBusy(engine::World& world, bench::GamePlay& play, const std::function<void()>& draw = {}) {
   for (float t = 0; t < kMaxSecondsToBusy; t += kDt) {
     if (play.Busy()) return true;
+    if (play.Over()) world.LoadSceneImmediate("Game");
     play.Step();
     world.Frame(kDt);
     if (draw) draw();
@@ -94,11 +95,12 @@ void Logic(const Options& o) {
     bench::Report(figure, "failed", "< 1 % of 16.7 ms", "the level never became busy");
     return;
   }
-  // Every busy frame until enough are timed (the bot keeps playing; other frames are not timed).
+  // Every busy frame until enough are timed (the bot keeps playing, the level starting again when
+  // it ends; other frames are not timed).
   std::vector<double> busy;
   long frames = 0;
   for (float t = 0; busy.size() < static_cast<std::size_t>(o.frames) && t < kMaxSecondsToBusy * 4; t += kDt) {
-    if (play.Over()) break;
+    if (play.Over()) game.world.LoadSceneImmediate("Game");
     const bool timed = play.Busy();
     play.Step();
     auto start = Clock::now();
@@ -179,25 +181,29 @@ class CapturingBackend : public engine::RenderBackend {
 
 // The backend's limit for one captured frame: the same triangles in the same order with the same
 // textures (uploaded once), converted once, drawn with one SDL_RenderGeometry call per run of draws
-// that share a texture.
+// that share a texture, blended where something can show through.
 class PlainSdl {
  public:
   PlainSdl(SDL_Renderer* renderer, const CapturingBackend& frame) : _renderer(renderer), _clear(frame.clearColor) {
     const engine::Bitmap* current = nullptr;
     for (const CapturingBackend::Draw& draw : frame.draws) {
       if (_calls.empty() || draw.bitmap != current) {
-        _calls.push_back({Texture(draw.bitmap), {}, {}});
+        auto [texture, opaque] = Texture(draw.bitmap);
+        _calls.push_back({texture, opaque, {}, {}});
         current = draw.bitmap;
       }
       Call& call = _calls.back();
       auto base = static_cast<int>(call.vertices.size());
-      for (const engine::Vertex& v : draw.vertices) call.vertices.push_back(ToSdl(v));
+      for (const engine::Vertex& v : draw.vertices) {
+        call.vertices.push_back(ToSdl(v));
+        call.opaque = call.opaque && call.vertices.back().color.a == 255;
+      }
       for (int i : draw.indices) call.indices.push_back(base + i);
       triangles += static_cast<int>(draw.indices.size() / 3);
     }
   }
   ~PlainSdl() {
-    for (auto& [bitmap, texture] : _textures) SDL_DestroyTexture(texture);
+    for (Upload& upload : _textures) SDL_DestroyTexture(upload.texture);
   }
   int Calls() const { return static_cast<int>(_calls.size()); }
   int triangles = 0;
@@ -206,16 +212,21 @@ class PlainSdl {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, Byte(_clear.r), Byte(_clear.g), Byte(_clear.b), Byte(_clear.a));
     SDL_RenderClear(_renderer);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    for (Call& c : _calls)
+    for (Call& c : _calls) {
+      // Blending only where something can show through, as the backend does.
+      SDL_BlendMode blend = c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+      if (c.texture) SDL_SetTextureBlendMode(c.texture, blend);
+      SDL_SetRenderDrawBlendMode(_renderer, blend);
       SDL_RenderGeometry(_renderer, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),
                          static_cast<int>(c.indices.size()));
+    }
     SDL_RenderPresent(_renderer);
   }
 
  private:
   struct Call {
     SDL_Texture* texture;
+    bool opaque;  // nothing can show through: an opaque texture (or none) under opaque colours
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
   };
@@ -225,22 +236,32 @@ class PlainSdl {
             {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
             {v.uv.x, v.uv.y}};
   }
-  SDL_Texture* Texture(const engine::Bitmap* bitmap) {
-    if (!bitmap) return nullptr;
-    for (auto& [b, t] : _textures)
-      if (b == bitmap) return t;
+  // The bitmap's texture, uploaded on first use, and whether every texel is opaque.
+  std::pair<SDL_Texture*, bool> Texture(const engine::Bitmap* bitmap) {
+    if (!bitmap) return {nullptr, true};
+    for (auto& [b, t, opaque] : _textures)
+      if (b == bitmap) return {t, opaque};
     SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap->Width(),
                                        bitmap->Height());
-    bitmap->UsePixels([&](const std::uint8_t* rgba) { SDL_UpdateTexture(t, nullptr, rgba, bitmap->Width() * 4); });
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    bool opaque = true;
+    bitmap->UsePixels([&](const std::uint8_t* rgba) {
+      SDL_UpdateTexture(t, nullptr, rgba, bitmap->Width() * 4);
+      for (std::size_t i = 3; i < static_cast<std::size_t>(bitmap->Width()) * bitmap->Height() * 4; i += 4)
+        opaque = opaque && rgba[i] == 255;
+    });
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    _textures.emplace_back(bitmap, t);
-    return t;
+    _textures.push_back({bitmap, t, opaque});
+    return {t, opaque};
   }
   SDL_Renderer* _renderer;
   engine::Color _clear;
   std::vector<Call> _calls;
-  std::vector<std::pair<const engine::Bitmap*, SDL_Texture*>> _textures;
+  struct Upload {
+    const engine::Bitmap* bitmap;
+    SDL_Texture* texture;
+    bool opaque;
+  };
+  std::vector<Upload> _textures;
 };
 
 void Frame(const Options& o) {
@@ -421,6 +442,7 @@ void Memory(const Options& o) {
   bench::GamePlay play(world);
   long frame = 0;
   auto step = [&] {
+    if (game && play.Over()) world.LoadSceneImmediate("Game");
     if (game) play.Step();
     world.Frame(kDt);
     // Drawn often enough that every picture of the way there is uploaded.

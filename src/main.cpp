@@ -84,6 +84,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string first = StartScene(parsed.options);
+  if (parsed.options.autoplay && !autoplay::CanPlayFrom(first)) {
+    std::cerr << "icecream: the automatic player plays from the intro, the menu or the game, not '" << first << "'\n";
+    return 2;
+  }
   if (!world.LoadSceneImmediate(first)) {
     std::cerr << "icecream: no scene named '" << first << "'\n";
     return 2;

@@ -1,6 +1,7 @@
 #include "app/KTWIceCreamObjective.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/KCICGameController.h"
 #include "app/KCICObjectiveText.h"
@@ -47,6 +48,12 @@ void KTWIceCreamObjective::Show(std::function<void()> onDone) {
   Place(0);
 }
 
+void KTWIceCreamObjective::Hide(std::function<void()> onDone) {
+  if (onDone) _onDone = std::move(onDone);
+  if (_phase == Phase::Idle || _phase == Phase::Out) return;
+  Enter(Phase::Out);
+}
+
 void KTWIceCreamObjective::Enter(Phase phase) {
   _phase = phase;
   _elapsed = 0;
@@ -84,7 +91,8 @@ void KTWIceCreamObjective::Finish() {
   _phase = Phase::Idle;
   Object().SetActive(false);
   PlaySfx("go");
-  if (auto onDone = std::move(_onDone)) onDone();
+  if (auto onDone = std::exchange(_onDone, nullptr)) onDone();
+  if (OnDone) OnDone();
 }
 
 void KTWIceCreamObjective::PlaySfx(const char* name) {

@@ -28,6 +28,8 @@ class KCICGameController;
 
 class KTWIceCreamObjective : public engine::Component {
  public:
+  std::function<void()> OnDone;  // the banner has left: play may start
+
   // designer-set
   engine::Image* bg = nullptr;
   float durationShow = 1.5f;
@@ -47,7 +49,10 @@ class KTWIceCreamObjective : public engine::Component {
   static constexpr float kSwing = 200;
 
   void Init(KCICGameController& gc, const KCIceCreamLevelModel& level);
-  void Show(std::function<void()> onDone);
+  // Drops in, stays durationShow seconds and leaves; then onDone and OnDone.
+  void Show(std::function<void()> onDone = {});
+  // Leaves now (from wherever the banner is in its stay); onDone replaces the waiting one.
+  void Hide(std::function<void()> onDone = {});
   bool IsShowing() const { return _phase != Phase::Idle; }
 
   void Update(float dt) override;

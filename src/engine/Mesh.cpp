@@ -1,6 +1,7 @@
 #include "engine/Mesh.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 namespace {
@@ -15,19 +16,29 @@ Vec2 RimPoint(Rect rect, float degrees) {
   return rect.Center() + dir * t;
 }
 
-// Sweep positions (0..sweep degrees past the start) at which the rim meets a corner, in order;
-// the fan needs a vertex there, between corners the rim is a straight edge.
-std::vector<float> CornersWithin(Rect rect, RadialFill fill, float sweep) {
+// The sweep positions (0..sweep degrees past the start) where the fan needs a rim vertex, in
+// order: both ends and every corner the rim meets between them; between corners the rim is a
+// straight edge. A fixed array: patience rings and timers fill every frame.
+struct RimStops {
+  std::array<float, 6> at{};
+  int count = 0;
+};
+
+RimStops RimStopsOf(Rect rect, RadialFill fill, float sweep) {
   float corner = std::atan2(rect.h, rect.w) * kRad2Deg;
   float sign = fill.clockwise ? -1.0f : 1.0f;
-  std::vector<float> out;
+  RimStops stops;
+  stops.at[stops.count++] = 0;
   for (float angle : {corner, 180 - corner, 180 + corner, 360 - corner}) {
     float s = std::fmod(sign * (angle - fill.startAngle), 360.0f);
     if (s < 0) s += 360;
-    if (s > kEpsilon && s < sweep - kEpsilon) out.push_back(s);
+    if (!(s > kEpsilon && s < sweep - kEpsilon)) continue;
+    int i = stops.count++;  // kept in order as it grows: at most four corners
+    for (; i > 1 && stops.at[i - 1] > s; --i) stops.at[i] = stops.at[i - 1];
+    stops.at[i] = s;
   }
-  std::sort(out.begin(), out.end());
-  return out;
+  stops.at[stops.count++] = sweep;
+  return stops;
 }
 
 }  // namespace
@@ -98,14 +109,12 @@ void Mesh::AddRadialFill(Rect local, const Affine2& toScreen, UVRect uv, Color c
   float sweep = std::min(fill.degrees, 360.0f);
   if (sweep <= 0 || local.w <= 0 || local.h <= 0) return;
   float sign = fill.clockwise ? -1.0f : 1.0f;
-  std::vector<float> rim = CornersWithin(local, fill, sweep);
-  rim.insert(rim.begin(), 0.0f);
-  rim.push_back(sweep);
+  const RimStops rim = RimStopsOf(local, fill, sweep);
 
   int centre = AddVertex(local.Center(), local, toScreen, uv, color);
   int previous = -1;
-  for (float s : rim) {
-    int v = AddVertex(RimPoint(local, fill.startAngle + sign * s), local, toScreen, uv, color);
+  for (int i = 0; i < rim.count; ++i) {
+    int v = AddVertex(RimPoint(local, fill.startAngle + sign * rim.at[i]), local, toScreen, uv, color);
     if (previous >= 0) indices.insert(indices.end(), {centre, previous, v});
     previous = v;
   }

@@ -115,11 +115,17 @@ class SceneObject {
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
+    ForEachComponentInChildren<T>(includeInactive, [&](T& t) { out.push_back(&t); });
+    return out;
+  }
+  // Calls visit with each live T of this object and its descendants, in the order above; builds
+  // no list. visit must not add or remove components or objects.
+  template <class T, class F>
+  void ForEachComponentInChildren(bool includeInactive, F&& visit) const {
     VisitSubtree(includeInactive, [&](const SceneObject& o) {
-      o.ForEachComponent<T>([&](T& t) { out.push_back(&t); });
+      o.ForEachComponent<T>(visit);
       return true;
     });
-    return out;
   }
   // This object first, then its ancestors.
   template <class T>

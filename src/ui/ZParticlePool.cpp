@@ -11,16 +11,13 @@ namespace Zelmo::TwoDee {
 
 // --- ZParticleObject ------------------------------------------------------------------------
 
-std::vector<engine::ParticleEffect*> ZParticleObject::Systems() const {
-  return _particle->Object().GetComponentsInChildren<engine::ParticleEffect>(true);
-}
-
+// The effect's systems are visited in place: IsPlaying is asked every frame a copy is out.
 void ZParticleObject::PlayAll() {
-  for (engine::ParticleEffect* system : Systems()) system->Play();
+  _particle->Object().ForEachComponentInChildren<engine::ParticleEffect>(true, [](auto& system) { system.Play(); });
 }
 
 void ZParticleObject::StopAll() {
-  for (engine::ParticleEffect* system : Systems()) system->Stop(true);
+  _particle->Object().ForEachComponentInChildren<engine::ParticleEffect>(true, [](auto& system) { system.Stop(true); });
 }
 
 void ZParticleObject::InitPoolObject(Generic::ZObjectPool& pool) {
@@ -52,9 +49,10 @@ void ZParticleObject::UpdateObject(float) {
 }
 
 bool ZParticleObject::IsPlaying() const {
-  for (engine::ParticleEffect* system : Systems())
-    if (system->IsPlaying()) return true;
-  return false;
+  bool playing = false;
+  _particle->Object().ForEachComponentInChildren<engine::ParticleEffect>(
+      true, [&](const engine::ParticleEffect& system) { playing = playing || system.IsPlaying(); });
+  return playing;
 }
 
 engine::Vec3 ZParticleObject::Position() const { return _particle->Object().Position(); }

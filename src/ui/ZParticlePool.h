@@ -51,7 +51,6 @@ class ZParticleObject : public Generic::IPoolObject {
   engine::ParticleEffect& Particle() const { return *_particle; }
 
  private:
-  std::vector<engine::ParticleEffect*> Systems() const;
   void PlayAll();
   void StopAll();
 

@@ -95,6 +95,31 @@ TEST_F(SdlRenderBackendTest, SpritesAppearWhereTheCameraPutsThem) {
   for (auto [x, y] : {std::pair{5, 5}, {315, 175}, {160, 150}}) EXPECT_PRED2(Near, At(x, y), background);
 }
 
+TEST_F(SdlRenderBackendTest, WhatCanShowThroughIsBlendedWhateverElseDrawsUnblended) {
+  // Opaque pictures under opaque colours are drawn without blending; one picture can be drawn both
+  // ways in a frame, and a see-through picture or colour always blends.
+  auto white = draw_test::SolidSprite(Color::White());
+  struct Case {
+    const char* name;
+    std::shared_ptr<engine::Sprite> sprite;
+    float alpha;
+    Rgba expected;
+  };
+  const Rgba half{(255 + 0x20) / 2, (255 + 0x40) / 2, (255 + 0x60) / 2, 255};
+  const Case cases[] = {
+      {"opaque", white, 1, {255, 255, 255, 255}},
+      {"the same picture faded", white, 0.5f, half},
+      {"a see-through picture", draw_test::SolidSprite(Color::White().WithAlpha(0.5f)), 1, half},
+  };
+  float x = -6;
+  for (const Case& c : cases) AddSprite(c.name, c.sprite, {x += 3, 0, 0})->color = Color::White().WithAlpha(c.alpha);
+  DrawAndRead();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_PRED2(Near, At(160 + (i - 1) * 54, 90), cases[i].expected);
+  }
+}
+
 TEST_F(SdlRenderBackendTest, FilledGaugeShowsOnlyItsFilledPart) {
   auto bar = std::make_shared<engine::Sprite>("bar", draw_test::SolidSprite(Color::Hex(0xFFFF00))->SharedBitmap(),
                                               engine::Vec2{400, 100});

@@ -89,10 +89,10 @@ void SdlRenderBackend::BeginFrame(Color clear) {
   SDL_RenderClear(_renderer);
 }
 
-SDL_Texture* SdlRenderBackend::TextureFor(const Bitmap& bitmap) {
+SdlRenderBackend::Upload* SdlRenderBackend::TextureFor(const Bitmap& bitmap) {
   if (auto it = _textures.find(bitmap.Id()); it != _textures.end()) {
     it->second.lastFrame = _frame;
-    return it->second.texture;
+    return &it->second;
   }
   SDL_Texture* texture =
       SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height());
@@ -100,20 +100,27 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Bitmap& bitmap) {
     LogError(std::string("cannot create a texture: ") + SDL_GetError());
     return nullptr;
   }
-  bitmap.UsePixels([&](const std::uint8_t* rgba) { SDL_UpdateTexture(texture, nullptr, rgba, bitmap.Width() * 4); });
+  bool opaque = true;
+  bitmap.UsePixels([&](const std::uint8_t* rgba) {
+    SDL_UpdateTexture(texture, nullptr, rgba, bitmap.Width() * 4);
+    const std::size_t bytes = static_cast<std::size_t>(bitmap.Width()) * bitmap.Height() * 4;
+    for (std::size_t i = 3; i < bytes && opaque; i += 4) opaque = rgba[i] == 255;
+  });
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  _textures.emplace(bitmap.Id(), Upload{texture, _frame});
-  return texture;
+  return &_textures.emplace(bitmap.Id(), Upload{texture, _frame, opaque}).first->second;
 }
 
 void SdlRenderBackend::DrawTriangles(const Bitmap* bitmap, std::span<const Vertex> vertices,
                                      std::span<const int> indices) {
   if (vertices.empty() || indices.empty()) return;
   SDL_Texture* texture = nullptr;
+  bool opaque = true;
   if (bitmap) {
-    texture = TextureFor(*bitmap);
-    if (!texture) return;
+    Upload* upload = TextureFor(*bitmap);
+    if (!upload) return;
+    texture = upload->texture;
+    opaque = upload->opaque;
   }
   float height = static_cast<float>(_outputHeight > 0 ? _outputHeight : OutputSize().y);
   _vertices.resize(vertices.size());
@@ -122,6 +129,7 @@ void SdlRenderBackend::DrawTriangles(const Bitmap* bitmap, std::span<const Verte
     _vertices[i] = {{v.position.x, height - v.position.y},
                     {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                     {v.uv.x, v.uv.y}};
+    opaque = opaque && _vertices[i].color.a == 255;
   }
   if (texture && _software) {
     LargeTriangleSplitter splitter(_vertices, std::max(bitmap->Width(), bitmap->Height()));
@@ -130,7 +138,9 @@ void SdlRenderBackend::DrawTriangles(const Bitmap* bitmap, std::span<const Verte
       indices = _indices;
     }
   }
-  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (texture) SDL_SetTextureBlendMode(texture, blend);
+  SDL_SetRenderDrawBlendMode(_renderer, blend);
   if (SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), indices.data(),
                          static_cast<int>(indices.size())) != 0)
     LogError(std::string("drawing failed: ") + SDL_GetError());

@@ -4,7 +4,9 @@
 // (a bitmap that makes its pixels on demand decodes them for the upload and keeps no copy);
 // textures not drawn for a while are dropped, so short-lived bitmaps (rendered text) do not pile
 // up, and come back by a fresh upload if drawn again. Engine y-up screen pixels are flipped to SDL's
-// y-down here.
+// y-down here. Triangles that cannot let anything show through (an opaque texture, or none, under
+// opaque vertex colours) are drawn without blending, which gives the same pixels for less work per
+// pixel (the painted background covers the whole screen).
 #include <SDL.h>
 
 #include <cstdint>
@@ -39,8 +41,9 @@ class SdlRenderBackend : public RenderBackend {
   struct Upload {
     SDL_Texture* texture;
     long lastFrame;
+    bool opaque;  // every texel's alpha is full
   };
-  SDL_Texture* TextureFor(const Bitmap& bitmap);
+  Upload* TextureFor(const Bitmap& bitmap);
   void DropIdleTextures();
 
   SDL_Renderer* _renderer;
