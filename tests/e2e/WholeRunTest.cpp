@@ -209,6 +209,8 @@ TEST_F(WholeRun, FromTheIntroThroughTwoLevelsToAnUpgradeAndTheMusicOffAllKeptFor
   EXPECT_GE(coinsBeforeUpgrade, upgradeCost) << "the coins won pay for it";
   const int coins = Data().Coins();
   EXPECT_EQ(coins, coinsBeforeUpgrade - upgradeCost);
+  // The player holds a hook in the program's world: it goes first.
+  player.reset();
   app.reset();
 
   // The program started again over the same folder.
