@@ -94,6 +94,8 @@ class World {
   int SceneCount() const { return static_cast<int>(_scenes.size()); }
   // Every registered scene, in registration order.
   std::vector<Scene> RegisteredScenes() const;
+  // Scene loads so far: what a caller keeps of a scene's objects is valid while it stays the same.
+  std::uint64_t SceneLoads() const { return _sceneLoads; }
   // Called after each load, with the loaded scene.
   HookId AddSceneLoadedHandler(std::function<void(const Scene&)> handler);
   void RemoveSceneLoadedHandler(HookId id);
@@ -169,6 +171,7 @@ class World {
   std::map<std::string, Prefab> _prefabs;
   std::vector<SceneEntry> _scenes;
   Scene _activeScene;
+  std::uint64_t _sceneLoads = 0;
   std::optional<std::string> _pendingScene;
   std::vector<std::pair<HookId, std::function<void(const Scene&)>>> _sceneLoaded;
   std::vector<std::unique_ptr<FrameHook>> _frameHooks;

@@ -286,7 +286,7 @@ void SdlApp::PumpEvents() {
         if (e.key.repeat) break;
         if (IsBackKey(e.key.keysym)) {
           _world->GetAppEvents().RequestBack();
-          if (_world->GetAppEvents().IsQuitRequested()) _quit = true;
+          if (QuitRequested()) _quit = true;
         }
         if (e.key.keysym.scancode == SDL_SCANCODE_F11) _impl->ToggleFullscreen();
         break;
@@ -334,6 +334,15 @@ void SdlApp::PresentFrame() {
   }
 }
 
+bool SdlApp::QuitRequested() const {
+#if defined(__EMSCRIPTEN__)
+  // A page cannot close itself: in a browser the game goes on (Stop still ends the loop).
+  return false;
+#else
+  return _world->GetAppEvents().IsQuitRequested();
+#endif
+}
+
 bool SdlApp::Step(const std::function<void(World&, long frame)>& beforeFrame) {
   const CommandLine& o = _impl->settings.options;
   PumpEvents();
@@ -347,7 +356,7 @@ bool SdlApp::Step(const std::function<void(World&, long frame)>& beforeFrame) {
   }
   if (beforeFrame) beforeFrame(*_world, _impl->frame);
   _world->Frame(dt);
-  if (_world->GetAppEvents().IsQuitRequested()) _quit = true;
+  if (QuitRequested()) _quit = true;
   PresentFrame();
   if (_impl->frame == 0) ReportFirstFrame();
   ++_impl->frame;
@@ -359,14 +368,16 @@ int SdlApp::Run(const std::function<void(World&, long frame)>& beforeFrame) {
   const long frameLimit = o.frames.value_or(o.headless && !o.autoplay ? 1 : 0);
   _impl->last = SDL_GetPerformanceCounter();
 #if defined(__EMSCRIPTEN__)
-  // In a browser the page's animation frame runs the loop, and a page never quits: this does not
-  // return (the app lives on in the heap).
+  // In a browser the page's animation frame runs the loop and this does not return: the app lives
+  // on in the heap, and beforeFrame must not refer to the caller's stack.
   if (!o.headless) {
     _impl->beforeFrame = beforeFrame;
     emscripten_set_main_loop_arg(
         [](void* self) {
           auto* app = static_cast<SdlApp*>(self);
-          app->Step(app->_impl->beforeFrame);
+          if (app->Step(app->_impl->beforeFrame)) return;
+          app->_world->GetAppEvents().Quit();
+          emscripten_cancel_main_loop();
         },
         this, 0, /*simulate_infinite_loop=*/1);
   }
