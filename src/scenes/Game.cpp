@@ -1,6 +1,8 @@
 #include "scenes/Game.h"
 
 #include "app/KCICGameController.h"
+#include "app/KCICGameTutorPanel.h"
+#include "app/KCICGameTutorial.h"
 #include "audio/KuvSceneSfxManager.h"
 #include "cook/KuvCookHudIconObjective.h"
 #include "cook/KuvCookHudRadialProgress.h"
@@ -428,18 +430,22 @@ class LevelSetUp : public engine::Component {
 // the scene's controllers take any position.
 class MirrorWhenLeftHanded : public engine::Component {
  public:
-  MirrorWhenLeftHanded(SceneObject& stand, SceneObject& hud, SceneObject* jar)
-      : _stand(&stand), _hud(&hud), _jar(jar) {}
+  MirrorWhenLeftHanded(SceneObject& stand, SceneObject& hud, Kuv::Cook::IceCream::KCICGameController& gc)
+      : _stand(&stand), _hud(&hud), _gc(&gc) {}
   void Awake() override {
     auto* engineObject = Zelmo::Core::ZEngine::Instance();
     auto* comfort = engineObject ? engineObject->GetSystem<Kuv::Cook::IceCream::IComfortSettings>(false) : nullptr;
-    if (comfort && comfort->IsMirrored().Value()) MirrorGameLayout(*_stand, *_hud, {_jar});
+    if (!comfort || !comfort->IsMirrored().Value()) return;
+    // The lesson's text box moves to the side the stations left, so it covers none of them.
+    auto* tutor = _gc->gameTutorial ? _gc->gameTutorial->panel : nullptr;
+    MirrorGameLayout(*_stand, *_hud, {_gc->candyJar ? &_gc->candyJar->Object() : nullptr},
+                     {tutor ? &tutor->Object() : nullptr});
   }
 
  private:
   SceneObject* _stand;
   SceneObject* _hud;
-  SceneObject* _jar;
+  Kuv::Cook::IceCream::KCICGameController* _gc;
 };
 
 }  // namespace
@@ -500,8 +506,7 @@ void BuildGame(engine::World& world) {
 
   auto* starter = world.CreateObject("SceneStarter")->AddComponent<Zelmo::Core::SceneStarter>();
   starter->m_sceneControllerObjs = {AddSceneSounds(world), AddParticlePool(world), controllerObj};
-  world.CreateObject("Handedness")
-      ->AddComponent<MirrorWhenLeftHanded>(*stand, *canvas, gc->candyJar ? &gc->candyJar->Object() : nullptr);
+  world.CreateObject("Handedness")->AddComponent<MirrorWhenLeftHanded>(*stand, *canvas, *gc);
 }
 
 std::vector<Kuv::Cook::ServeIcon> ServeIcons(engine::Resources& resources) {

@@ -22,12 +22,15 @@ void MirrorRect(engine::RectTransform& rect) {
 }  // namespace
 
 void MirrorGameLayout(engine::SceneObject& stand, engine::SceneObject& hudCanvas,
-                      std::initializer_list<engine::SceneObject*> worldObjects) {
+                      std::initializer_list<engine::SceneObject*> worldObjects,
+                      std::initializer_list<engine::SceneObject*> uiObjects) {
   for (std::size_t i = 0; i < stand.ChildCount(); ++i) MirrorX(*stand.Child(i));
   for (engine::SceneObject* o : worldObjects)
     if (o) MirrorX(*o);
   for (std::size_t i = 0; i < hudCanvas.ChildCount(); ++i)
     if (auto* rect = hudCanvas.Child(i)->GetComponent<engine::RectTransform>()) MirrorRect(*rect);
+  for (engine::SceneObject* o : uiObjects)
+    if (auto* rect = o ? o->GetComponent<engine::RectTransform>() : nullptr) MirrorRect(*rect);
 }
 
 }  // namespace scenes

@@ -8,8 +8,10 @@ namespace scenes {
 
 // Mirrors, left for right around the middle of the screen, the world position of each object
 // given and of every child of the stand, and the anchors, pivot and offset of every child of the
-// heads-up canvas. Done while the scene is built, before its controllers read any position.
+// heads-up canvas and of each UI object given. Done while the scene wakes, before its
+// controllers read any position.
 void MirrorGameLayout(engine::SceneObject& stand, engine::SceneObject& hudCanvas,
-                      std::initializer_list<engine::SceneObject*> worldObjects);
+                      std::initializer_list<engine::SceneObject*> worldObjects,
+                      std::initializer_list<engine::SceneObject*> uiObjects = {});
 
 }  // namespace scenes

@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "GamePlayTest.h"
+#include "app/KCICGameTutorPanel.h"
+#include "app/KCICGameTutorial.h"
 #include "cook/KuvCookHudIconObjective.h"
 #include "cook/KuvCookHudTimer.h"
 #include "engine/FileIO.h"
@@ -37,6 +39,7 @@ TEST_F(ComfortPlay, ARelaxedLevelAtTheSlowestSpeedWithTheLeftHandedLayoutIsWon) 
   };
   EXPECT_EQ(anchorX(*Gc()->hudCantAngry), 0);
   EXPECT_EQ(anchorX(*Gc()->hudServe), 1);
+  EXPECT_EQ(anchorX(*Gc()->gameTutorial->panel), 0) << "the lesson's box covers no station";
   EXPECT_TRUE(Banner().txtRelaxed->Object().ActiveSelf());
   EXPECT_FALSE(Banner().txtObjectiveSubtitle->Object().ActiveSelf());
 
