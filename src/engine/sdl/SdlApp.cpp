@@ -162,6 +162,16 @@ struct SdlApp::Impl {
   }
   void ReleaseFinger(SDL_FingerID finger) { std::replace(fingers.begin(), fingers.end(), finger, SDL_FingerID(-1)); }
 
+  // Output pixels per inch of the window's display, 0 when the display does not say (or there is
+  // no window to ask about: headless runs keep the default, so they behave the same everywhere).
+  float Dpi() const {
+    float ddpi = 0;
+    if (!window || settings.options.headless) return 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) != 0 || ddpi <= 0) return 0;
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    return ddpi * static_cast<float>(OutputSize().x) / static_cast<float>(std::max(ww, 1));
+  }
   Vec2Int OutputSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
@@ -231,6 +241,7 @@ std::unique_ptr<SdlApp> SdlApp::Open(const AppSettings& settings) {
 
   std::unique_ptr<SdlApp> app(new SdlApp(std::move(impl)));
   app->_world = std::make_unique<World>(WorldOptions{settings.assetDir, dataDir, app->_impl->OutputSize()});
+  app->_world->SetDpi(app->_impl->Dpi());
   app->_world->SetAudio(OpenAudioOutput(headless));
   SdlAudioOutput::SetMuted(false);
   app->_world->GetAppEvents().onFocusChanged.AddListener([](bool focused) { SdlAudioOutput::SetMuted(!focused); });
