@@ -209,6 +209,7 @@ TEST_F(WholeRun, FromTheIntroThroughTwoLevelsToAnUpgradeAndTheMusicOffAllKeptFor
   EXPECT_GE(coinsBeforeUpgrade, upgradeCost) << "the coins won pay for it";
   const int coins = Data().Coins();
   EXPECT_EQ(coins, coinsBeforeUpgrade - upgradeCost);
+  player.reset();  // it holds a hook in the world, which goes with the program
   app.reset();
 
   // The program started again over the same folder.
