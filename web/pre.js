@@ -1,11 +1,25 @@
-// Runs inside the program's module before it starts: keeps the data folder in the browser's
-// storage, answers the program's web requests with fetch, opens addresses in a new tab, starts the
+// Runs inside the program's module before it starts: runs one copy at a time, keeps the data
+// folder in the browser's storage, answers the program's web requests with fetch, opens addresses in a new tab, starts the
 // sound on the first tap, and passes the page address's options to the program.
 
 // The data folder (/data) is an IndexedDB-backed folder. It is read back before main() runs;
 // every change the program reports is copied back, one copy at a time, with a last one for
 // whatever changed during a copy.
 Module.preRun = Module.preRun || [];
+// One copy of the game per browser profile, as on the desktop one per data folder: a second tab
+// would write its older state over the first one's saves. The lock is held while the page lives.
+Module.preRun.push(function () {
+  if (!navigator.locks) return;
+  addRunDependency('icecream-lock');
+  navigator.locks.request('icecream-data', { ifAvailable: true }, function (lock) {
+    if (!lock) {
+      if (Module.icecreamAlreadyOpen) Module.icecreamAlreadyOpen();
+      return undefined;
+    }
+    removeRunDependency('icecream-lock');
+    return new Promise(function () {});
+  });
+});
 Module.preRun.push(function () {
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
@@ -48,10 +62,10 @@ Module.icecreamFetch = function (id, url, maxBytes, timeoutMs) {
     var length = bytes ? bytes.length : 0;
     var body = _malloc(length + 1);
     if (length) HEAPU8.set(bytes, body);
-    _icecream_fetch_done(id, outcome, status, body, length);
+    Module['_icecream_fetch_done'](id, outcome, status, body, length);
     _free(body);
   }
-  fetch(url, { signal: abort.signal, redirect: 'follow', credentials: 'omit' })
+  return fetch(url, { signal: abort.signal, redirect: 'follow', credentials: 'omit' })
     .then(function (response) {
       var declared = Number(response.headers.get('Content-Length') || 0);
       if (declared > maxBytes) {

@@ -31,7 +31,10 @@ void KCICGameController::InitSceneController(Zelmo::Core::ISceneStarter& sceneSt
       sceneStarter.OnStartSceneController().Add([this](Zelmo::Core::ISceneStarter&) { OnSceneStart(); });
   _shellSubscriptions += IsGameOver().Subscribe([this](const bool& over) { OnGameOver(over); });
   if (screenEnd) screenEnd->Init(*this);
-  if (screenObjective) screenObjective->Init(*this, CurLevel());
+  if (screenObjective) {
+    screenObjective->Init(*this, CurLevel());
+    screenObjective->OnDone = [this] { StartGame(); };
+  }
   if (screenPause) {
     screenPause->Init(*this);
     _shellSubscriptions += IsPaused().Subscribe([this](const bool& paused) {
@@ -81,7 +84,7 @@ void KCICGameController::StartWhenUncovered() {
   if (_ads && _ads->IsShowingFullScreen()) return;
   _startPending = false;
   if (!screenObjective) return StartGame();
-  screenObjective->Show([this] { StartGame(); });
+  screenObjective->Show();
 }
 
 void KCICGameController::Update(float dt) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "app/KCICEndingWidgets.h"
 #include "app/KCICGameController.h"
@@ -16,6 +17,8 @@
 #include "game/KuvCookOven.h"
 #include "gamedata/KCICSystem.h"
 #include "scenes/Game.h"
+#include "scenes/Intro.h"
+#include "scenes/Menu.h"
 #include "scenes/Scenes.h"
 
 namespace autoplay {
@@ -91,6 +94,10 @@ std::string LevelResult::Json() const {
 
 std::string StartScene(bool oneLevel) { return oneLevel ? scenes::kGame : scenes::FirstScene(); }
 
+bool CanPlayFrom(const std::string& scene) {
+  return scene == scenes::kIntro || scene == scenes::kMenu || scene == scenes::kGame;
+}
+
 std::string LevelResult::Pressure() const {
   char text[96];
   std::snprintf(text, sizeof text, "least patience %.2f, candies %d, taps %d", leastPatience, candies, taps);
@@ -98,14 +105,17 @@ std::string LevelResult::Pressure() const {
 }
 
 AutoPlayer::AutoPlayer(engine::World& world, Options options, TapFn tap)
-    : _world(&world), _options(std::move(options)), _tap(std::move(tap)) {
-  _sceneLoadedHook = world.AddSceneLoadedHandler([this](const engine::Scene&) {
-    _gc = nullptr;
-    _gcLooked = false;
-  });
-}
+    : _world(&world), _options(std::move(options)), _sceneLoads(world.SceneLoads()), _tap(std::move(tap)) {}
 
-AutoPlayer::~AutoPlayer() { _world->RemoveSceneLoadedHandler(_sceneLoadedHook); }
+// A counter rather than a scene-load handler, so that the player may outlive its world.
+void AutoPlayer::FollowScene() {
+  if (_world->SceneLoads() == _sceneLoads) return;
+  _sceneLoads = _world->SceneLoads();
+  _gc = nullptr;
+  _gcLooked = false;
+  _upgradeCoins = -1;
+  _failedUpgrades = 0;
+}
 
 KCICGameController* AutoPlayer::GameController() {
   // Searching the scene every frame would cost more than the rest of the player.
@@ -137,11 +147,11 @@ void AutoPlayer::Tap(const engine::SceneObject& target) {
 
 void AutoPlayer::Step() {
   if (_done) return;
+  FollowScene();
   if (const engine::SceneObject* second = std::exchange(_secondTap, nullptr)) return Tap(*second);
-  if (const engine::SceneObject* close = CoverCloseButton(*_world)) {
-    if (TapDue()) Tap(*close);
-    return;
-  }
+  // Only when a tap is due: the search walks the whole scene.
+  if (TapDue())
+    if (const engine::SceneObject* close = CoverCloseButton(*_world)) return Tap(*close);
   if (auto* gc = GameController()) {
     Watch(*gc);
     if (_done || !TapDue()) return;
@@ -149,7 +159,14 @@ void AutoPlayer::Step() {
     return;
   }
   if (_options.singleLevel || !TapDue()) return;
-  MenuTap tap = NextMenuTap(*_world, _options.buyUpgrades);
+  MenuTap tap = NextMenuTap(*_world, _options.buyUpgrades && _failedUpgrades < kUpgradeTries);
+  if (tap && std::string_view(tap.what) == kUpgradeTap) {
+    // An upgrade button that takes the tap and buys nothing would hold the player in the menu.
+    const KCICSystem* data = GameData();
+    const int coins = data ? data->Coins() : 0;
+    if (_upgradeCoins == coins) ++_failedUpgrades;
+    _upgradeCoins = coins;
+  }
   if (tap) Tap(*tap.target);
   Looked(static_cast<bool>(tap));
 }

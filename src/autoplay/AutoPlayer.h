@@ -7,7 +7,6 @@
 // of game time.
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +52,8 @@ struct LevelResult {
 
 // Where the automatic player starts: the game scene for one level, else where the game starts.
 std::string StartScene(bool oneLevel);
+// Whether the player knows its way on from this scene (elsewhere it would wait for ever).
+bool CanPlayFrom(const std::string& scene);
 
 class AutoPlayer {
  public:
@@ -78,9 +79,6 @@ class AutoPlayer {
 
   // Taps go into the world's input, or to tap when one is given (device events).
   AutoPlayer(engine::World& world, Options options, TapFn tap = {});
-  ~AutoPlayer();
-  AutoPlayer(const AutoPlayer&) = delete;
-  AutoPlayer& operator=(const AutoPlayer&) = delete;
 
   void Step();
   // The chosen level has ended, the last level is won, or a level was lost too often.
@@ -120,13 +118,19 @@ class AutoPlayer {
 
   // The game scene's controller, looked up once per scene load.
   Kuv::Cook::IceCream::KCICGameController* GameController();
+  // Forgets what belonged to the last scene once another has loaded.
+  void FollowScene();
 
   engine::World* _world;
   Options _options;
-  std::uint64_t _sceneLoadedHook = 0;
+  std::uint64_t _sceneLoads = 0;
   Kuv::Cook::IceCream::KCICGameController* _gc = nullptr;
   bool _gcLooked = false;
   TapFn _tap;
+  // Upgrade taps in this menu visit that bought nothing: after a few the player stops trying.
+  static constexpr int kUpgradeTries = 2;
+  int _upgradeCoins = -1;
+  int _failedUpgrades = 0;
   double _lastTap = -1e9;
   double _nextLook = 0;
   const engine::SceneObject* _secondTap = nullptr;  // the second half of a double tap, next frame

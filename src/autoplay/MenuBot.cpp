@@ -57,7 +57,7 @@ MenuTap UpgradeTap(engine::World& world, KTWMenuPopInfo& pop, const UpgradeChoic
   for (KTWMenuPopInfoItem* item : tab->Items()) {
     if (!Zelmo::StringExt::CompareStandard(item->Id(), choice.id)) continue;
     if (!item->IsSelected() || details->Id() != item->Id()) return At(*item, "upgrade item");
-    if (details->btnUpgrade && details->btnUpgrade->IsActiveInHierarchy()) return At(*details->btnUpgrade, "upgrade");
+    if (details->btnUpgrade && details->btnUpgrade->IsActiveInHierarchy()) return At(*details->btnUpgrade, kUpgradeTap);
   }
   return {};
 }

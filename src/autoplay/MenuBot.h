@@ -21,6 +21,9 @@ struct UpgradeChoice {
 std::optional<UpgradeChoice> NextUpgrade(const Kuv::Cook::KuvCookIceCreamGameConfig& config,
                                          const Kuv::Cook::KCIceCreamProgressModel& progress, int coins, int levelIdx);
 
+// What a tap on an upgrade button is called in MenuTap::what.
+inline constexpr const char* kUpgradeTap = "upgrade";
+
 struct MenuTap {
   const engine::SceneObject* target = nullptr;
   const char* what = "";

@@ -8,6 +8,7 @@
 #endif
 
 #include <cerrno>
+#include <functional>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -119,6 +120,9 @@ bool ClearTemporaryPath(const fs::path& temp) {
 
 bool WriteFileAtomic(const fs::path& path, std::string_view content) {
   std::error_code ec;
+  // A file that already holds the content is on disk as wanted: writing and syncing it again
+  // would only cost time (a save writes several files, most of them unchanged).
+  if (!fs::is_symlink(path, ec) && ReadRegularFile(path, content.size()).bytes == content) return true;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   fs::path temp = path;
   temp += ".tmp";
@@ -138,14 +142,16 @@ bool WriteFileAtomic(const fs::path& path, std::string_view content) {
   return true;
 }
 
-fs::path SetAside(const fs::path& path) {
-  // Counting has no ceiling, so a set-aside never fails for want of a free name.
+namespace {
+// Puts what is at path at the first free "<path>.corrupt-<n>" with place. Counting has no ceiling,
+// so this never fails for want of a free name.
+fs::path ToFreeName(const fs::path& path, const std::function<void(const fs::path&, std::error_code&)>& place) {
   for (unsigned long long n = 1;; ++n) {
     fs::path target = path;
     target += ".corrupt-" + std::to_string(n);
     std::error_code ec;
     if (fs::exists(fs::symlink_status(target, ec))) continue;
-    fs::rename(path, target, ec);
+    place(target, ec);
     if (!ec) {
       PersistDataChanges();
       return target;
@@ -153,6 +159,19 @@ fs::path SetAside(const fs::path& path) {
     LogError("could not set aside " + path.string() + ": " + ec.message());
     return {};
   }
+}
+}  // namespace
+
+fs::path SetAside(const fs::path& path) {
+  return ToFreeName(path, [&](const fs::path& target, std::error_code& ec) { fs::rename(path, target, ec); });
+}
+
+fs::path KeepAside(const fs::path& path) {
+  return ToFreeName(path, [&](const fs::path& target, std::error_code& ec) {
+    fs::create_hard_link(path, target, ec);
+    if (ec) fs::copy_file(path, target, ec);
+    if (!ec) SyncFolder(path.parent_path());
+  });
 }
 
 #if defined(__EMSCRIPTEN__)

@@ -26,13 +26,17 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // Writes content to a temporary file in the same folder, flushes it to disk and renames it over
 // path, so a crash leaves either the old or the new file, never a truncated one. Creates missing
 // folders; clears whatever a failed run left at the temporary path. Returns false (and logs) on
-// failure; the old file is then untouched.
+// failure; the old file is then untouched. A regular file that already holds content is left as it
+// is.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content);
 
 // Moves whatever is at path (a file that could not be understood, a folder) aside to the first free
 // "name.corrupt-<n>", so it is neither lost nor overwritten. Returns the new path, or an empty path
 // (logged) when the move failed.
 std::filesystem::path SetAside(const std::filesystem::path& path);
+// The same, but the file also stays at path (a second link to it, or a copy where links are not
+// to be had) until whatever replaces it is written: for a file still read in part.
+std::filesystem::path KeepAside(const std::filesystem::path& path);
 
 // In a browser the data folder lives in memory and is copied to the browser's storage: this
 // schedules that copy after a change to it (the writes above do it themselves). Elsewhere files

@@ -4,8 +4,8 @@
 
 namespace Zelmo::Serialization {
 
-void IDataSerializer::SetAside(const std::string& path, std::string_view why) {
-  std::string aside = MoveAside(path);
+void IDataSerializer::SetAside(const std::string& path, std::string_view why, bool keepOriginal) {
+  std::string aside = keepOriginal ? KeepAside(path) : MoveAside(path);
   if (aside.empty()) {
     _kept.insert(path);
     engine::LogError(path + ": " + std::string(why) +

@@ -41,7 +41,7 @@ class IDataSerializer {
     if (!read.record)
       SetAside(path, "cannot be read as a record");
     else if (read.fallbacks > 0)
-      SetAside(path, std::to_string(read.fallbacks) + " of its values could not be used");
+      SetAside(path, std::to_string(read.fallbacks) + " of its values could not be used", true);
     return std::move(read.record);
   }
 
@@ -56,10 +56,14 @@ class IDataSerializer {
   virtual std::optional<std::string> LoadText(const std::string& path) = 0;
   // Moves what is stored under path to a free name beside it; returns that name, or "" on failure.
   virtual std::string MoveAside(const std::string& path) = 0;
+  // The same, but the content also stays under path until the next save replaces it, so that a
+  // save that fails (a full disk) leaves the record where the next start reads it.
+  virtual std::string KeepAside(const std::string& path) { return MoveAside(path); }
 
-  // Moves the content under path aside, logging why. Content that cannot be moved is never
-  // overwritten by this serializer: later saves to path are refused.
-  void SetAside(const std::string& path, std::string_view why);
+  // Moves the content under path aside (keeps a copy aside, with keepOriginal), logging why.
+  // Content that cannot be set aside is never overwritten by this serializer: later saves to path
+  // are refused.
+  void SetAside(const std::string& path, std::string_view why, bool keepOriginal = false);
 
  private:
   bool IsKept(const std::string& path) const;

@@ -32,5 +32,6 @@ std::optional<std::string> JsonSerializer::LoadText(const std::string& path) {
 }
 
 std::string JsonSerializer::MoveAside(const std::string& path) { return engine::SetAside(FilePath(path)).string(); }
+std::string JsonSerializer::KeepAside(const std::string& path) { return engine::KeepAside(FilePath(path)).string(); }
 
 }  // namespace Zelmo::Serialization

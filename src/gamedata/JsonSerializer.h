@@ -18,6 +18,7 @@ class JsonSerializer : public IDataSerializer {
   bool SaveJson(const std::string& path, const engine::Json& value, bool isPrettyPrint) override;
   std::optional<std::string> LoadText(const std::string& path) override;
   std::string MoveAside(const std::string& path) override;
+  std::string KeepAside(const std::string& path) override;
 };
 
 // A path is a file name inside the app's persistent data folder.

@@ -39,10 +39,15 @@ std::shared_ptr<ReviewOperation<bool>> ReviewManager::LaunchReviewFlow(const Rev
   AddPictureButton(panel->Object(), "Close", "sprites/ui/icon_close", {480, 200}, {150, 150},
                    [this] { CloseDialog(); });
   _dialog->SetActive(true);
+  _back.Set(_host.GetWorld().GetAppEvents(), [this] {
+    CloseDialog();
+    return true;
+  });
   return operation;
 }
 
 void ReviewManager::CloseDialog() {
+  _back.Clear();
   if (!_dialog) return;
   _dialog->Destroy();
   _dialog = nullptr;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/AppEvents.h"
 #include "engine/SceneObject.h"
 #include "platform/MainThreadDispatcher.h"
 
@@ -65,6 +66,7 @@ class ReviewManager {
   engine::SceneObject* _dialog = nullptr;
   std::shared_ptr<ReviewOperation<bool>> _launch;
   int _launches = 0;
+  engine::ScopedBackHandler _back;  // a back request closes the dialog, as its close button does
 };
 
 }  // namespace platform::review

@@ -85,7 +85,8 @@ void ZAdSystem::StartSystem(Core::ZEngine& /*engine*/) {
 void ZAdSystem::OnDestroy() { GetWorld().GetAppEvents().RemoveBackGate(_backGate); }
 
 bool ZAdSystem::IsShowingFullScreen() const {
-  return std::ranges::any_of(_adsProviders, [](const ZAdsProviderBase* p) { return p->IsShowingFullScreen(); });
+  return std::any_of(_adsProviders.begin(), _adsProviders.end(),
+                     [](const ZAdsProviderBase* p) { return p->IsShowingFullScreen(); });
 }
 
 bool KCICAdSystem::WatchAd(std::function<void()> onDone) {

@@ -3,6 +3,7 @@
 // levels in a row, each in a new program on the same data folder, which reads back what the last
 // one saved.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -41,6 +42,17 @@ TEST(AutoplayProgram, WinsTheFirstLevelThroughItsTapsAndPrintsOneJsonLine) {
   EXPECT_NE(ReadAll(dir / "log.txt").find("autoplay: level 1:"), std::string::npos) << "logs go to the error stream";
   // What the player won is in the save.
   EXPECT_NE(ReadAll(dir / "data" / "ktw.json").find(R"({"isUnlocked":true},{"isUnlocked":true})"), std::string::npos);
+}
+
+TEST(AutoplayProgram, RefusesASceneItCannotPlayOnFromInsteadOfWaitingForEver) {
+  TempDir dir{"e2e-autoplay-scene"};
+  const std::string command = std::string("'") + ICECREAM_BINARY +
+                              "' --headless --autoplay --scene Counter --data-dir '" + (dir / "data").string() +
+                              "' 2>'" + (dir / "log.txt").string() + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_NE(ReadAll(dir / "log.txt").find("not 'Counter'"), std::string::npos);
 }
 
 TEST(AutoplayWholeGame, TenLevelsInARowEachInANewProgramThatReadsTheSave) {

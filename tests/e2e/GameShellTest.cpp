@@ -64,6 +64,16 @@ TEST_F(GameShell, TheLevelsClockWaitsForTheBannerToLeave) {
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "go"), sounds.end());
 }
 
+TEST_F(GameShell, HidingTheBannerCutsItsStayShortAndStartsTheClock) {
+  Load(2);
+  Seconds(KTWIceCreamObjective::kSlideSeconds + 0.1f);
+  Banner().Hide();
+  Seconds(KTWIceCreamObjective::kSlideSeconds + 0.1f);
+  EXPECT_FALSE(Banner().IsShowing()) << "gone long before its " << Banner().durationShow << " s stay";
+  Seconds(Gc()->delayStartGame + 0.1f);
+  EXPECT_TRUE(Gc()->IsGameStarted().Value());
+}
+
 TEST_F(GameShell, TheNextLevelsClockWaitsForTheInterstitialToClose) {
   // A later run of the app, and the interval since its start passed: the play shows an advert.
   std::ofstream(std::filesystem::path(dataDir.Path()) / "ads-pacing.json") << R"({"runs":1})";

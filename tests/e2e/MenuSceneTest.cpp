@@ -32,7 +32,9 @@
 #include "scenes/Menu.h"
 #include "scenes/Scenes.h"
 #include "services/KuvIconMoreGames.h"
+#include "services/KuvLoading.h"
 #include "services/KuvParentalGate.h"
+#include "services/KuvReviewSystem.h"
 #include "services/ZAdSystem.h"
 #include "settings/KuvSettings.h"
 #include "settings/KuvSettingsView.h"
@@ -447,6 +449,14 @@ INSTANTIATE_TEST_SUITE_P(
                  3},
         BackCase{"DuringAFade", [](MenuBackTest& t) { t.Menu().ToScene("Game"); },
                  [](MenuBackTest& t) { return t.world.ActiveScene().name == "Game"; }, 0},
+        BackCase{
+            "WhileAPurchaseWaits",
+            [](MenuBackTest&) { Zelmo::Core::ZEngine::Instance()->GetSystem<Kuv::KuvLoading>()->Show(true); },
+            [](MenuBackTest&) { return Zelmo::Core::ZEngine::Instance()->GetSystem<Kuv::KuvLoading>()->IsShowing(); },
+            0},
+        BackCase{"ReviewPrompt",
+                 [](MenuBackTest&) { Zelmo::Core::ZEngine::Instance()->GetSystem<Kuv::KuvReviewSystem>()->Show(); },
+                 [](MenuBackTest& t) { return t.world.FindObject("ReviewDialog") == nullptr; }, 2},
         BackCase{"DuringAnAdvert",
                  [](MenuBackTest&) { ASSERT_TRUE(MenuBackTest::Ads().Show(Zelmo::Ads::AdType::Interstitial, {}, {})); },
                  [](MenuBackTest&) { return MenuBackTest::Ads().IsShowingFullScreen(); }, 0}),

@@ -41,7 +41,14 @@ bool MountTmpfs(const fs::path& at, const char* options) {
   return PrivateMounts() && mount("tmpfs", at.c_str(), "tmpfs", 0, options) == 0;
 }
 
-void WriteProgress(const fs::path& data) { ASSERT_TRUE(engine::WriteFileAtomic(data / "ktw.json", kProgress)); }
+// The same with one value of the wrong type: it loads, falls back for that value, and is set aside.
+constexpr const char* kProgressWithABadValue =
+    R"({"a":"no","c":1234,"progIceCream":{"kitchenware":[],"ingredients":[],"candyCount":7},)"
+    R"("levels":[{"isUnlocked":true},{"isUnlocked":true},{"isUnlocked":false}]})";
+
+void WriteProgress(const fs::path& data, const char* progress = kProgress) {
+  ASSERT_TRUE(engine::WriteFileAtomic(data / "ktw.json", progress));
+}
 
 // Fills the disk under data until a write fails for want of space.
 void FillDisk(const fs::path& data) {
@@ -81,6 +88,7 @@ TEST_P(SaveFolder, TheGameRunsKeepsWhatWasStoredAndTellsThePlayerOnce) {
   testing_support::LogCapture log;
   log.ExpectError("could not write");
   log.ExpectError("could not set aside");
+  log.ExpectError("of its values could not be used");
   auto app = testing_support::OpenHeadless(dir, "Menu", 10);
   ASSERT_NE(app, nullptr) << "the program must run on a folder it cannot save to";
   ASSERT_EQ(app->Run(), 0);
@@ -146,6 +154,17 @@ const Place kPlaces[] = {
        fs::path data = dir / "data";
        if (!MountTmpfs(data, "size=256k")) return std::string("no small tmpfs can be mounted here (needs root)");
        WriteProgress(data);
+       FillDisk(data);
+       return std::string();
+     },
+     true},
+    // The file is set aside for its bad value, and the save of what was read fails: the file
+    // must still be there for the next start.
+    {"OnAFullDiskWithAValueThatFallsBack",
+     [](const fs::path& dir) {
+       fs::path data = dir / "data";
+       if (!MountTmpfs(data, "size=256k")) return std::string("no small tmpfs can be mounted here (needs root)");
+       WriteProgress(data, kProgressWithABadValue);
        FillDisk(data);
        return std::string();
      },

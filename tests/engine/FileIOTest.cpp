@@ -87,4 +87,26 @@ TEST_F(FileIO, AStaleTemporaryPathDoesNotStopLaterWrites) {
   EXPECT_EQ(engine::ReadFile(setAside / "left.txt"), "kept") << "what a folder held is kept";
 }
 
+TEST_F(FileIO, AnUnchangedFileIsNotWrittenAgain) {
+  const fs::path save = dir / "save.json";
+  auto inode = [&] {
+    struct stat info {};
+    return ::stat(save.c_str(), &info) == 0 ? info.st_ino : 0;
+  };
+  ASSERT_TRUE(engine::WriteFileAtomic(save, "same"));
+  const auto first = inode();
+  ASSERT_TRUE(engine::WriteFileAtomic(save, "same"));
+  EXPECT_EQ(inode(), first) << "not replaced";
+  ASSERT_TRUE(engine::WriteFileAtomic(save, "same, and more"));
+  EXPECT_NE(inode(), first) << "a longer content is a change";
+  EXPECT_EQ(engine::ReadFile(save), "same, and more");
+  ASSERT_TRUE(engine::WriteFileAtomic(save, "same"));
+  EXPECT_EQ(engine::ReadFile(save), "same") << "a shorter one too";
+
+  Write(dir / "target.json", "linked");
+  fs::create_symlink(dir / "target.json", dir / "link.json");
+  ASSERT_TRUE(engine::WriteFileAtomic(dir / "link.json", "linked"));
+  EXPECT_FALSE(fs::is_symlink(dir / "link.json")) << "a link is replaced even when it leads to the content";
+}
+
 }  // namespace

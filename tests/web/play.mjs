@@ -1,8 +1,8 @@
 // The browser build played in headless Chromium: the menu comes up, mouse taps open level 1,
 // touch taps serve its three customers, and after a reload level 2 is open and the coins are still
-// there. Screenshots of the menu and the level go to build/web-test/.
+// there; a second tab does not start. Screenshots of the menu and the level go to build/web-test/.
 //   node tests/web/play.mjs build/web
-// Prints the time to the menu's first frame and the bytes the page transferred.
+// Prints the times to the first frame and to the menu, and the bytes the page transferred.
 import { createRequire } from 'node:module';
 import { createReadStream, mkdirSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -18,6 +18,7 @@ mkdirSync(shots, { recursive: true });
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream' };
 const server = createServer((request, response) => {
+  if (request.url === '/slow') return;  // never answers: a web request's timeout
   const path = join(site, decodeURIComponent(new URL(request.url, 'http://x').pathname));
   let file = path.startsWith(site) ? path : '';
   try {
@@ -59,7 +60,7 @@ try {
   let transferred = 0;
   page.on('response', (r) => {
     transferred += Number(r.headers()['content-length'] || 0);
-    if (r.status() >= 400) errors.push(`${r.status()} for ${r.url()}`);
+    if (r.status() >= 400 && !r.url().endsWith('/missing')) errors.push(`${r.status()} for ${r.url()}`);
   });
 
   const scene = () => page.evaluate(() => document.body.dataset.scene || '');
@@ -71,10 +72,10 @@ try {
     const prefs = JSON.parse(new TextDecoder().decode(Module.FS.readFile('/data/prefs.json')));
     return JSON.parse(prefs['ktw.json']);
   });
+  // The page as a player opens it: the intro, then the menu.
   async function open() {
-    await page.goto(`${origin}/?scene=Menu`, { waitUntil: 'load' });
+    await page.goto(`${origin}/`, { waitUntil: 'load' });
     await waitForScene('Menu', 30000);
-    await page.waitForFunction(() => document.body.dataset.ready, { timeout: 30000 });
   }
   async function mouseTap(x, y) {
     await page.mouse.move(x, y);
@@ -84,10 +85,42 @@ try {
   }
 
   await open();
-  const firstFrame = Number(await page.evaluate(() => document.body.dataset.ready));
-  console.log(`menu's first frame after ${firstFrame} ms; ${(transferred / 1e6).toFixed(1)} MB transferred`);
+  const times = await page.evaluate(() => [document.body.dataset.ready, document.body.dataset.sceneAt]);
+  console.log(`first frame after ${times[0]} ms, the menu after ${times[1]} ms (the intro's length included); ` +
+    `${(transferred / 1e6).toFixed(1)} MB transferred uncompressed`);
   await sleep(1500);
   await page.screenshot({ path: join(shots, 'menu.png') });
+
+  // The page's half of the program's web requests: each outcome as the program is told it.
+  const outcomes = await page.evaluate(async () => {
+    const told = [];
+    const program = Module._icecream_fetch_done;
+    Module._icecream_fetch_done = (id, outcome, status, body, length) => {
+      told.push([outcome, status, length > 0 && HEAPU8[body] === 60 /* '<' */]);
+    };
+    await Module.icecreamFetch(1, '/index.html', 1 << 20, 5000);
+    await Module.icecreamFetch(2, '/index.html', 100, 5000);
+    await Module.icecreamFetch(3, '/missing', 1 << 20, 5000);
+    await Module.icecreamFetch(4, 'http://127.0.0.1:1/', 1 << 20, 5000);
+    await Module.icecreamFetch(5, '/slow', 1 << 20, 300);
+    Module._icecream_fetch_done = program;
+    return told;
+  });
+  check(JSON.stringify(outcomes) === JSON.stringify([[0, 200, true], [1, 200, false], [0, 404, false], [3, 0, false],
+    [2, 0, false]]), `web requests report a body, one too large, a missing page, a refused connection and a timeout (${JSON.stringify(outcomes)})`);
+
+  // A second tab would write over the first one's saves: it waits with a notice instead.
+  const second = await browser.newPage();
+  await second.goto(`${origin}/`, { waitUntil: 'load' });
+  await sleep(3000);
+  const secondState = await second.evaluate(() => [document.body.dataset.scene || '',
+    getComputedStyle(document.getElementById('elsewhere')).display]);
+  check(secondState[0] === '' && secondState[1] !== 'none', 'a second tab does not start the game');
+  await second.close();
+
+  // Escape on the menu asks to quit, which a page cannot: the game must go on.
+  await page.keyboard.press('Escape');
+  await sleep(500);
 
   // Play (it takes taps once its entrance is over), level 1, the details' play button: again
   // until the level is up, as the first play may come before the entrance ended.
@@ -99,7 +132,9 @@ try {
     await mouseTap(940, 590);
     await sleep(2500);
   }
-  if (!check((await scene()) === 'Game', 'mouse taps open level 1')) throw new Error('no level');
+  if (!check((await scene()) === 'Game', 'after Escape on the menu, mouse taps open level 1')) {
+    throw new Error('no level');
+  }
 
   // Level 1 wants three chocolate cones, one customer at a time: cone, scoop, hand it over.
   const before = await progress();
@@ -135,6 +170,16 @@ try {
   await mouseTap(640, 520);
   await sleep(1500);
   await page.screenshot({ path: join(shots, 'menu-after-reload.png') });
+
+  // Held upright, the page asks to turn the phone and the game keeps its landscape size behind.
+  await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true });
+  await sleep(500);
+  const upright = await page.evaluate(() => [getComputedStyle(document.getElementById('rotate')).display,
+    Module.canvas.clientWidth, Module.canvas.clientHeight]);
+  check(upright[0] === 'flex' && upright[1] === 844 && upright[2] === 390,
+    `upright: the question shows over a landscape game (${upright.join(', ')})`);
+  await page.screenshot({ path: join(shots, 'upright.png') });
+
   check(errors.length === 0, `no errors on the page${errors.length ? ': ' + errors.join(' | ') : ''}`);
 } catch (e) {
   check(false, String(e));

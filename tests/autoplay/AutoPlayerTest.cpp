@@ -1,11 +1,12 @@
-// The automatic player's decisions: what it taps next in a level, set up as a situation (an order
-// at the counter, an ice cream half built, a customer about to leave), and what it buys in the
-// menu with the coins it has.
+// The automatic player: the line it prints at a level's end, and its decisions: what it taps next
+// in a level, set up as a situation (an order at the counter, an ice cream half built, a customer
+// about to leave), and what it buys in the menu with the coins it has.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "autoplay/AutoPlayer.h"
 #include "autoplay/GameBot.h"
 #include "autoplay/MenuBot.h"
 #include "e2e/GameWorld.h"
@@ -27,6 +28,18 @@ KCIceCreamOrderModel IceCream(std::vector<std::string> scoops, std::optional<std
   model.CreamIds = std::move(scoops);
   model.ToppingId = std::move(topping);
   return model;
+}
+
+TEST(LevelResult, OneLineOfJsonInTheOrderOthersReadIt) {
+  autoplay::LevelResult lost;
+  lost.level = 12;
+  lost.reason = "trash";
+  lost.coins = 40;
+  lost.served = 4;
+  lost.lostCustomers = 1;
+  lost.time = 33.26;
+  EXPECT_EQ(lost.Json(),
+            R"({"level":12,"result":"lost","reason":"trash","coins":40,"served":4,"lost_customers":1,"time":33.3})");
 }
 
 TEST(CanBecome, OnlyAnIceCreamThatIsTheOrdersBeginning) {
