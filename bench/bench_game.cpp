@@ -5,8 +5,9 @@
 //   bench_game --measure frame --renderer R    a drawn frame at 1280x720 (R: opengl or software),
 //                                              and our drawing of the frozen busy frame against
 //                                              plain SDL2 drawing the same triangles and textures
-//   bench_game --measure memory --scene S      resident memory in a window (opengl) in the menu
-//                                              (S = Menu) or in the busy level (S = Game)
+//   bench_game --measure memory --scene S      resident memory in a window (--renderer opengl or
+//                                              software) in the menu (S = Menu) or in the busy
+//                                              level (S = Game); S = Bare: an OpenGL window alone
 // Options: --level N (default 30), --frames F (frames timed).
 #include <SDL.h>
 #include <unistd.h>
@@ -355,13 +356,19 @@ void BareWindowMemory() {
     SDL_RenderClear(window.renderer);
     SDL_RenderPresent(window.renderer);
   }
-  bench::Report(figure, Fixed(StatusKb("VmRSS:") / 1024.0, "%.1f MB"), "-",
-                "the floor under the two figures below: no game, 1280x720, " + window.name + " renderer on Xvfb");
+  bench::Report(
+      figure, Fixed(StatusKb("VmRSS:") / 1024.0, "%.1f MB"), "-",
+      "the floor under the OpenGL figures: no game, 1280x720, " + window.name + " renderer (llvmpipe) on Xvfb");
 }
 
 void Memory(const Options& o) {
   const bool game = o.scene == "Game";
-  const std::string figure = game ? "resident memory, busy level " + std::to_string(o.level) : "resident memory, menu";
+  // The program's own choice is the accelerated renderer; the software one shows what the game
+  // itself holds without a GL driver.
+  const bool opengl = o.renderer == "opengl";
+  const std::string figure =
+      (game ? "resident memory, busy level " + std::to_string(o.level) : "resident memory, menu") +
+      (opengl ? ", OpenGL" : ", software renderer");
   if (!std::getenv("DISPLAY")) {
     bench::Report(o.scene == "Bare" ? "resident memory, bare SDL2 OpenGL window" : figure, "n/a", "< 80 MB",
                   "no display (scripts/bench starts Xvfb)");
@@ -374,6 +381,7 @@ void Memory(const Options& o) {
   testing_support::TempDir dir("bench-memory");
   engine::AppSettings settings;
   settings.assetDir = ICECREAM_DEFAULT_ASSET_DIR;
+  if (!opengl) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   settings.options.level = o.level;
   settings.options.scene = o.scene;
   settings.options.window = {kWidth, kHeight};
@@ -408,8 +416,9 @@ void Memory(const Options& o) {
   for (int i = 0; i < 120; ++i) step();
   long rss = StatusKb("VmRSS:"), peak = StatusKb("VmHWM:");
   bench::Report(figure, busy ? Fixed(rss / 1024.0, "%.1f MB") : "failed", "< 80 MB",
-                Fixed(peak / 1024.0, "peak %.1f MB; ") + "window 1280x720, OpenGL renderer on Xvfb, after " +
-                    std::to_string(frame) + " frames" + (game ? " (busy state reached, 120 more)" : ""));
+                Fixed(peak / 1024.0, "peak %.1f MB; ") + "window 1280x720 on Xvfb, " +
+                    (opengl ? "OpenGL (llvmpipe)" : "SDL's software renderer") + ", after " + std::to_string(frame) +
+                    " frames" + (game ? " (busy state reached, 120 more)" : ""));
 }
 
 }  // namespace
