@@ -1,10 +1,12 @@
 # The browser build of the game (scripts/web): the program as index.html (our own page),
 # index.js and index.wasm, with the assets and fonts packed into index.data, all in ICECREAM_WEB_OUT.
 set(ICECREAM_WEB_OUT ${CMAKE_BINARY_DIR}/web CACHE PATH "Where the page is written")
+# scripts/web packs a copy whose long sounds are Ogg Vorbis.
+set(ICECREAM_WEB_ASSETS ${CMAKE_SOURCE_DIR}/assets CACHE PATH "The assets the page packs")
 
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
 # SHELL: keeps CMake from merging the repeated --preload-file flags.
-set(web_files "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
+set(web_files "SHELL:--preload-file ${ICECREAM_WEB_ASSETS}@/assets")
 foreach(font ${ICECREAM_FONT_FILES})
   get_filename_component(font_name ${font} NAME)
   list(APPEND web_files "SHELL:--preload-file ${font}@/assets/fonts/${font_name}")
@@ -30,6 +32,6 @@ target_link_options(icecream_game PRIVATE
   "SHELL:--pre-js ${web_dir}/pre.js"
   ${web_files})
 # The link reads these; a change to any of them relinks.
-file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${ICECREAM_WEB_ASSETS}/*)
 set_property(TARGET icecream_game APPEND PROPERTY LINK_DEPENDS
   ${web_dir}/shell.html ${web_dir}/pre.js ${web_assets} ${ICECREAM_FONT_FILES})
