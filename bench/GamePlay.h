@@ -1,16 +1,18 @@
 #pragma once
-// The game scene of a level played by the test bot through the engine's input queue, for the
-// benchmarks that need the busy state a player meets: every counter place taken, the milkshake
-// maker and the oven working, items flying to the bubbles. The bot serves the orders; a keen
-// player besides keeps the oven baking whenever a cupcake place is free. Orders and looks come
-// from a seeded generator, so every run of a benchmark plays the same level.
+// The game scene of a level played by the program's automatic player (at its default, human pace)
+// through the engine's input queue, for the benchmarks that need the busy state a player meets:
+// every counter place taken, the milkshake maker and the oven working, items flying to the
+// bubbles. The player serves the orders; a keen player besides keeps the oven baking whenever a
+// cupcake place is free. A level that ends is started again. Orders and looks come from a seeded
+// generator, so every run of a benchmark plays the same levels.
 #include <cstddef>
+#include <memory>
 #include <random>
 
 #include "app/KCICGameController.h"
+#include "autoplay/AutoPlayer.h"
+#include "autoplay/GameBot.h"
 #include "core/MathExtensions.h"
-#include "e2e/GameBot.h"
-#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "game/KuvCookIceCreamCupcakeArea.h"
@@ -41,9 +43,11 @@ class GamePlay {
  public:
   using Controller = Kuv::Cook::IceCream::KCICGameController;
 
-  explicit GamePlay(engine::World& world)
-      : _world(world), _bot(world, [&world](engine::Vec2 screen) { world.GetInput().Tap(screen); }) {
-    _sceneLoaded = world.AddSceneLoadedHandler([this](const engine::Scene&) { _gc = nullptr; });
+  explicit GamePlay(engine::World& world) : _world(world) {
+    _sceneLoaded = world.AddSceneLoadedHandler([this](const engine::Scene&) {
+      _gc = nullptr;
+      _player.reset();
+    });
   }
   ~GamePlay() { _world.RemoveSceneLoadedHandler(_sceneLoaded); }
   GamePlay(const GamePlay&) = delete;
@@ -61,22 +65,17 @@ class GamePlay {
     return gc && gc->IsGameStarted().Value() && !gc->IsGameCompleteOrOver() ? gc : nullptr;
   }
 
-  // Before each frame: the bot's next tap and, when the oven stands open with room on the tray,
-  // a tap on the oven. The bot (which searches the world for the controller on each call) is asked
-  // only once its gap since the last tap has passed, and at most every 0.1 s while it finds nothing
-  // to tap.
+  // Before each frame: the level started again once it has ended, the player's next tap and, when
+  // the oven stands open with room on the tray, a tap on the oven.
   void Step() {
+    if (Over()) _world.LoadSceneImmediate("Game");
+    if (!_player) _player = std::make_unique<autoplay::AutoPlayer>(_world, autoplay::AutoPlayer::OneLevel());
+    _player->Step();
     Controller* gc = Playing();
     if (!gc) return;
     const double now = _world.GetTime().unscaledTime;
-    if (now - _lastBotTap >= testing_support::GameBot::kTapGap && now - _lastBotAsk >= kIdlePoll) {
-      const int taps = _bot.taps;
-      _bot.Step();
-      _lastBotAsk = now;
-      if (_bot.taps != taps) _lastBotTap = now;
-    }
     if (now - _lastOvenTap < 1.0 || !gc->oven->IsOpen().Value() || !TrayHasRoom(*gc)) return;
-    _world.GetInput().Tap(engine::Camera::Main(_world)->WorldToScreenPoint(gc->oven->Object().Position()).XY());
+    _world.GetInput().Tap(autoplay::ScreenPointOf(gc->oven->Object()));
     _lastOvenTap = now;
   }
 
@@ -100,7 +99,7 @@ class GamePlay {
            (gc->milkshakeMaker->IsRunning() || !gc->oven->IsOpen().Value());
   }
 
-  int Taps() const { return _bot.taps; }
+  int Taps() const { return _player ? _player->Taps() : 0; }
 
  private:
   static bool TrayHasRoom(Controller& gc) {
@@ -115,13 +114,11 @@ class GamePlay {
     return flying;
   }
 
-  static constexpr double kIdlePoll = 0.1;
-
   SeededRandom _random;
   Zelmo::ScopedRandomGenerator _seeded{_random};
   engine::World& _world;
-  testing_support::GameBot _bot;
-  double _lastOvenTap = -10, _lastBotTap = -10, _lastBotAsk = -10;
+  std::unique_ptr<autoplay::AutoPlayer> _player;
+  double _lastOvenTap = -10;
   mutable Controller* _gc = nullptr;
   engine::HookId _sceneLoaded = 0;
 };

@@ -3,7 +3,7 @@
 // are updated and drawn (software renderer, presented) as in a window. SDL's own allocations
 // (malloc inside the library) are not counted; everything allocated through C++ is.
 // Last, the game scene in steady play: a level with four counter places, milkshakes and cupcakes
-// played by the test bot through the input queue, counted once the counter is full.
+// played by the automatic player through the input queue, counted once the counter is full.
 //   bench_allocations [--settle FRAMES] [--frames FRAMES] [--play-frames FRAMES]
 #include <execinfo.h>
 #include <unistd.h>
@@ -94,15 +94,20 @@ void RunFrame(engine::SdlApp& app) {
   app.Backend().EndFrame();
 }
 
-Count CountFrames(engine::SdlApp& app, long frames, const std::function<void()>& beforeFrame = {}) {
+// Counts `frames` frames; with `counts`, only those for which it holds before and after (the
+// others run uncounted).
+Count CountFrames(engine::SdlApp& app, long frames, const std::function<void()>& beforeFrame = {},
+                  const std::function<bool()>& counts = {}) {
   Count count;
   g_tracing = std::getenv("BENCH_TRACE_ALLOCATIONS") != nullptr;
   for (long i = 0; i < frames; ++i) {
     if (beforeFrame) beforeFrame();
+    const bool counted = !counts || counts();
     if (g_tracing) std::fprintf(stderr, "-- frame %ld\n", i);
     long before = g_allocations;
     RunFrame(app);
     long made = g_allocations - before;
+    if (!counted || (counts && !counts())) continue;
     ++count.frames;
     count.allocations += made;
     count.worstFrame = std::max(count.worstFrame, made);
@@ -134,7 +139,7 @@ int main(int argc, char** argv) {
   scenes::RegisterScenes(world, settings.options);
 
   // Steady play first, in a fresh app (no scene change another scene asked for can come in):
-  // from a full counter on, the bot playing.
+  // from a full counter on, the automatic player playing.
   world.LoadSceneImmediate("Game");
   bench::GamePlay play(world);
   for (long i = 0; i < 60 * 240 && !play.Crowded(); ++i) {
@@ -145,12 +150,13 @@ int main(int argc, char** argv) {
   std::string measured = "failed", detail = "the counter never filled";
   if (play.Crowded()) {
     if (std::getenv("BENCH_TRACE_ALLOCATIONS")) std::fprintf(stderr, "-- scene Game in play\n");
-    Count c = CountFrames(*app, playFrames, [&] { play.Step(); });
+    Count c = CountFrames(
+        *app, playFrames, [&] { play.Step(); }, [&] { return play.Playing() != nullptr; });
     double mean = static_cast<double>(c.allocations) / static_cast<double>(c.frames);
     measured = bench::Fixed(mean, "%.1f") + " (worst " + std::to_string(c.worstFrame) + ")";
     detail = std::to_string(c.framesWithAny) + " of " + std::to_string(c.frames) +
-             " frames allocate, from a full counter on, the bot serving (" + std::to_string(play.Taps()) + " taps)" +
-             (play.Over() ? "; the level ended" : "");
+             " frames of play allocate, from a full counter on, the automatic player serving (frames that end or "
+             "start a level again are not counted)";
   }
 
   bool first = true;

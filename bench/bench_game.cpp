@@ -1,12 +1,10 @@
 // Figures of the game scene in play (a level with milkshakes, cupcakes and four counter places,
-// played by the test bot through the input queue), one kind per run so that each process measures
-// one thing:
+// played by the automatic player through the input queue), one kind per run so that each process
+// measures one thing:
 //   bench_game --measure logic                 the world's step in the busy state, nothing drawn
 //   bench_game --measure frame --renderer R    a drawn frame at 1280x720 (R: opengl or software),
 //                                              and our drawing of the frozen busy frame against
 //                                              plain SDL2 drawing the same triangles and textures
-//   bench_game --measure speed                 simulated seconds per wall second of the program's
-//                                              own headless loop, the bot playing whole levels
 //   bench_game --measure memory --scene S      resident memory in a window (opengl) in the menu
 //                                              (S = Menu) or in the busy level (S = Game)
 // Options: --level N (default 30), --frames F (frames timed).
@@ -48,7 +46,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr float kDt = 1.0f / 60;
 constexpr double kBudget = 1.0 / 60;  // seconds of a 60 fps frame
-// Game seconds the bot may take to bring the level into the busy state.
+// Game seconds the player may take to bring the level into the busy state.
 constexpr float kMaxSecondsToBusy = 240;
 
 struct Options {
@@ -74,12 +72,11 @@ struct GameWorld {
   bool loaded = false;
 };
 
-// Plays until the busy state holds (each frame also handed to draw, when given), starting the
-// level again when it ends first; false when it never got there.
+// Plays until the busy state holds (each frame also handed to draw, when given); false when it
+// never got there.
 bool PlayUntilBusy(engine::World& world, bench::GamePlay& play, const std::function<void()>& draw = {}) {
   for (float t = 0; t < kMaxSecondsToBusy; t += kDt) {
     if (play.Busy()) return true;
-    if (play.Over()) world.LoadSceneImmediate("Game");
     play.Step();
     world.Frame(kDt);
     if (draw) draw();
@@ -95,12 +92,11 @@ void Logic(const Options& o) {
     bench::Report(figure, "failed", "< 1 % of 16.7 ms", "the level never became busy");
     return;
   }
-  // Every busy frame until enough are timed (the bot keeps playing, the level starting again when
-  // it ends; other frames are not timed).
+  // Every busy frame until enough are timed (the player keeps playing, the level starting again
+  // when it ends; other frames are not timed).
   std::vector<double> busy;
   long frames = 0;
   for (float t = 0; busy.size() < static_cast<std::size_t>(o.frames) && t < kMaxSecondsToBusy * 4; t += kDt) {
-    if (play.Over()) game.world.LoadSceneImmediate("Game");
     const bool timed = play.Busy();
     play.Step();
     auto start = Clock::now();
@@ -300,10 +296,10 @@ void Frame(const Options& o) {
     bench::Report(figure, "failed", goal, "the level never became busy");
     return;
   }
-  // Whole frames of play (step, draw, present) while the level stays crowded.
+  // Whole frames of play from the busy state on (step, draw, present).
   std::vector<double> wall;
   double cpuStart = ProcessSeconds();
-  for (int i = 0; i < o.frames / 2 && !play.Over(); ++i) {
+  for (int i = 0; i < o.frames / 2; ++i) {
     play.Step();
     auto start = Clock::now();
     game.world.Frame(kDt);
@@ -334,52 +330,6 @@ void Frame(const Options& o) {
                     " SDL_RenderGeometry calls, one per run of draws with one texture");
 }
 
-// The program's own headless loop (SdlApp::Run: events, step, no rasterising) over whole levels
-// played by the bot; the clock runs from the first frame to the end of each level.
-void Speed(const Options& o) {
-  const std::string figure = "headless play, simulated / wall time";
-  double simulated = 0, wall = 0;
-  int levels = 0;
-  std::string played;
-  for (int level : {15, 20, 27, o.level}) {
-    testing_support::TempDir dir("bench-speed");
-    engine::AppSettings settings;
-    settings.assetDir = ICECREAM_DEFAULT_ASSET_DIR;
-    settings.options.headless = true;
-    settings.options.level = level;
-    settings.options.scene = "Game";
-    settings.options.frames = static_cast<long>(kMaxSecondsToBusy * 4 / kDt);
-    settings.options.dataDir = dir / "data";
-    auto app = engine::SdlApp::Open(settings);
-    if (!app) break;
-    scenes::RegisterScenes(app->GetWorld(), settings.options);
-    if (!app->GetWorld().LoadSceneImmediate("Game")) break;
-    bench::GamePlay play(app->GetWorld());
-    long frames = 0;
-    auto start = Clock::now();
-    app->Run([&](engine::World&, long) {
-      play.Step();
-      ++frames;
-      if (play.Over()) {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-      }
-    });
-    wall += Seconds(Clock::now() - start);
-    simulated += static_cast<double>(frames) * settings.options.dt;
-    played += (levels ? ", " : "") + std::to_string(level) +
-              Fixed(static_cast<double>(frames) * settings.options.dt, " (%.0f s)");
-    ++levels;
-  }
-  if (levels == 0 || wall <= 0) {
-    bench::Report(figure, "failed", ">= 1000x", "the program did not open headless");
-    return;
-  }
-  bench::Report(figure, Fixed(simulated / wall, "%.0fx"), ">= 1000x",
-                "the bot (test player) playing levels " + played + Fixed(wall, " in %.3f s through SdlApp::Run"));
-}
-
 long StatusKb(const char* field) {
   std::ifstream status("/proc/self/status");
   std::string line;
@@ -390,7 +340,7 @@ long StatusKb(const char* field) {
 }
 
 // The program's window (the accelerated renderer, as a player's), frames stepped and drawn by hand
-// so the bot can reach the busy state at full speed; resident memory once there.
+// so the player can reach the busy state at full speed; resident memory once there.
 // What a window with the OpenGL renderer costs before the game loads anything: SDL, the window
 // and the driver (llvmpipe brings its own compiler), 120 cleared frames.
 void BareWindowMemory() {
@@ -442,7 +392,6 @@ void Memory(const Options& o) {
   bench::GamePlay play(world);
   long frame = 0;
   auto step = [&] {
-    if (game && play.Over()) world.LoadSceneImmediate("Game");
     if (game) play.Step();
     world.Frame(kDt);
     // Drawn often enough that every picture of the way there is uploaded.
@@ -479,12 +428,10 @@ int main(int argc, char** argv) {
     Logic(o);
   else if (o.measure == "frame")
     Frame(o);
-  else if (o.measure == "speed")
-    Speed(o);
   else if (o.measure == "memory")
     Memory(o);
   else {
-    std::fprintf(stderr, "bench_game --measure logic|frame|speed|memory [--renderer R] [--scene S] [--level N]\n");
+    std::fprintf(stderr, "bench_game --measure logic|frame|memory [--renderer R] [--scene S] [--level N]\n");
     return 2;
   }
   return 0;

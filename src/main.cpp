@@ -2,6 +2,7 @@
 // headless), registers the scenes and runs the loop.
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,14 +42,15 @@ int RunAutoplay(engine::SdlApp& app, const engine::CommandLine& options) {
   playerOptions.tapInterval = options.tapInterval.value_or(autoplay::AutoPlayer::kDefaultTapInterval);
   playerOptions.singleLevel = options.level.has_value() && !options.plays;
   playerOptions.plays = options.plays.value_or(0);
-  autoplay::AutoPlayer player(app.GetWorld(), playerOptions);
-  player.onLevelEnd = [](const autoplay::LevelResult& result) {
+  // On the heap: in a browser Run returns before the frames run (see SdlApp::Run).
+  auto player = std::make_shared<autoplay::AutoPlayer>(app.GetWorld(), playerOptions);
+  player->onLevelEnd = [](const autoplay::LevelResult& result) {
     std::cout << result.Json() << std::endl;
     std::cerr << "autoplay: level " << result.level << ": " << result.Pressure() << "\n";
   };
-  return app.Run([&](engine::World&, long) {
-    player.Step();
-    if (player.Done()) app.Stop();
+  return app.Run([player, &app](engine::World&, long) {
+    player->Step();
+    if (player->Done()) app.Stop();
   });
 }
 

@@ -17,6 +17,7 @@ void KCICGameTutorPanel::Init(Zelmo::Core::ISceneStarter& ss) {
 }
 
 void KCICGameTutorPanel::Show(const std::string& text) {
+  _voice.Hush();
   Object().SetActive(true);
   if (txt) txt->text = text;
   if (cg) cg->alpha = 0;
@@ -31,9 +32,13 @@ void KCICGameTutorPanel::Show(const std::string& text) {
   _tw->OnDone = [this] { _tw.reset(); };
 }
 
-void KCICGameTutorPanel::ShowLocaleText(std::string_view id) { Show(_locale ? _locale->GetText(id).value_or("") : ""); }
+void KCICGameTutorPanel::ShowLocaleText(std::string_view id) {
+  Show(_locale ? _locale->GetText(id).value_or("") : "");
+  _voice.Say({std::string(id)});
+}
 
 void KCICGameTutorPanel::Hide() {
+  _voice.Hush();
   _tw.reset();
   Object().SetActive(false);
 }

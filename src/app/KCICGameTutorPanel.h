@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "tween/Interpolations.h"
+#include "ui/KuvVoiceOver.h"
 
 namespace Zelmo {
 class ZLocaleSystem;
@@ -34,7 +35,7 @@ class KCICGameTutorPanel : public engine::Component {
   // Finds the language system, records where the panel is laid out and hides it.
   void Init(Zelmo::Core::ISceneStarter& ss);
   void Show(const std::string& text);
-  // Show with the text of a locale key in the selected language.
+  // Show with the text of a locale key in the selected language, said aloud until it hides.
   void ShowLocaleText(std::string_view id);
   void Hide();
 
@@ -48,6 +49,7 @@ class KCICGameTutorPanel : public engine::Component {
   Zelmo::ZLocaleSystem* _locale = nullptr;
   std::unique_ptr<Zelmo::Tween::InterpolationFloat> _tw;
   engine::Vec2 _initPos{};
+  KuvVoiceOver _voice;
 };
 
 }  // namespace Kuv::Cook::IceCream

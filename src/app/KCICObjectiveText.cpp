@@ -22,6 +22,12 @@ const char* ObjectiveKey(ServeType type) {
   }
 }
 
+std::string TitleKey(const KCIceCreamLevelModel& level, const Zelmo::ZLocale& locale) {
+  const std::string form =
+      KCICObjectiveText::PluralForm(level.serveCount, locale.GetText("plural_rule").value_or("one"));
+  return std::string(ObjectiveKey(level.serveType)) + "_" + form;
+}
+
 }  // namespace
 
 std::string KCICObjectiveText::PluralForm(int count, const std::string& rule) {
@@ -31,9 +37,16 @@ std::string KCICObjectiveText::PluralForm(int count, const std::string& rule) {
 }
 
 std::string KCICObjectiveText::Title(const KCIceCreamLevelModel& level, const Zelmo::ZLocale& locale) {
-  const std::string form = PluralForm(level.serveCount, locale.GetText("plural_rule").value_or("one"));
-  const std::string key = std::string(ObjectiveKey(level.serveType)) + "_" + form;
-  return Format(locale.GetText(key).value_or("{0}"), std::to_string(level.serveCount));
+  return Format(locale.GetText(TitleKey(level, locale)).value_or("{0}"), std::to_string(level.serveCount));
+}
+
+std::string KCICObjectiveText::TitleVoice(const KCIceCreamLevelModel& level, const Zelmo::ZLocale& locale) {
+  return TitleKey(level, locale) + "_" + std::to_string(level.serveCount);
+}
+
+std::optional<std::string> KCICObjectiveText::SubTitleVoice(const KCIceCreamLevelModel& level) {
+  if (!level.HasTimeLimit()) return std::nullopt;
+  return "objective_time_limit_" + std::to_string(level.timeLimit);
 }
 
 std::optional<std::string> KCICObjectiveText::SubTitle(const KCIceCreamLevelModel& level,

@@ -18,6 +18,10 @@ struct KCICObjectiveText {
   static std::string Title(const KCIceCreamLevelModel& level, const Zelmo::ZLocale& locale);
   // From "objective_time_limit"; none without a time limit.
   static std::optional<std::string> SubTitle(const KCIceCreamLevelModel& level, const Zelmo::ZLocale& locale);
+  // The names of the spoken clips of Title and SubTitle (tools/voice makes one per value the level
+  // configuration reaches): the text's key and its value, "objective_customers_other_5".
+  static std::string TitleVoice(const KCIceCreamLevelModel& level, const Zelmo::ZLocale& locale);
+  static std::optional<std::string> SubTitleVoice(const KCIceCreamLevelModel& level);
   // "one" or "other" for a count under the table's "plural_rule": "one" (1 is singular),
   // "zero_one" (0 and 1 are) or "none" (no singular form).
   static std::string PluralForm(int count, const std::string& rule);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/KCICComfortPanel.h"
 #include "app/KTWSceneChange.h"
 #include "audio/ISceneAudioController.h"
 #include "cook/KuvCookNotif.h"
@@ -31,6 +32,12 @@ Zelmo::Generic::ZSubscription KCICSettingsBtnToggle::Drive(Zelmo::Generic::ZObse
     setting.Next(on);
     onChange();
   });
+}
+
+void KCICSettingsBtnToggle::Bind(Zelmo::Generic::ZObservable<bool>& setting, std::function<void()> onChange,
+                                 Zelmo::Generic::ZSubscriptions& subscriptions) {
+  subscriptions += Drive(setting, std::move(onChange));
+  subscriptions += setting.Subscribe([this](const bool& on) { Follow(on); });
 }
 
 void KCICSettingsBtnToggle::Toggle() {
@@ -85,6 +92,9 @@ void KCICSettings::Init(Zelmo::Core::ISceneStarter& sceneStarter, engine::Camera
     _subscriptions += _kuvSettings->OnChangeSfx.Add([this](bool) { Save(); });
     _subscriptions += _kuvSettings->OnChangeBgm.Add([this](bool) { Save(); });
   }
+  if (comfort)
+    comfort->Init(
+        *engine, [this] { PlaySfx("tap"); }, [this] { Save(); });
   if (panel) _initPos = panel->AnchoredPosition();
   Place(PanelTopPos(), 0);
   Object().SetActive(false);
@@ -93,11 +103,13 @@ void KCICSettings::Init(Zelmo::Core::ISceneStarter& sceneStarter, engine::Camera
 // The switch writes the setting and saves it; a change made elsewhere moves the switch.
 void KCICSettings::WireToggle(KCICSettingsBtnToggle* toggle, Zelmo::Generic::ZObservable<bool>& setting) {
   if (!toggle) return;
-  _subscriptions += toggle->Drive(setting, [this] {
-    PlaySfx("tap");
-    Save();
-  });
-  _subscriptions += setting.Subscribe([toggle](const bool& on) { toggle->Follow(on); });
+  toggle->Bind(
+      setting,
+      [this] {
+        PlaySfx("tap");
+        Save();
+      },
+      _subscriptions);
 }
 
 void KCICSettings::Save() {

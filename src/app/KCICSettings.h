@@ -34,6 +34,7 @@ class KuvCookNotif;
 namespace Kuv::Cook::IceCream {
 
 class KCICSystem;
+class KCICComfortPanel;
 
 class KCICSettingsBtnToggle : public engine::Component, public engine::IPointerClickHandler {
  public:
@@ -53,6 +54,9 @@ class KCICSettingsBtnToggle : public engine::Component, public engine::IPointerC
   void Follow(bool flag);
   // Starts at the setting's value; a flip to a new value writes the setting, then calls onChange.
   Zelmo::Generic::ZSubscription Drive(Zelmo::Generic::ZObservable<bool>& setting, std::function<void()> onChange);
+  // Drive, and a change of the setting made elsewhere moves the switch.
+  void Bind(Zelmo::Generic::ZObservable<bool>& setting, std::function<void()> onChange,
+            Zelmo::Generic::ZSubscriptions& subscriptions);
   void OnPointerClick(engine::PointerEventData& e) override;
   void Update(float dt) override;
 
@@ -74,6 +78,7 @@ class KCICSettings : public engine::Component {
   engine::RectTransform* panel = nullptr;   // designer-set
   KCICSettingsBtnToggle* btnSfx = nullptr;  // designer-set
   KCICSettingsBtnToggle* btnBgm = nullptr;  // designer-set
+  KCICComfortPanel* comfort = nullptr;      // designer-set: volumes, voice, relaxed play, speed, hand
 
   // Wires the switches to the sound settings and hides the pop-up above the screen.
   void Init(Zelmo::Core::ISceneStarter& sceneStarter, engine::Camera* renderCamera);

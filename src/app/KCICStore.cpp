@@ -9,6 +9,8 @@
 #include "engine/World.h"
 #include "gamedata/KCICConstants.h"
 #include "gamedata/KCICSystem.h"
+#include "locale/LocaleKeys.h"
+#include "locale/ZLocaleSystem.h"
 #include "platform/OverlayKit.h"
 #include "platform/ServiceSettings.h"
 
@@ -124,6 +126,7 @@ void KCICStoreBuyCoins::Tap() {
 
 void KCICStoreAlert::Init(Zelmo::Core::ZEngine& engine) {
   _sfx = engine.GetSystem<IGlobalAudioManager>(false);
+  _locale = engine.GetSystem<Zelmo::ZLocaleSystem>(false);
   _rt = RectOf(this);
   _initPos = _rt->AnchoredPosition();
   Object().SetActive(false);
@@ -131,11 +134,19 @@ void KCICStoreAlert::Init(Zelmo::Core::ZEngine& engine) {
 
 KCICStoreAlert* KCICStoreAlert::SetText(const std::string& text) {
   txt->text = text;
+  _key.clear();
+  return this;
+}
+
+KCICStoreAlert* KCICStoreAlert::SetTextKey(const std::string& key) {
+  SetText(_locale ? _locale->GetText(key).value_or(key) : key);
+  _key = key;
   return this;
 }
 
 void KCICStoreAlert::Show() {
   if (_sfx) _sfx->Play("bomb");
+  if (!_key.empty()) _voice.Say({_key});
   txt->color.a = 0;
   Vec2 start = _initPos + Vec2{0, -100};
   _rt->SetAnchoredPosition(start);
@@ -149,6 +160,7 @@ void KCICStoreAlert::Show() {
     _tw = std::make_unique<Zelmo::Tween::InterpolationFloat>(0.0f, 1.0f, 0.15f, 2.0f);
     _tw->OnLerp = [this](float t) { txt->color.a = 1 - t; };
     _tw->OnDone = [this] {
+      _voice.Hush();
       Object().SetActive(false);
       _tw.reset();
     };
@@ -309,7 +321,7 @@ void KCICStore::PurchaseCoins(const std::string& prod) {
 void KCICStore::PurchaseCandies() {
   if (!_sys) return;
   int cost = kCandyPack * KCICConstants::CandyFee;
-  if (_sys->Coins() < cost) return alert->SetText("INSUFFICIENT COINS")->Show();
+  if (_sys->Coins() < cost) return alert->SetTextKey(std::string(Zelmo::LocaleKeys::NotEnoughCoins))->Show();
   _sys->SetCandies(_sys->Candies() + kCandyPack);
   _sys->ChangeCoins(-cost, true);
   hudCandies->Set(_sys->Candies(), true);
@@ -323,7 +335,7 @@ void KCICStore::WatchAdForCoins() {
     });
     return;
   }
-  alert->SetText("暂无广告")->Show();
+  alert->SetTextKey(std::string(Zelmo::LocaleKeys::StoreNoVideo))->Show();
 }
 
 void KCICStore::RestorePurchase() {

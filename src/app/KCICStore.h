@@ -19,6 +19,11 @@
 #include "services/KuvStoreSystem.h"
 #include "services/ZAdSystem.h"
 #include "tween/Interpolations.h"
+#include "ui/KuvVoiceOver.h"
+
+namespace Zelmo {
+class ZLocale;
+}
 
 namespace Kuv::Cook::IceCream {
 
@@ -40,14 +45,18 @@ class KCICStoreBuyCoins : public engine::Component {
   KCICStore* _store = nullptr;
 };
 
-// The one-line message of the store ("INSUFFICIENT COINS", no advert now).
+// The one-line message of the store (not enough coins, no advert now), read from the locale tables
+// and said aloud.
 class KCICStoreAlert : public engine::Component {
  public:
   engine::Text* txt = nullptr;  // designer-set
   void Init(Zelmo::Core::ZEngine& engine);
   KCICStoreAlert* SetText(const std::string& text);
+  // The text of a locale key, which Show also says aloud.
+  KCICStoreAlert* SetTextKey(const std::string& key);
   // Plays "bomb", rises into place, stays 2 s and fades.
   void Show();
+  const std::string& Key() const { return _key; }
   void Update(float dt) override;
 
  private:
@@ -55,6 +64,9 @@ class KCICStoreAlert : public engine::Component {
   engine::Vec2 _initPos;
   IGlobalAudioManager* _sfx = nullptr;
   engine::RectTransform* _rt = nullptr;
+  Zelmo::ZLocale* _locale = nullptr;
+  std::string _key;
+  KuvVoiceOver _voice;
 };
 
 class KCICStorePanelAnim : public engine::Component {

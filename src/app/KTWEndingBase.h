@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "game/KuvCookIceCreamEnding.h"
+#include "ui/KuvVoiceOver.h"
 
 namespace Kuv::Cook {
 class IKuvCookGameController;
@@ -17,7 +18,8 @@ using KCICEndingStat = std::variant<KuvCookEndingWinStatus, KuvCookEndingLoseSta
 class KTWEndingBase : public engine::Component {
  public:
   virtual void Show(const KCICEndingStat&) {}
-  virtual void Init(IKuvCookGameController& gc, const KCICEndingStat&) { _gc = &gc; }
+  // Keeps the controller and says the result (and a loss's reason) aloud.
+  virtual void Init(IKuvCookGameController& gc, const KCICEndingStat& stat);
 
   void NextLevel();
   void Restart();
@@ -25,6 +27,7 @@ class KTWEndingBase : public engine::Component {
 
  protected:
   IKuvCookGameController* _gc = nullptr;
+  KuvVoiceOver _voice;
 };
 
 }  // namespace Kuv::Cook::IceCream

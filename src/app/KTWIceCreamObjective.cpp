@@ -11,6 +11,7 @@
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "locale/LocaleKeys.h"
 #include "locale/ZLocaleSystem.h"
 #include "tween/ZBezierCurve.h"
 
@@ -30,11 +31,24 @@ void KTWIceCreamObjective::Init(KCICGameController& gc, const KCIceCreamLevelMod
   const Zelmo::ZLocaleSystem* locale = engineObject ? engineObject->GetSystem<Zelmo::ZLocaleSystem>(false) : nullptr;
   if (txtLevel) txtLevel->text = gc.LevelTitle();
   if (txtObjectiveTitle && locale) txtObjectiveTitle->text = KCICObjectiveText::Title(level, *locale);
+  // A relaxed level has no time limit: the relaxed line takes the subtitle's place.
+  const bool relaxed = gc.IsRelaxed();
+  std::optional<std::string> sub = locale && !relaxed ? KCICObjectiveText::SubTitle(level, *locale) : std::nullopt;
   if (txtObjectiveSubtitle) {
-    std::optional<std::string> sub = locale ? KCICObjectiveText::SubTitle(level, *locale) : std::nullopt;
     txtObjectiveSubtitle->Object().SetActive(sub.has_value());
     txtObjectiveSubtitle->text = sub.value_or("");
   }
+  ShowIf(imgRelaxed, relaxed);
+  if (txtRelaxed) {
+    txtRelaxed->Object().SetActive(relaxed);
+    if (locale) txtRelaxed->text = locale->GetText(Zelmo::LocaleKeys::ObjectiveRelaxed).value_or("");
+  }
+  _voiceKeys.clear();
+  if (locale) _voiceKeys.push_back(KCICObjectiveText::TitleVoice(level, *locale));
+  if (relaxed)
+    _voiceKeys.emplace_back(Zelmo::LocaleKeys::ObjectiveRelaxed);
+  else if (auto subVoice = KCICObjectiveText::SubTitleVoice(level))
+    _voiceKeys.push_back(*subVoice);
   if (imgServe) imgServe->sprite = ServeIcon::Find(serveIcons, level.serveType);
   ShowIf(imgTrash, level.cantTrash);
   ShowIf(imgAngry, level.cantAngry);
@@ -46,6 +60,7 @@ void KTWIceCreamObjective::Show(std::function<void()> onDone) {
   Object().SetActive(true);
   Enter(Phase::In);
   Place(0);
+  _voice.Say(_voiceKeys);
 }
 
 void KTWIceCreamObjective::Hide(std::function<void()> onDone) {
@@ -73,7 +88,9 @@ void KTWIceCreamObjective::Update(float dt) {
   if (_phase == Phase::Idle) return;
   _elapsed += dt;
   if (_phase == Phase::Stay) {
-    if (_elapsed >= durationShow) Enter(Phase::Out);
+    // A child who cannot read hears the objective to its end before the banner goes.
+    const bool hearing = _voice.IsSaying() && _elapsed < kMaxStayWithVoice;
+    if (_elapsed >= durationShow && !hearing) Enter(Phase::Out);
     return;
   }
   float t = std::min(_elapsed / kSlideSeconds, 1.0f);
@@ -89,6 +106,7 @@ void KTWIceCreamObjective::Update(float dt) {
 
 void KTWIceCreamObjective::Finish() {
   _phase = Phase::Idle;
+  _voice.Hush();
   Object().SetActive(false);
   PlaySfx("go");
   if (auto onDone = std::exchange(_onDone, nullptr)) onDone();

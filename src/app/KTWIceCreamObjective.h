@@ -2,11 +2,13 @@
 // The banner that drops in before a level starts: the level, its objective and its rules. It falls
 // from above the screen, stays a moment, leaves below it, then reports that play may start.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "game/ServeIcon.h"
+#include "ui/KuvVoiceOver.h"
 
 namespace engine {
 class Image;
@@ -41,12 +43,17 @@ class KTWIceCreamObjective : public engine::Component {
   std::vector<ServeIcon> serveIcons;
   engine::Image* imgTrash = nullptr;
   engine::Image* imgAngry = nullptr;
+  // Shown on a relaxed level, in place of the time limit: a picture and its line.
+  engine::Image* imgRelaxed = nullptr;
+  engine::Text* txtRelaxed = nullptr;
 
   static constexpr float kSlideSeconds = 0.5f;
   static constexpr float kBackdropAlpha = 0.5f;
   // Canvas units from the laid-out place to off the screen, and the swing past it on the way.
   static constexpr float kTravel = 1300;
   static constexpr float kSwing = 200;
+  // The banner waits for its spoken line to end, up to this many seconds in all.
+  static constexpr float kMaxStayWithVoice = 8;
 
   void Init(KCICGameController& gc, const KCIceCreamLevelModel& level);
   // Drops in, stays durationShow seconds and leaves; then onDone and OnDone.
@@ -54,6 +61,8 @@ class KTWIceCreamObjective : public engine::Component {
   // Leaves now (from wherever the banner is in its stay); onDone replaces the waiting one.
   void Hide(std::function<void()> onDone = {});
   bool IsShowing() const { return _phase != Phase::Idle; }
+  // The clips said as the banner appears: the objective, then the time limit or the relaxed line.
+  const std::vector<std::string>& VoiceKeys() const { return _voiceKeys; }
 
   void Update(float dt) override;
 
@@ -70,6 +79,8 @@ class KTWIceCreamObjective : public engine::Component {
   engine::Vec2 _initPos{};
   std::function<void()> _onDone;
   Kuv::ISceneAudioController* _sfx = nullptr;
+  std::vector<std::string> _voiceKeys;
+  Kuv::KuvVoiceOver _voice;
 };
 
 }  // namespace Kuv::Cook::IceCream

@@ -113,8 +113,11 @@ void KCICMenuLevelPaging::Refresh() {
   if (btnRight) btnRight->Object().SetActive(paged);
   if (!paged) return;
   if (txtPaging) txtPaging->text = std::to_string(_selected + 1) + "/" + std::to_string(_max);
-  if (btnLeft) btnLeft->color = _selected == 0 ? matDisabled : kEnabledTint;
-  if (btnRight) btnRight->color = _selected + 1 == _max ? matDisabled : kEnabledTint;
+  const bool leftIdle = _selected == 0, rightIdle = _selected + 1 == _max;
+  if (btnLeft) btnLeft->color = leftIdle ? matDisabled : kEnabledTint;
+  if (btnRight) btnRight->color = rightIdle ? matDisabled : kEnabledTint;
+  if (markLeft) markLeft->Object().SetActive(leftIdle);
+  if (markRight) markRight->Object().SetActive(rightIdle);
 }
 
 void KCICMenuLevelPaging::Next() {

@@ -88,7 +88,10 @@ class KCICMenuLevelPaging : public engine::Component {
   engine::Image* btnRight = nullptr;  // designer-set
   // Greys out an arrow that leads nowhere (the arrow stays tappable; the bounds make it idle).
   engine::Color matDisabled{0.55f, 0.55f, 0.55f, 0.6f};
-  engine::Text* txtPaging = nullptr;  // designer-set
+  // Shown on an arrow while it leads nowhere, so the state does not rest on the grey alone.
+  engine::Image* markLeft = nullptr;   // designer-set
+  engine::Image* markRight = nullptr;  // designer-set
+  engine::Text* txtPaging = nullptr;   // designer-set
 
   KCICMenuLevelPaging& Init(int maxCount);
   void Render(int start, int count, int selected);

@@ -4,23 +4,57 @@
 #include "core/Require.h"
 #include "core/ZEngine.h"
 #include "engine/AudioSource.h"
+#include "engine/Resources.h"
 #include "engine/World.h"
 
 namespace Kuv::Cook::IceCream {
 
 void KTWAudioManager::StartSystem(Zelmo::Core::ZEngine& gameEngine) {
   _settings = gameEngine.RequireSystem<ISettingsProvider>();
+  _comfort = gameEngine.GetSystem<IComfortSettings>(false);
   if (!_settings) return;
   StartMusic();
+  SetSfxVolume(_settings->IsSfxOn().Value() ? EffectsLevel() : 0.0f);
   _subscriptions += _settings->IsBgmOn().Subscribe([this](const bool& on) {
-    _bgmVolume = on ? 1.0f : 0.0f;
+    _bgmVolume = on ? MusicLevel() : 0.0f;
     FadeBgm(on);
   });
-  _subscriptions += _settings->IsSfxOn().Subscribe([this](const bool& on) { SetSfxVolume(on ? 1.0f : 0.0f); });
+  _subscriptions +=
+      _settings->IsSfxOn().Subscribe([this](const bool& on) { SetSfxVolume(on ? EffectsLevel() : 0.0f); });
+  FollowComfort();
+  // A line spoken over one scene means nothing in the next.
+  _subscriptions += gameEngine.OnChangeScene.Add([this](const auto&) { Hush(_saying); });
+}
+
+float KTWAudioManager::MusicLevel() const { return _comfort ? _comfort->MusicVolume().Value() : 1.0f; }
+float KTWAudioManager::EffectsLevel() const { return _comfort ? _comfort->EffectsVolume().Value() : 1.0f; }
+
+float KTWAudioManager::VoiceVolume() const {
+  if (!_comfort) return 1.0f;
+  return _comfort->IsVoiceOn().Value() ? _comfort->VoiceVolume().Value() : 0.0f;
+}
+
+void KTWAudioManager::FollowComfort() {
+  if (!_comfort) return;
+  // A level change while the music plays applies at once; a fade under way reaches the new level.
+  _subscriptions += _comfort->MusicVolume().Subscribe([this](const float& level) {
+    if (!_settings->IsBgmOn().Value()) return;
+    _bgmVolume = level;
+    if (!_twBgm && bgmAudioSource) bgmAudioSource->SetVolume(level);
+  });
+  _subscriptions += _comfort->EffectsVolume().Subscribe([this](const float& level) {
+    if (_settings->IsSfxOn().Value()) SetSfxVolume(level);
+  });
+  auto applyVoice = [this](const auto&) {
+    if (voiceAudioSource) voiceAudioSource->SetVolume(VoiceVolume());
+    if (VoiceVolume() <= 0) Hush(_saying);
+  };
+  _subscriptions += _comfort->VoiceVolume().Subscribe(applyVoice);
+  _subscriptions += _comfort->IsVoiceOn().Subscribe(applyVoice);
 }
 
 void KTWAudioManager::StartMusic() {
-  _bgmVolume = _settings->IsBgmOn().Value() ? 1.0f : 0.0f;
+  _bgmVolume = _settings->IsBgmOn().Value() ? MusicLevel() : 0.0f;
   Zelmo::Audio::ClipPtr clip = Zelmo::Audio::LoadClip(GetWorld(), bgmPath, defaultBgm);
   Zelmo::Assert::Null(clip, &Object(), "KTWAudioManager: no music at " + Zelmo::Audio::JoinPath(bgmPath, defaultBgm));
   Zelmo::Require::Present(bgmAudioSource, "KTWAudioManager on " + Object().Name() + ": set its bgmAudioSource");
@@ -33,22 +67,67 @@ void KTWAudioManager::StartMusic() {
 
 void KTWAudioManager::UpdateSystem(float dt) {
   if (_twBgm) _twBgm->Run(dt);
+  AdvanceVoice();
 }
 
 void KTWAudioManager::FadeBgm(bool on, std::function<void()> onDone) {
   if (!bgmAudioSource) return;
-  float from = on ? 0.0f : 1.0f;
-  float to = on ? 1.0f : 0.0f;
+  float level = MusicLevel();
+  float from = on ? 0.0f : level;
+  float to = on ? level : 0.0f;
   // Start at the fade's first value, so the restarted track never opens at full volume.
   bgmAudioSource->SetVolume(from);
   if (on) bgmAudioSource->Play();
   _twBgm = std::make_unique<Zelmo::Tween::InterpolationFloat>(0.0f, 1.0f, durationFade);
-  _twBgm->OnLerp = [this, from, to](float t) { bgmAudioSource->SetVolume(from + (to - from) * t); };
+  _twBgm->OnLerp = [this, from, to, on](float t) {
+    // A fade in heads for the level of the moment, so a slider moved mid-fade is followed.
+    float target = on ? _bgmVolume : to;
+    bgmAudioSource->SetVolume(from + (target - from) * t);
+  };
   _twBgm->OnDone = [this, on, onDone = std::move(onDone)] {
     _twBgm.reset();
     if (!on) bgmAudioSource->Stop();
     if (onDone) onDone();
   };
+}
+
+int KTWAudioManager::Say(const std::vector<std::string>& clips) {
+  Hush(_saying);
+  if (!voiceAudioSource || VoiceVolume() <= 0) return 0;
+  for (const std::string& name : clips) {
+    const std::string path = Zelmo::Audio::JoinPath(voicePath, name);
+    auto it = _clips.find(path);
+    // A line with no recording (a level the voice generator never saw) is simply not said.
+    if (it == _clips.end()) {
+      const bool recorded = GetWorld().GetResources().Resolve(path, {"wav", "ogg"}).has_value();
+      it = _clips.emplace(path, recorded ? Zelmo::Audio::LoadClip(GetWorld(), voicePath, name) : nullptr).first;
+    }
+    if (it->second) _voiceQueue.push_back(it->second);
+  }
+  if (_voiceQueue.empty()) return 0;
+  _saying = ++_lastTicket;
+  voiceAudioSource->SetVolume(VoiceVolume());
+  AdvanceVoice();
+  return _saying;
+}
+
+void KTWAudioManager::Hush(int ticket) {
+  if (ticket == 0 || ticket != _saying) return;
+  _saying = 0;
+  _voiceQueue.clear();
+  if (voiceAudioSource) voiceAudioSource->Stop();
+}
+
+void KTWAudioManager::AdvanceVoice() {
+  if (_saying == 0 || !voiceAudioSource || voiceAudioSource->IsPlaying()) return;
+  if (_voiceQueue.empty()) {
+    _saying = 0;
+    return;
+  }
+  voiceAudioSource->clip = std::move(_voiceQueue.front());
+  _voiceQueue.pop_front();
+  voiceAudioSource->loop = false;
+  voiceAudioSource->Play();
 }
 
 void KTWAudioManager::SetBgmVolume(float volume) {

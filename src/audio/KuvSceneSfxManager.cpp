@@ -12,6 +12,7 @@ void KuvSceneSfxManager::InitSceneController(Zelmo::Core::ISceneStarter& starter
   Zelmo::Require::Present(audioSource, "KuvSceneSfxManager on " + Object().Name() + ": set its audioSource");
   _settings = starter.Engine() ? starter.Engine()->RequireSystem<Cook::IceCream::ISettingsProvider>() : nullptr;
   _initVolume = _settings && _settings->IsSfxOn().Value() ? 1.0f : 0.0f;
+  _comfort = starter.Engine() ? starter.Engine()->GetSystem<Cook::IceCream::IComfortSettings>(false) : nullptr;
 }
 
 bool KuvSceneSfxManager::Play(const std::string& name) {
@@ -25,7 +26,8 @@ bool KuvSceneSfxManager::Play(const std::string& name) {
     }
     it = _clips.emplace(name, std::move(clip)).first;
   }
-  audioSource->PlayOneShot(it->second);
+  // The effects' own level scales each shot, so a slider moved mid-scene applies to the next one.
+  audioSource->PlayOneShot(it->second, _comfort ? _comfort->EffectsVolume().Value() : 1.0f);
   return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "audio/AudioClips.h"
 #include "audio/ISceneAudioController.h"
+#include "core/IComfortSettings.h"
 #include "core/ISettingsProvider.h"
 #include "engine/Component.h"
 #include "tween/Interpolations.h"
@@ -38,6 +39,7 @@ class KuvSceneSfxManager : public engine::Component, public ISceneAudioControlle
 
  private:
   Cook::IceCream::ISettingsProvider* _settings = nullptr;
+  Cook::IceCream::IComfortSettings* _comfort = nullptr;
   std::map<std::string, Zelmo::Audio::ClipPtr> _clips;
   std::unique_ptr<Zelmo::Tween::InterpolationFloat> _twFade;
   float _initVolume = 1;

@@ -105,16 +105,17 @@ std::string LevelResult::Pressure() const {
 }
 
 AutoPlayer::AutoPlayer(engine::World& world, Options options, TapFn tap)
-    : _world(&world), _options(std::move(options)), _tap(std::move(tap)) {
-  _sceneLoadedHook = world.AddSceneLoadedHandler([this](const engine::Scene&) {
-    _gc = nullptr;
-    _gcLooked = false;
-    _upgradeCoins = -1;
-    _failedUpgrades = 0;
-  });
-}
+    : _world(&world), _options(std::move(options)), _sceneLoads(world.SceneLoads()), _tap(std::move(tap)) {}
 
-AutoPlayer::~AutoPlayer() { _world->RemoveSceneLoadedHandler(_sceneLoadedHook); }
+// A counter rather than a scene-load handler, so that the player may outlive its world.
+void AutoPlayer::FollowScene() {
+  if (_world->SceneLoads() == _sceneLoads) return;
+  _sceneLoads = _world->SceneLoads();
+  _gc = nullptr;
+  _gcLooked = false;
+  _upgradeCoins = -1;
+  _failedUpgrades = 0;
+}
 
 KCICGameController* AutoPlayer::GameController() {
   // Searching the scene every frame would cost more than the rest of the player.
@@ -146,6 +147,7 @@ void AutoPlayer::Tap(const engine::SceneObject& target) {
 
 void AutoPlayer::Step() {
   if (_done) return;
+  FollowScene();
   if (const engine::SceneObject* second = std::exchange(_secondTap, nullptr)) return Tap(*second);
   // Only when a tap is due: the search walks the whole scene.
   if (TapDue())

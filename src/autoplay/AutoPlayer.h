@@ -79,9 +79,6 @@ class AutoPlayer {
 
   // Taps go into the world's input, or to tap when one is given (device events).
   AutoPlayer(engine::World& world, Options options, TapFn tap = {});
-  ~AutoPlayer();
-  AutoPlayer(const AutoPlayer&) = delete;
-  AutoPlayer& operator=(const AutoPlayer&) = delete;
 
   void Step();
   // The chosen level has ended, the last level is won, or a level was lost too often.
@@ -121,10 +118,12 @@ class AutoPlayer {
 
   // The game scene's controller, looked up once per scene load.
   Kuv::Cook::IceCream::KCICGameController* GameController();
+  // Forgets what belonged to the last scene once another has loaded.
+  void FollowScene();
 
   engine::World* _world;
   Options _options;
-  std::uint64_t _sceneLoadedHook = 0;
+  std::uint64_t _sceneLoads = 0;
   Kuv::Cook::IceCream::KCICGameController* _gc = nullptr;
   bool _gcLooked = false;
   TapFn _tap;

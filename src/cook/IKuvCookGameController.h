@@ -28,6 +28,11 @@ class IKuvCookGameController {
   // The camera that draws the kitchen.
   virtual engine::Camera* RenderCamera() const = 0;
 
+  // How fast the level's clocks run (customers, patience, machines): 1 normal, below 1 slower.
+  virtual float GameSpeed() const { return 1; }
+  // Relaxed play: patience never runs out and there is no time limit.
+  virtual bool IsRelaxed() const { return false; }
+
   virtual void SetNextLevel() = 0;
   virtual void Restart() = 0;
   virtual void BackOut() = 0;

@@ -157,6 +157,7 @@ void KuvCookCustomer::Update(float dt) {
   const bool paused = _gc && _gc->IsPaused().Value();
   if (animator) animator->speed = paused ? 0.0f : 1.0f;
   if (paused) return;
+  if (_gc) dt *= _gc->GameSpeed();
   if (_twMove) _twMove->Run(dt);
   if (_timer) _timer->UpdateTimer(dt);
 }

@@ -1,5 +1,7 @@
 #include "cook/KuvCookHudPatience.h"
 
+#include <algorithm>
+
 #include "cook/IKuvCookGameController.h"
 #include "engine/SpriteRenderer.h"
 
@@ -27,7 +29,9 @@ void KuvCookHudPatience::Clear() {
 
 void KuvCookHudPatience::Update(float dt) {
   if (!_gc || !_gc->CanUpdateGameProgress() || _isEmpty.Value()) return;
-  CurFillAmount -= dt * _initOptions.Speed;
+  CurFillAmount -= dt * _initOptions.Speed * _gc->GameSpeed();
+  // Relaxed play: a customer may grow worried but waits for ever.
+  if (_gc->IsRelaxed()) CurFillAmount = std::max(CurFillAmount, kRelaxedFloor);
   if (CurFillAmount < 0) {
     CurFillAmount = 0;
     _isEmpty.Next(true);

@@ -20,6 +20,8 @@ class IKuvCookGameController;
 
 class KuvCookHudPatience : public engine::Component {
  public:
+  // Where a relaxed level's patience stops falling: worried, never angry or gone.
+  static constexpr float kRelaxedFloor = 0.3f;
   struct InitOptions {
     float Speed = 0;  // fill lost per second
     engine::Color ColMax = engine::Color::Hex(0x94D0CC);

@@ -26,7 +26,7 @@ void KuvCookHudRadialProgress::Run() {
 }
 
 void KuvCookHudRadialProgress::Update(float dt) {
-  if (_tw && _gc && _gc->CanUpdateGameProgress()) _tw->Run(dt);
+  if (_tw && _gc && _gc->CanUpdateGameProgress()) _tw->Run(dt * _gc->GameSpeed());
 }
 
 }  // namespace Kuv::Cook

@@ -31,7 +31,9 @@ void KuvCookNotif::Alert(const std::string& text, float duration, float hideDela
 }
 
 void KuvCookNotif::AlertLocale(const std::string& localeId, float duration, float hideDelay) {
+  const bool repeated = IsVisible() && txt && Zelmo::StringExt::CompareStandard(txt->text, LocaleText(localeId));
   Alert(LocaleText(localeId), duration, hideDelay);
+  if (!repeated) _voice.Say({localeId});
 }
 
 KuvCookNotif& KuvCookNotif::ShowYesNo(const std::string& text, std::function<void()> onYes,
@@ -46,7 +48,9 @@ KuvCookNotif& KuvCookNotif::ShowYesNo(const std::string& text, std::function<voi
 
 KuvCookNotif& KuvCookNotif::ShowYesNoLocale(const std::string& textId, std::function<void()> onYes,
                                             std::function<void()> onNo) {
-  return ShowYesNo(LocaleText(textId), std::move(onYes), std::move(onNo));
+  ShowYesNo(LocaleText(textId), std::move(onYes), std::move(onNo));
+  _voice.Say({textId});
+  return *this;
 }
 
 KuvCookNotif& KuvCookNotif::ShowOk(const std::string& text, std::function<void()> onOk) {
@@ -100,6 +104,7 @@ void KuvCookNotif::Hide(float duration, float delay, std::function<void()> onDon
 }
 
 void KuvCookNotif::ForceHide() {
+  _voice.Hush();
   _back.Clear();
   if (!box) return;
   PlaceBox(HiddenY(), cg ? cg->alpha : 1);

@@ -10,6 +10,7 @@
 #include "engine/AppEvents.h"
 #include "engine/Component.h"
 #include "tween/Interpolations.h"
+#include "ui/KuvVoiceOver.h"
 
 namespace engine {
 class Button;
@@ -71,6 +72,8 @@ class KuvCookNotif : public engine::Component, public virtual Zelmo::Core::IScen
   std::string LocaleText(const std::string& id) const;
 
   Zelmo::ZLocale* _locale = nullptr;
+  // A text given by its locale key is also said aloud, while the box shows it.
+  KuvVoiceOver _voice;
   std::unique_ptr<Zelmo::Tween::InterpolationFloat> _tw;
   std::function<void()> _onYes, _onNo, _onOk;
   float _initY = 0;

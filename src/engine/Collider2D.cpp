@@ -29,6 +29,15 @@ bool BoxCollider2D::OverlapPoint(Vec2 world) const {
          box.Contains(Object().InverseTransformPoint(world));
 }
 
+// The nearest point of the box, found in its own space, measured in the world's.
+float BoxCollider2D::Distance(Vec2 world) const {
+  Rect box = LocalBox();
+  if (box.w <= 0 || box.h <= 0 || !Object().LocalToWorldMatrix().IsInvertible()) return -1;
+  Vec2 local = Object().InverseTransformPoint(world);
+  Vec2 nearest{std::clamp(local.x, box.x, box.x + box.w), std::clamp(local.y, box.y, box.y + box.h)};
+  return (Object().TransformPoint(nearest) - world).Length();
+}
+
 Rect BoxCollider2D::Bounds() const { return TransformedBounds(LocalBox(), Object().LocalToWorldMatrix()); }
 
 float CircleCollider2D::LocalRadius() const {
@@ -50,6 +59,11 @@ float CircleCollider2D::WorldRadius() const {
 bool CircleCollider2D::OverlapPoint(Vec2 world) const {
   float r = WorldRadius();
   return r > 0 && (world - WorldCentre()).SqrLength() <= r * r;
+}
+
+float CircleCollider2D::Distance(Vec2 world) const {
+  float r = WorldRadius();
+  return r > 0 ? std::max(0.0f, (world - WorldCentre()).Length() - r) : -1.0f;
 }
 
 Rect CircleCollider2D::Bounds() const {

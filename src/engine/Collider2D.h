@@ -15,6 +15,9 @@ class Collider2D : public Component {
   virtual bool OverlapPoint(Vec2 world) const = 0;
   // The world-space box around the shape.
   virtual Rect Bounds() const = 0;
+  // How far a world point lies outside the shape (0 on or inside it); negative when the shape
+  // covers nothing (scaled to nothing, or of no size).
+  virtual float Distance(Vec2 world) const = 0;
 };
 
 class BoxCollider2D : public Collider2D {
@@ -25,6 +28,7 @@ class BoxCollider2D : public Collider2D {
   Rect LocalBox() const;
   bool OverlapPoint(Vec2 world) const override;
   Rect Bounds() const override;
+  float Distance(Vec2 world) const override;
 };
 
 class CircleCollider2D : public Collider2D {
@@ -36,6 +40,7 @@ class CircleCollider2D : public Collider2D {
   float WorldRadius() const;
   bool OverlapPoint(Vec2 world) const override;
   Rect Bounds() const override;
+  float Distance(Vec2 world) const override;
 };
 
 }  // namespace engine

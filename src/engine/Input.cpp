@@ -135,8 +135,11 @@ void Input::HandleUp(World& world, int id, Vec2 p) {
   e.hit = Raycast(world, p);
   Send<IPointerUpHandler>(e.pointerPress, [&](auto& h) { h.OnPointerUp(e); });
   SceneObject* clickUnder = HandlerObject<IPointerClickHandler>(e.hit);
-  if (e.eligibleForClick && Alive(e.pointerPress) && clickUnder == e.pointerPress)
+  if (e.eligibleForClick && Alive(e.pointerPress) && clickUnder == e.pointerPress) {
+    for (auto& [other, held] : _active)
+      if (held.pressTime + kRestSeconds <= e.pressTime) held.eligibleForClick = false;
     Send<IPointerClickHandler>(e.pointerPress, [&](auto& h) { h.OnPointerClick(e); });
+  }
   if (e.dragging) Send<IEndDragHandler>(e.pointerDrag, [&](auto& h) { h.OnEndDrag(e); });
 }
 

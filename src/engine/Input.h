@@ -27,6 +27,10 @@ class Input {
  public:
   // Movement beyond this many pixels from the press turns a press into a drag.
   static constexpr float kDragThreshold = 10.0f;
+  // A pointer held this long before another pointer pressed and clicked is resting (a palm, a
+  // second finger): it keeps its press and drag, but its release clicks nothing. Two taps closer
+  // together than this both click.
+  static constexpr double kRestSeconds = 0.3;
 
   // Queues an event in screen pixels (origin bottom-left).
   void Push(PointerPhase phase, int pointerId, Vec2 screenPosition);

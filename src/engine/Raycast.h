@@ -12,7 +12,11 @@ class SceneObject;
 SceneObject* Raycast(World& world, Vec2 screenPosition);
 // The UI half: the topmost UI element under the point, or nullptr.
 SceneObject* RaycastUI(World& world, Vec2 screenPosition);
-// The world half: the topmost world object whose collider contains the point, or nullptr.
+// How far outside a world target a tap may land and still take it, on the display.
+inline constexpr float kTapSlopMillimetres = 3;
+
+// The world half: the topmost world object whose collider contains the point; else the nearest
+// whose edge lies within kTapSlopMillimetres of it; else nullptr.
 SceneObject* RaycastWorld(World& world, Vec2 screenPosition);
 
 }  // namespace engine

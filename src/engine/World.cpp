@@ -137,6 +137,7 @@ void World::ApplySceneLoad(const SceneEntry& entry) {
     if (!r->DontDestroyOnLoad()) r->Destroy();
   FlushDestroyed();
   _activeScene = entry.scene;
+  ++_sceneLoads;
   std::size_t kept = _roots.size();
   ++_buildDepth;
   entry.builder(*this);

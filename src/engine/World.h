@@ -31,7 +31,12 @@ struct WorldOptions {
   std::filesystem::path assetDir;  // resources packed with the app
   std::filesystem::path dataDir;   // the persistent data folder
   Vec2Int screenSize{1280, 720};
+  // Screen pixels per inch, when the display tells (0: unknown, kDefaultDpi is assumed).
+  float dpi = 0;
 };
+
+// A phone-like density, for displays that do not report theirs.
+inline constexpr float kDefaultDpi = 160;
 
 using HookId = std::uint64_t;
 
@@ -89,6 +94,8 @@ class World {
   int SceneCount() const { return static_cast<int>(_scenes.size()); }
   // Every registered scene, in registration order.
   std::vector<Scene> RegisteredScenes() const;
+  // Scene loads so far: what a caller keeps of a scene's objects is valid while it stays the same.
+  std::uint64_t SceneLoads() const { return _sceneLoads; }
   // Called after each load, with the loaded scene.
   HookId AddSceneLoadedHandler(std::function<void(const Scene&)> handler);
   void RemoveSceneLoadedHandler(HookId id);
@@ -124,6 +131,9 @@ class World {
   const std::filesystem::path& PersistentDataPath() const { return _options.dataDir; }
   Vec2Int ScreenSize() const { return _options.screenSize; }
   void SetScreenSize(Vec2Int size) { _options.screenSize = size; }
+  void SetDpi(float dpi) { _options.dpi = dpi; }
+  // Screen pixels in one millimetre of the display.
+  float PixelsPerMillimetre() const { return (_options.dpi > 0 ? _options.dpi : kDefaultDpi) / 25.4f; }
 
  private:
   friend class SceneObject;
@@ -161,6 +171,7 @@ class World {
   std::map<std::string, Prefab> _prefabs;
   std::vector<SceneEntry> _scenes;
   Scene _activeScene;
+  std::uint64_t _sceneLoads = 0;
   std::optional<std::string> _pendingScene;
   std::vector<std::pair<HookId, std::function<void(const Scene&)>>> _sceneLoaded;
   std::vector<std::unique_ptr<FrameHook>> _frameHooks;

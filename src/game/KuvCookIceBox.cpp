@@ -17,10 +17,14 @@ void KuvCookIceCone::SetModel(const KCIceConeModel& model) {
   ShowSprite(*sr, IceCreamPaths::Item(model.id, model.lvl));
 }
 
-void KuvCookIceCone::OnPointerClick(engine::PointerEventData&) {
+void KuvCookIceCone::OnPointerDown(engine::PointerEventData&) {
   if (!_gc) return;
   _pulser->Pulse();
-  _gc->OnSelectCone(*this);
+  _gc->AnswerPress();
+}
+
+void KuvCookIceCone::OnPointerClick(engine::PointerEventData&) {
+  if (_gc) _gc->OnSelectCone(*this);
 }
 
 void KuvCookIceCone::Update(float dt) {
@@ -43,10 +47,14 @@ void KuvCookIceBox::SetLocked() {
   ShowSprite(*sr, IceCreamPaths::BoxLid(id));
 }
 
-void KuvCookIceBox::OnPointerClick(engine::PointerEventData&) {
+void KuvCookIceBox::OnPointerDown(engine::PointerEventData&) {
   if (!_gc) return;
   _pulser->Pulse();
-  if (!_isLocked) _gc->OnSelectBox(*this);
+  if (!_isLocked) _gc->AnswerPress();
+}
+
+void KuvCookIceBox::OnPointerClick(engine::PointerEventData&) {
+  if (_gc && !_isLocked) _gc->OnSelectBox(*this);
 }
 
 void KuvCookIceBox::Update(float dt) {
@@ -66,10 +74,14 @@ void KuvCookIceToppingBox::SetModel(const KCIceToppingModel& model, bool isUnloc
   SetVisible(*srLid, false);
 }
 
-void KuvCookIceToppingBox::OnPointerClick(engine::PointerEventData&) {
+void KuvCookIceToppingBox::OnPointerDown(engine::PointerEventData&) {
   if (!_gc || !_model) return;
   _pulser->Pulse();
-  _gc->OnSelectTopping(*this);
+  _gc->AnswerPress();
+}
+
+void KuvCookIceToppingBox::OnPointerClick(engine::PointerEventData&) {
+  if (_gc && _model) _gc->OnSelectTopping(*this);
 }
 
 void KuvCookIceToppingBox::Update(float dt) {

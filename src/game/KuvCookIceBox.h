@@ -15,7 +15,9 @@ namespace Kuv::Cook {
 
 class KuvCookIceCreamController;
 
-class KuvCookIceCone : public engine::Component, public engine::IPointerClickHandler {
+class KuvCookIceCone : public engine::Component,
+                       public engine::IPointerDownHandler,
+                       public engine::IPointerClickHandler {
  public:
   engine::SpriteRenderer* sr = nullptr;  // designer-set
 
@@ -23,6 +25,8 @@ class KuvCookIceCone : public engine::Component, public engine::IPointerClickHan
   void SetModel(const KCIceConeModel& model);
   const KCIceConeModel& Model() const { return _model; }
 
+  // The squash and the tap sound come on the press; the action on the release.
+  void OnPointerDown(engine::PointerEventData& e) override;
   void OnPointerClick(engine::PointerEventData& e) override;
   void Update(float dt) override;
 
@@ -33,7 +37,9 @@ class KuvCookIceCone : public engine::Component, public engine::IPointerClickHan
 };
 
 // One flavour box; a flavour the level does not offer shows its closed lid.
-class KuvCookIceBox : public engine::Component, public engine::IPointerClickHandler {
+class KuvCookIceBox : public engine::Component,
+                      public engine::IPointerDownHandler,
+                      public engine::IPointerClickHandler {
  public:
   std::string id;                        // designer-set: the flavour this box stands for
   engine::SpriteRenderer* sr = nullptr;  // designer-set
@@ -44,6 +50,8 @@ class KuvCookIceBox : public engine::Component, public engine::IPointerClickHand
   bool IsLocked() const { return _isLocked; }
   const KCIceCreamModel& Model() const { return _model; }
 
+  // The squash and the tap sound come on the press; the action on the release.
+  void OnPointerDown(engine::PointerEventData& e) override;
   void OnPointerClick(engine::PointerEventData& e) override;
   void Update(float dt) override;
 
@@ -55,7 +63,9 @@ class KuvCookIceBox : public engine::Component, public engine::IPointerClickHand
 };
 
 // One topping bowl; closed (no model) until the level unlocks the topping.
-class KuvCookIceToppingBox : public engine::Component, public engine::IPointerClickHandler {
+class KuvCookIceToppingBox : public engine::Component,
+                             public engine::IPointerDownHandler,
+                             public engine::IPointerClickHandler {
  public:
   std::string id;                            // designer-set: the topping id
   engine::SpriteRenderer* srLid = nullptr;   // designer-set: the closed lid
@@ -67,6 +77,8 @@ class KuvCookIceToppingBox : public engine::Component, public engine::IPointerCl
   const std::optional<KCIceToppingModel>& Model() const { return _model; }
   bool IsAvailable() const { return _model.has_value(); }
 
+  // The squash and the tap sound come on the press; the action on the release.
+  void OnPointerDown(engine::PointerEventData& e) override;
   void OnPointerClick(engine::PointerEventData& e) override;
   void Update(float dt) override;
 

@@ -110,6 +110,12 @@ KCIceCreamOrderModel KuvCookIceCream::OrderModel() const {
   return order;
 }
 
+void KuvCookIceCream::OnPointerDown(engine::PointerEventData&) {
+  if (!HasCone()) return;
+  _pulser->Pulse();
+  _gc->AnswerPress();
+}
+
 void KuvCookIceCream::OnPointerClick(engine::PointerEventData&) {
   if (!HasCone()) return;
   if (_gc->OnTapIceCream()) {

@@ -55,7 +55,9 @@ class KuvCookIceTopping : public engine::Component {
   std::unique_ptr<KuvCookPulser> _pulser;
 };
 
-class KuvCookIceCream : public engine::Component, public engine::IPointerClickHandler {
+class KuvCookIceCream : public engine::Component,
+                        public engine::IPointerDownHandler,
+                        public engine::IPointerClickHandler {
  public:
   static constexpr double kDoubleTapMs = 300;
 
@@ -89,6 +91,8 @@ class KuvCookIceCream : public engine::Component, public engine::IPointerClickHa
   // topping's id (none without).
   KCIceCreamOrderModel OrderModel() const;
 
+  // The squash and the tap sound on the press; serving or the double tap on the release.
+  void OnPointerDown(engine::PointerEventData& e) override;
   void OnPointerClick(engine::PointerEventData& e) override;
   void Update(float dt) override;
 

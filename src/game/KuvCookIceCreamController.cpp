@@ -1,11 +1,13 @@
 #include "game/KuvCookIceCreamController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "audio/ISceneAudioController.h"
 #include "characters/KChExtensions.h"
 #include "cook/KuvCookHudIconObjective.h"
 #include "cook/KuvCookHudTimer.h"
+#include "core/IComfortSettings.h"
 #include "core/IntExt.h"
 #include "core/ListExt.h"
 #include "core/MathExtensions.h"
@@ -51,6 +53,10 @@ void KuvCookIceCreamController::InitSceneController(Zelmo::Core::ISceneStarter& 
   _locale = engineObject->RequireSystem<Zelmo::ZLocaleSystem>();
   _fxPool = sceneStarter.RequireController<Zelmo::TwoDee::ZParticlePool>();
   _sfx = sceneStarter.RequireController<ISceneAudioController>();
+  if (auto* comfort = engineObject->GetSystem<IceCream::IComfortSettings>(false)) {
+    gameSpeed = comfort->GameSpeed().Value();
+    relaxed = comfort->IsRelaxed().Value();
+  }
   RequireStations();
   if (!_dataProvider || !_dataProvider->CurOriginLevel()) {
     Zelmo::Print::Error("KuvCookIceCreamController: no level to play at index " + std::to_string(CurLevelIdx()));
@@ -185,7 +191,7 @@ void KuvCookIceCreamController::InitHud() {
 
 void KuvCookIceCreamController::InitCountdown() {
   int limit = CurLevel().timeLimit;
-  if (limit <= 0) {
+  if (limit <= 0 || relaxed) {
     hudTimer->Object().SetActive(false);
     return;
   }
@@ -215,6 +221,7 @@ void KuvCookIceCreamController::StartGame() {
 void KuvCookIceCreamController::Update(float dt) {
   if (_delayStartGame) _delayStartGame->UpdateTimer(dt);
   if (_isPaused.Value() || !_isGameStarted.Value()) return;
+  dt *= gameSpeed;
   if (!_isGameComplete.Value() && !_isTimeOut && _countdown) TickCountdown(dt);
   if (!_isGameOver.Value() && _customerSpawner) _customerSpawner->Update(dt);
 }
@@ -279,18 +286,27 @@ bool KuvCookIceCreamController::IsAccepted() const {
   return IsInteractable && !_isGameOver.Value() && !_isGameComplete.Value();
 }
 
-void KuvCookIceCreamController::OnSelectCone(KuvCookIceCone& cone) {
+void KuvCookIceCreamController::AnswerPress() {
   PlaySfx("tap");
+  _pressAnswered = true;
+}
+
+void KuvCookIceCreamController::PlayTap() {
+  if (!std::exchange(_pressAnswered, false)) PlaySfx("tap");
+}
+
+void KuvCookIceCreamController::OnSelectCone(KuvCookIceCone& cone) {
+  PlayTap();
   if (IsAccepted() && !iceCream->HasCone()) iceCream->SetConeModel(cone.Model());
 }
 
 void KuvCookIceCreamController::OnSelectBox(KuvCookIceBox& box) {
-  PlaySfx("tap");
+  PlayTap();
   if (IsAccepted() && iceCream->HasCone()) iceCream->AddCream(box.Model());
 }
 
 void KuvCookIceCreamController::OnSelectTopping(KuvCookIceToppingBox& box) {
-  PlaySfx("tap");
+  PlayTap();
   if (IsAccepted() && !iceCream->HasTopping() && box.Model()) iceCream->AddTopping(*box.Model());
 }
 
@@ -303,7 +319,7 @@ KuvCookIceCreamCustomer* KuvCookIceCreamController::FindServedCustomer(const Ite
 }
 
 bool KuvCookIceCreamController::OnTapIceCream() {
-  PlaySfx("tap");
+  PlayTap();
   if (!IsAccepted()) return false;
   KCIceCreamOrderModel built = iceCream->OrderModel();
   KuvCookIceCreamCustomer* customer = FindServedCustomer(built);
@@ -334,7 +350,7 @@ bool KuvCookIceCreamController::OnSelectCupcake(KuvCookOvenProduct& product) {
 }
 
 bool KuvCookIceCreamController::ServeFoodBeverage(const KCFoodBeverageOrderModel& item, engine::Vec2 from) {
-  PlaySfx("tap");
+  PlayTap();
   if (!IsAccepted()) return false;
   KuvCookIceCreamCustomer* customer = FindServedCustomer(item);
   if (!customer) return false;
@@ -498,17 +514,22 @@ const std::vector<KuvCookIceCreamCustomer*>& KuvCookIceCreamController::CurActiv
   return _activeCustomers;
 }
 
-std::string KuvCookIceCreamController::FailedReason() const {
-  if (!_locale) return "";
-  switch (_violation) {
+std::string KuvCookIceCreamController::FailReasonKey(ViolationType violation) {
+  switch (violation) {
     case ViolationType::Trashed:
-      return _locale->GetText("fail_reason_trash").value_or("");
+      return "fail_reason_trash";
     case ViolationType::Angry:
-      return _locale->GetText("fail_reason_angry").value_or("");
+      return "fail_reason_angry";
     case ViolationType::TimeOut:
-      return _locale->GetText("fail_reason_timeout").value_or("");
+      return "fail_reason_timeout";
   }
   return "";
+}
+
+std::string KuvCookIceCreamController::FailedReason() const {
+  std::string key = FailReasonKey(_violation);
+  if (!_locale || key.empty()) return "";
+  return _locale->GetText(key).value_or("");
 }
 
 int KuvCookIceCreamController::IngredLevel(const std::string& id) const {

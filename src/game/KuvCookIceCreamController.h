@@ -104,6 +104,9 @@ class KuvCookIceCreamController : public engine::Component,
   std::string sfxServed;
   std::string sfxViolated;
   float delayStartGame = 1;  // seconds from the banner's end to the first customer
+  // Taken from the comfort settings, when the app has them, as the scene is set up.
+  float gameSpeed = 1;
+  bool relaxed = false;
 
   ~KuvCookIceCreamController() override;
 
@@ -133,6 +136,9 @@ class KuvCookIceCreamController : public engine::Component,
   bool OnSelectCupcake(KuvCookOvenProduct& product);
   // Refills the waiting customer with the least patience; false when none waits or it is over.
   bool UseCandy();
+  // A station's answer to the finger going down: the tap sound at once. The station's action on
+  // release then plays no second tap.
+  void AnswerPress();
 
   // --- IKuvCookGameController ------------------------------------------------------------------
   bool CanUpdateGameProgress() const override;
@@ -143,6 +149,8 @@ class KuvCookIceCreamController : public engine::Component,
   Zelmo::Generic::ZObservable<bool>& IsGameStarted() override { return _isGameStarted; }
   Zelmo::Core::ISceneStarter* SceneStarter() const override { return _sceneStarter; }
   engine::Camera* RenderCamera() const override { return renderCamera; }
+  float GameSpeed() const override { return gameSpeed; }
+  bool IsRelaxed() const override { return relaxed; }
 
   // --- views -----------------------------------------------------------------------------------
   Zelmo::Generic::ZObservable<int>& EarnedCoins() { return _earnedCoins; }
@@ -164,6 +172,8 @@ class KuvCookIceCreamController : public engine::Component,
   // Every present customer, in call-up order.
   const std::vector<KuvCookIceCreamCustomer*>& CurCustomers() const;
   std::string FailedReason() const;
+  // The locale key of a violation's reason text.
+  static std::string FailReasonKey(ViolationType violation);
   // The player's level of an ingredient (through its upgrade's entry), at least 1.
   int IngredLevel(const std::string& id) const;
   const std::vector<KCIceCreamModel>& CurIceCreams() const { return _curIceCreams; }
@@ -175,6 +185,9 @@ class KuvCookIceCreamController : public engine::Component,
  protected:
   ISceneAudioController* _sfx = nullptr;
   void PlaySfx(const std::string& name);
+  // The tap of a station's action, unless its press has answered with it already.
+  void PlayTap();
+  bool _pressAnswered = false;
 
  private:
   bool IsAccepted() const;

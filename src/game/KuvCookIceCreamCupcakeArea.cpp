@@ -35,6 +35,13 @@ void KuvCookIceCreamCupcakeArea::SetReady() {
   for (KuvCookOvenProduct* product : _products) product->Show();
 }
 
+void KuvCookIceCreamCupcakeArea::OnPointerDown(engine::PointerEventData& e) {
+  if (!_gc || !_gc->RenderCamera()) return;
+  if (NearestShownItem(
+          _products, _showing, [](const KuvCookOvenProduct& p) { return p.IsShowing(); }, e, *_gc->RenderCamera()))
+    _gc->AnswerPress();
+}
+
 void KuvCookIceCreamCupcakeArea::OnPointerClick(engine::PointerEventData& e) {
   if (!_gc || !_gc->RenderCamera()) return;
   KuvCookOvenProduct* nearest = NearestShownItem(

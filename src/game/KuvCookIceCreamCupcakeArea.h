@@ -11,7 +11,9 @@ namespace Kuv::Cook {
 
 class KuvCookIceCreamController;
 
-class KuvCookIceCreamCupcakeArea : public engine::Component, public engine::IPointerClickHandler {
+class KuvCookIceCreamCupcakeArea : public engine::Component,
+                                   public engine::IPointerDownHandler,
+                                   public engine::IPointerClickHandler {
  public:
   engine::Prefab templateProduct;                // a KuvCookOvenProduct
   engine::SceneObject* parentProduct = nullptr;  // designer-set
@@ -22,6 +24,8 @@ class KuvCookIceCreamCupcakeArea : public engine::Component, public engine::IPoi
   const KuvCookOvenProductModel& Model() const { return _model; }
   const std::vector<KuvCookOvenProduct*>& Products() const { return _products; }
 
+  // The tap sound on the press, when an item is there to take.
+  void OnPointerDown(engine::PointerEventData& e) override;
   void OnPointerClick(engine::PointerEventData& e) override;
 
  private:

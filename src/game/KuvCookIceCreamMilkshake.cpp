@@ -48,6 +48,14 @@ void KuvCookIceCreamMilkshakeArea::ShowMax() {
   for (KuvCookIceCreamMilkshake* milkshake : _milkshakes) milkshake->Show();
 }
 
+void KuvCookIceCreamMilkshakeArea::OnPointerDown(engine::PointerEventData& e) {
+  if (!_gc || !_gc->RenderCamera()) return;
+  if (NearestShownItem(
+          _milkshakes, _visible, [](const KuvCookIceCreamMilkshake& m) { return m.Object().ActiveSelf(); }, e,
+          *_gc->RenderCamera()))
+    _gc->AnswerPress();
+}
+
 void KuvCookIceCreamMilkshakeArea::OnPointerClick(engine::PointerEventData& e) {
   if (!_gc || !_gc->RenderCamera()) return;
   KuvCookIceCreamMilkshake* nearest = NearestShownItem(

@@ -30,7 +30,9 @@ class KuvCookIceCreamMilkshakeMaker : public KuvCookDrinkMaker {
   Zelmo::Generic::ZScopedSubscription _startSubscription;
 };
 
-class KuvCookIceCreamMilkshakeArea : public engine::Component, public engine::IPointerClickHandler {
+class KuvCookIceCreamMilkshakeArea : public engine::Component,
+                                     public engine::IPointerDownHandler,
+                                     public engine::IPointerClickHandler {
  public:
   engine::Prefab templateMilkshake;             // a KuvCookIceCreamMilkshake
   std::vector<engine::SceneObject*> positions;  // one per slot
@@ -42,6 +44,8 @@ class KuvCookIceCreamMilkshakeArea : public engine::Component, public engine::IP
   const std::vector<KuvCookIceCreamMilkshake*>& Milkshakes() const { return _milkshakes; }
 
   // The visible milkshake nearest the tap is offered to the controller.
+  // The tap sound on the press, when an item is there to take.
+  void OnPointerDown(engine::PointerEventData& e) override;
   void OnPointerClick(engine::PointerEventData& e) override;
 
  private:

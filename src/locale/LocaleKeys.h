@@ -66,11 +66,17 @@ inline constexpr std::string_view SettingsReset = "settings_reset";
 inline constexpr std::string_view SettingsResetConfirm = "settings_reset_confirm";
 inline constexpr std::string_view SettingsPrivacy = "settings_privacy";
 inline constexpr std::string_view SettingsRestore = "settings_restore";
+inline constexpr std::string_view SettingsVoice = "settings_voice";
+inline constexpr std::string_view SettingsEffects = "settings_effects";
+inline constexpr std::string_view SettingsRelaxed = "settings_relaxed";
+inline constexpr std::string_view SettingsSpeed = "settings_speed";
+inline constexpr std::string_view SettingsLeftHand = "settings_left_hand";
 
 // The game scene's screens.
 inline constexpr std::string_view HudLevel = "hud_level";
 inline constexpr std::string_view ObjectiveReady = "objective_ready";
 inline constexpr std::string_view ObjectiveGo = "objective_go";
+inline constexpr std::string_view ObjectiveRelaxed = "objective_relaxed";
 inline constexpr std::string_view PauseTitle = "pause_title";
 inline constexpr std::string_view PauseResume = "pause_resume";
 inline constexpr std::string_view PauseHome = "pause_home";
@@ -83,7 +89,7 @@ inline constexpr std::string_view EndingDoubleCoins = "ending_double_coins";
 inline constexpr std::string_view EndingEarned = "ending_earned";
 inline constexpr std::string_view Loading = "loading";
 
-inline constexpr std::array<std::string_view, 65> All = {
+inline constexpr std::array<std::string_view, 71> All = {
     FailReasonTrash,
     FailReasonAngry,
     FailReasonTimeout,
@@ -135,9 +141,15 @@ inline constexpr std::array<std::string_view, 65> All = {
     SettingsResetConfirm,
     SettingsPrivacy,
     SettingsRestore,
+    SettingsVoice,
+    SettingsEffects,
+    SettingsRelaxed,
+    SettingsSpeed,
+    SettingsLeftHand,
     HudLevel,
     ObjectiveReady,
     ObjectiveGo,
+    ObjectiveRelaxed,
     PauseTitle,
     PauseResume,
     PauseHome,
@@ -149,6 +161,15 @@ inline constexpr std::array<std::string_view, 65> All = {
     EndingDoubleCoins,
     EndingEarned,
     Loading,
+};
+
+// The texts a child hears as well as reads (each has a clip per language under the voice folder,
+// made by tools/voice). The objective banner's formatted lines have one clip per value the level
+// configuration reaches, named by KCICObjectiveText.
+inline constexpr std::array<std::string_view, 15> Voiced = {
+    TutorTapCone,      TutorTapBoxChoco, TutorTapIceCream, TutorTapCandyJar, TutorDoubletapToTrash,
+    ObjectiveRelaxed,  EndingClear,      EndingFail,       FailReasonTrash,  FailReasonAngry,
+    FailReasonTimeout, NotEnoughCoins,   StoreNoVideo,     LevelLocked,      SettingsResetConfirm,
 };
 
 }  // namespace Zelmo::LocaleKeys

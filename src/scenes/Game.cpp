@@ -5,6 +5,7 @@
 #include "cook/KuvCookHudIconObjective.h"
 #include "cook/KuvCookHudRadialProgress.h"
 #include "cook/KuvCookHudTimer.h"
+#include "core/IComfortSettings.h"
 #include "core/SceneStarter.h"
 #include "core/UIRectExtensions.h"
 #include "core/ZEngine.h"
@@ -29,6 +30,7 @@
 #include "scenes/GameCustomer.h"
 #include "scenes/GameEnding.h"
 #include "scenes/GameKit.h"
+#include "scenes/GameMirror.h"
 #include "scenes/GamePause.h"
 #include "scenes/GameTutorial.h"
 #include "scenes/SceneKit.h"
@@ -422,6 +424,24 @@ class LevelSetUp : public engine::Component {
   Kuv::Cook::IceCream::KTCameraFitter* _fitter;
 };
 
+// Lays the stand out for the left hand on waking, when the settings have been read and before
+// the scene's controllers take any position.
+class MirrorWhenLeftHanded : public engine::Component {
+ public:
+  MirrorWhenLeftHanded(SceneObject& stand, SceneObject& hud, SceneObject* jar)
+      : _stand(&stand), _hud(&hud), _jar(jar) {}
+  void Awake() override {
+    auto* engineObject = Zelmo::Core::ZEngine::Instance();
+    auto* comfort = engineObject ? engineObject->GetSystem<Kuv::Cook::IceCream::IComfortSettings>(false) : nullptr;
+    if (comfort && comfort->IsMirrored().Value()) MirrorGameLayout(*_stand, *_hud, {_jar});
+  }
+
+ private:
+  SceneObject* _stand;
+  SceneObject* _hud;
+  SceneObject* _jar;
+};
+
 }  // namespace
 
 void RequestGameLevel(std::optional<int> levelNumber) { g_requestedLevel = levelNumber; }
@@ -480,6 +500,8 @@ void BuildGame(engine::World& world) {
 
   auto* starter = world.CreateObject("SceneStarter")->AddComponent<Zelmo::Core::SceneStarter>();
   starter->m_sceneControllerObjs = {AddSceneSounds(world), AddParticlePool(world), controllerObj};
+  world.CreateObject("Handedness")
+      ->AddComponent<MirrorWhenLeftHanded>(*stand, *canvas, gc->candyJar ? &gc->candyJar->Object() : nullptr);
 }
 
 std::vector<Kuv::Cook::ServeIcon> ServeIcons(engine::Resources& resources) {

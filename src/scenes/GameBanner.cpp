@@ -42,6 +42,9 @@ Kuv::Cook::IceCream::KTWIceCreamObjective* AddObjectiveBanner(engine::World& wor
   banner->txtObjectiveTitle->minSize = 36;
   banner->txtObjectiveTitle->maxSize = 64;
   banner->txtObjectiveSubtitle = AddLine(p, "Subtitle", {0, -60}, {900, 90}, 52);
+  // A relaxed level: the snail and its line stand where the time limit would.
+  banner->imgRelaxed = AddIcon(p, "Relaxed", "sprites/ui/icon_relaxed", {-230, -60}, {110, 110});
+  banner->txtRelaxed = AddLine(p, "RelaxedLine", {60, -60}, {600, 90}, 52);
   banner->imgTrash = AddIcon(p, "NoTrash", "sprites/ui/icon_no_trash_on", {-90, -175}, {140, 140});
   banner->imgAngry = AddIcon(p, "NoAngry", "sprites/ui/icon_no_angry_on", {90, -175}, {140, 140});
   return banner;

@@ -19,6 +19,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Resources.h"
 #include "locale/KuvLocaleText.h"
+#include "scenes/ComfortKit.h"
 #include "scenes/GameKit.h"
 #include "scenes/MoreGamesKit.h"
 #include "scenes/SceneKit.h"
@@ -156,6 +157,10 @@ KCICMenuLevelPaging* AddPaging(SceneObject& content) {
   paging->btnRight = AddButtonImage(rect->Object(), "Right", "sprites/ui/icon_arrow_right", {230, 0}, {140, 140},
                                     [paging] { paging->Next(); });
   paging->txtPaging = AddText(rect->Object(), "Caption", {0, 0}, {280, 120}, 56);
+  // A cross over an arrow that leads nowhere.
+  paging->markLeft = AddIcon(paging->btnLeft->Object(), "Idle", "sprites/ui/icon_close", {40, -40}, {70, 70});
+  paging->markRight = AddIcon(paging->btnRight->Object(), "Idle", "sprites/ui/icon_close", {40, -40}, {70, 70});
+  paging->markLeft->color = paging->markRight->color = kInk;
   return paging;
 }
 
@@ -322,18 +327,17 @@ KCICSettings* AddSettings(SceneObject& canvas) {
   Stretch(*dim->Object().GetComponent<engine::RectTransform>());
   dim->color = Color::Hex(0x00000080, true);
   settings->bg = dim;
-  Image* panel = AddImage(root->Object(), "Panel", "sprites/ui/panel", kCentre, {0, 0}, {900, 780});
+  Image* panel = AddImage(root->Object(), "Panel", "sprites/ui/panel_wide", kCentre, {0, 0}, {1560, 880});
   settings->panel = panel->Object().GetComponent<engine::RectTransform>();
   SceneObject& p = panel->Object();
-  settings->btnBgm = AddSwitch(p, "Music", "sprites/ui/icon_music", 200);
-  settings->btnSfx = AddSwitch(p, "Sound", "sprites/ui/icon_sound", 20);
-  Image* language = AddButtonImage(p, "Language", "sprites/ui/button_round_blue", {-170, -220}, {200, 200},
+  settings->comfort = AddComfortControls(p, settings->btnBgm, settings->btnSfx);
+  Image* language = AddButtonImage(p, "Language", "sprites/ui/button_round_blue", {-170, -300}, {180, 180},
                                    [settings] { settings->ShowLanguages(); });
-  AddIcon(language->Object(), "Icon", "sprites/menu/icon_language", {0, 0}, {130, 130});
-  Image* reset = AddButtonImage(p, "Reset", "sprites/ui/button_round_orange", {170, -220}, {200, 200},
+  AddIcon(language->Object(), "Icon", "sprites/menu/icon_language", {0, 0}, {120, 120});
+  Image* reset = AddButtonImage(p, "Reset", "sprites/ui/button_round_orange", {170, -300}, {180, 180},
                                 [settings] { settings->ResetGame(); });
-  AddIcon(reset->Object(), "Icon", "sprites/ui/icon_restart", {0, 0}, {130, 130});
-  AddButtonImage(p, "Close", "sprites/ui/icon_close", {400, 330}, {150, 150}, [settings] { settings->Hide(); });
+  AddIcon(reset->Object(), "Icon", "sprites/ui/icon_restart", {0, 0}, {120, 120});
+  AddButtonImage(p, "Close", "sprites/ui/icon_close", {730, 385}, {140, 140}, [settings] { settings->Hide(); });
   return settings;
 }
 

@@ -6,6 +6,7 @@
 #include "core/ZEngine.h"
 #include "engine/AudioSource.h"
 #include "engine/World.h"
+#include "gamedata/KCICComfort.h"
 #include "gamedata/KCICSystem.h"
 #include "locale/ZLocaleSystem.h"
 #include "services/KuvLoading.h"
@@ -28,6 +29,8 @@ engine::Prefab AudioManagerTemplate() {
             manager->sfxPath = "audio/sfx";
             manager->bgmAudioSource = o.AddChild("Music")->AddComponent<engine::AudioSource>();
             manager->sfxAudioSource = o.AddChild("Effects")->AddComponent<engine::AudioSource>();
+            manager->voicePath = "voice";
+            manager->voiceAudioSource = o.AddChild("Voice")->AddComponent<engine::AudioSource>();
           }};
 }
 
@@ -36,6 +39,7 @@ engine::Prefab AudioManagerTemplate() {
 std::vector<engine::Prefab> SystemTemplates() {
   return {
       Kuv::Cook::IceCream::KCICSystem::MakePrefab(),
+      Kuv::Cook::IceCream::KCICComfort::MakePrefab(),
       Zelmo::ZLocaleSystem::MakePrefab(),
       AudioManagerTemplate(),
       Kuv::KuvSceneLoader::MakePrefab(),

@@ -81,7 +81,7 @@ TEST_F(StoreTest, TenCandiesCostThreeHundredCoins) {
     engine::SceneObject* alert = app->Find("Alert");
     EXPECT_EQ(alert != nullptr, !sold);
     if (alert) {
-      EXPECT_EQ(alert->GetComponent<engine::Text>()->text, "INSUFFICIENT COINS");
+      EXPECT_EQ(alert->GetComponent<engine::Text>()->text, "Not enough coins!");
     }
     app.reset();
     std::filesystem::remove_all(dir / "data");
@@ -97,7 +97,7 @@ TEST_F(StoreTest, AWatchedAdvertGrantsTwentyFiveCoinsAndNoneShowsTheNoAdvertLine
   ASSERT_TRUE(app->Tap("Close"));
   EXPECT_EQ(app->Data().Coins(), 25);
   ASSERT_TRUE(app->Tap("WatchAd")) << "the next advert is still loading";
-  EXPECT_EQ(app->Find("Alert")->GetComponent<engine::Text>()->text, "暂无广告");
+  EXPECT_EQ(app->Find("Alert")->GetComponent<engine::Text>()->text, "No video right now. Try again later!");
   EXPECT_EQ(app->Data().Coins(), 25);
 }
 

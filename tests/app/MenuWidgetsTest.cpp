@@ -33,6 +33,8 @@ TEST_F(MenuWidgetsTest, PagingStaysWithinItsPagesAndGreysTheArrowAtEachEnd) {
   paging->btnLeft = Add<engine::Image>(paging->Object(), "Left");
   paging->btnRight = Add<engine::Image>(paging->Object(), "Right");
   paging->txtPaging = Add<engine::Text>(paging->Object(), "Caption");
+  paging->markLeft = Add<engine::Image>(paging->btnLeft->Object(), "Idle");
+  paging->markRight = Add<engine::Image>(paging->btnRight->Object(), "Idle");
   int nexts = 0, prevs = 0;
   paging->OnNext.Add([&] { ++nexts; });
   paging->OnPrev.Add([&] { ++prevs; });
@@ -41,6 +43,9 @@ TEST_F(MenuWidgetsTest, PagingStaysWithinItsPagesAndGreysTheArrowAtEachEnd) {
   EXPECT_EQ(paging->txtPaging->text, "1/3");
   EXPECT_EQ(paging->btnLeft->color, paging->matDisabled);
   EXPECT_EQ(paging->btnRight->color, KCICMenuLevelPaging::kEnabledTint);
+  // Grey is not the only sign: the idle arrow also wears its mark.
+  EXPECT_TRUE(paging->markLeft->Object().ActiveSelf());
+  EXPECT_FALSE(paging->markRight->Object().ActiveSelf());
   paging->Prev();
   for (int i = 0; i < 4; ++i) paging->Next();
   EXPECT_EQ(paging->Selected(), 2);
@@ -49,6 +54,8 @@ TEST_F(MenuWidgetsTest, PagingStaysWithinItsPagesAndGreysTheArrowAtEachEnd) {
   EXPECT_EQ(paging->txtPaging->text, "3/3");
   EXPECT_EQ(paging->btnRight->color, paging->matDisabled);
   EXPECT_EQ(paging->btnLeft->color, KCICMenuLevelPaging::kEnabledTint);
+  EXPECT_FALSE(paging->markLeft->Object().ActiveSelf());
+  EXPECT_TRUE(paging->markRight->Object().ActiveSelf());
 
   // One page: no arrows, and the caption keeps what Init wrote.
   paging->Init(1).Render(0, 1, 0);

@@ -3,6 +3,7 @@
 // over a data folder of the test's choosing.
 #include "app/KCICStore.h"
 #include "gamedata/KCICSystem.h"
+#include "locale/ZLocaleSystem.h"
 #include "services/KuvLoading.h"
 #include "services/ServicesWorld.h"
 
@@ -13,9 +14,9 @@ using Kuv::Cook::IceCream::KCICSystem;
 
 inline std::vector<engine::Prefab> StoreSystems(const platform::purchasing::PurchaseSettings& purchases,
                                                 const Zelmo::Ads::ZAdMobSettings& ads = services_test::QuickAds()) {
-  return {KCICSystem::MakePrefab(),           services_test::AudioTemplate(),
-          Kuv::KuvParentalGate::MakePrefab(), Zelmo::Ads::KCICAdSystem::MakePrefab(ads),
-          Kuv::KuvLoading::MakePrefab(),      KCICStore::MakePrefab(purchases)};
+  return {KCICSystem::MakePrefab(),           Zelmo::ZLocaleSystem::MakePrefab(),        services_test::AudioTemplate(),
+          Kuv::KuvParentalGate::MakePrefab(), Zelmo::Ads::KCICAdSystem::MakePrefab(ads), Kuv::KuvLoading::MakePrefab(),
+          KCICStore::MakePrefab(purchases)};
 }
 
 struct StoreWorld : services_test::ServicesWorld {

@@ -55,6 +55,8 @@ class TestGame : public Kuv::Cook::IKuvCookGameController {
   Zelmo::Generic::ZObservable<bool>& IsGameStarted() override { return started; }
   Zelmo::Core::ISceneStarter* SceneStarter() const override { return starter; }
   engine::Camera* RenderCamera() const override { return camera; }
+  float GameSpeed() const override { return speed; }
+  bool IsRelaxed() const override { return relaxed; }
   void SetNextLevel() override {}
   void Restart() override {}
   void BackOut() override {}
@@ -62,6 +64,8 @@ class TestGame : public Kuv::Cook::IKuvCookGameController {
   Zelmo::Generic::ZObservable<bool> paused{false}, complete{false}, over{false}, started{true};
   Zelmo::Core::ISceneStarter* starter = nullptr;
   engine::Camera* camera = nullptr;
+  float speed = 1;
+  bool relaxed = false;
 };
 
 // A customer whose order is its bubble: ordering while shown.

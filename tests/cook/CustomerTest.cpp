@@ -77,6 +77,27 @@ TEST_F(Customers, PausingFreezesTheWalkAndTheCheerWhereTheyStand) {
   EXPECT_EQ(customer->animator->CurrentState(), "Idle");
 }
 
+// At a slower game speed a walk and a cheer take longer by the same factor.
+TEST_F(Customers, TheGameSpeedSlowsTheWalkAndTheCheer) {
+  for (float speed : {0.75f, 0.5f}) {
+    game.speed = speed;
+    TestCustomer* customer = MakeCustomer();
+    customer->Object().SetPosition({0, 0, 0});
+    customer->Move(4, 1);
+    Run(0.5f);
+    EXPECT_NEAR(customer->Object().Position().x, 4 * 0.5f * speed, 0.05f) << speed;
+    Run(1 / speed - 0.5f + 0.05f);
+    EXPECT_FALSE(customer->IsMoving()) << speed;
+    customer->durationServed = Zelmo::RangeData(1);
+    int calmed = 0;
+    customer->OnServed([&] { ++calmed; });
+    Run(0.95f);
+    EXPECT_EQ(calmed, 0) << speed;
+    Run(1 / speed - 0.9f);
+    EXPECT_EQ(calmed, 1) << speed;
+  }
+}
+
 TEST_F(Customers, FallingPatienceBringsWorryThenAngerThenIgnoresAndACandyCalmsThemAgain) {
   TestCustomer* customer = MakeCustomer(Zelmo::RangeData(0.125f));
   std::vector<std::string> events;

@@ -61,6 +61,30 @@ TEST_F(Gauges, OneFrameCrossingBothThresholdsRaisesWorryThenAngryOnTheNext) {
   EXPECT_EQ(Ticks(*gauge, 1, 0.01f), std::vector<std::string>{"1:angry"});
 }
 
+// Slower play stretches every mood's time; relaxed play lets a customer worry but never leave.
+TEST_F(Gauges, PatienceFollowsTheGameSpeedAndRelaxedPlayNeverRunsOut) {
+  struct Case {
+    float speed;
+    bool relaxed;
+    std::vector<std::string> moods;
+  };
+  const Case cases[] = {
+      {0.5f, false, {"17:worry", "25:angry", "33:empty"}},
+      {0.75f, false, {"11:worry", "17:angry", "22:empty"}},
+      {1, true, {"9:worry"}},
+      {0.5f, true, {"17:worry"}},
+  };
+  for (const Case& c : cases) {
+    game.speed = c.speed;
+    game.relaxed = c.relaxed;
+    KuvCookHudPatience* gauge = MakeGauge(0.125f);
+    EXPECT_EQ(Ticks(*gauge, 200, 0.5f), c.moods) << c.speed << (c.relaxed ? " relaxed" : "");
+    if (c.relaxed) {
+      EXPECT_FLOAT_EQ(gauge->CurFillAmount, KuvCookHudPatience::kRelaxedFloor);
+    }
+  }
+}
+
 TEST_F(Gauges, PatienceWaitsWhileTheGameCannotProgress) {
   KuvCookHudPatience* gauge = MakeGauge(0.5f);
   for (auto* flag : {&game.paused, &game.complete, &game.over}) {

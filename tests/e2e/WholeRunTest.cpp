@@ -198,7 +198,7 @@ TEST_F(WholeRun, FromTheIntroThroughTwoLevelsToAnUpgradeAndTheMusicOffAllKeptFor
           {"the upgrade bought", [&] { return cone->Model().Level() == 2; }, [&] { ClickUi("PopInfo", "Close"); }},
           {"the settings button", [&] { return !Shown<KTWMenuPopInfo>(); }, [&] { ClickUi("Canvas", "BtnSettings"); }},
           {"the music switch", [&] { return Shown<KCICSettings>() && !Shown<KCICSettings>()->IsAnimating(); },
-           [&] { ClickUi("Panel", "Music"); }},
+           [&] { ClickUi("Comfort", "Music"); }},
           {"the music off", [&] { return !Data().IsBgmOn().Value(); }, [&] { ClickUi("Panel", "Close"); }},
           {"the menu with nothing open", [&] { return !Shown<KCICSettings>(); },
            [] { testing_support::DeviceEvents::Key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE); }},
@@ -209,8 +209,7 @@ TEST_F(WholeRun, FromTheIntroThroughTwoLevelsToAnUpgradeAndTheMusicOffAllKeptFor
   EXPECT_GE(coinsBeforeUpgrade, upgradeCost) << "the coins won pay for it";
   const int coins = Data().Coins();
   EXPECT_EQ(coins, coinsBeforeUpgrade - upgradeCost);
-  // The player holds a hook in the program's world: it goes first.
-  player.reset();
+  player.reset();  // it holds a listener on the world the program owns
   app.reset();
 
   // The program started again over the same folder.

@@ -2,6 +2,7 @@
 // log they must produce.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ Step Down(int id, const char* at, float dx = 0) { return {Step::Down, id, at, dx
 Step Move(int id, const char* at, float dx = 0) { return {Step::Move, id, at, dx}; }
 Step Up(int id, const char* at, float dx = 0) { return {Step::Up, id, at, dx}; }
 const Step kFrame{Step::Frame};
+// Frames over this many seconds: a press held a while.
+Step Hold(float seconds) { return {Step::Frame, 0, "-", seconds}; }
 Step Destroy(const char* name) { return {Step::Destroy, 0, name}; }
 
 struct RuleCase {
@@ -104,7 +107,7 @@ class PointerRules : public testing_support::WorldTest {
           input.Up(Point(s), s.pointer);
           break;
         case Step::Frame:
-          world.Frame(0.016f);
+          for (float t = 0; t < std::max(s.dx, 0.016f); t += 0.016f) world.Frame(0.016f);
           break;
         case Step::Destroy:
           world.FindObject(s.at)->Destroy();
@@ -144,6 +147,17 @@ TEST_F(PointerRules, ScriptedEventsGiveTheExpectedEventLog) {
        {Down(4, "-"), Move(4, "A"), Up(4, "A")},
        {}},
       {"moves and releases of a pointer that never pressed are ignored", {Move(7, "A"), Up(7, "A")}, {}},
+      {"a resting palm blocks no tap of another finger, and its own release clicks nothing",
+       {Down(1, "A"), Hold(1), Down(2, "A"), Up(2, "A"), kFrame, Down(2, "B"), Up(2, "B"), kFrame, Up(1, "A")},
+       {"A down 1", "A down 2", "A up 2", "A click 2", "B down 2", "B up 2", "B click 2", "A up 1"}},
+      {"two fingers tapping together both click",
+       {Down(1, "A"), kFrame, Down(2, "B"), Up(2, "B"), kFrame, Up(1, "A")},
+       {"A down 1", "B down 2", "B up 2", "B click 2", "A up 1", "A click 1"}},
+      {"a long press alone still clicks", {Down(0, "A"), Hold(1), Up(0, "A")}, {"A down 0", "A up 0", "A click 0"}},
+      {"a tap a little outside an object takes it",
+       {Down(0, "A", 60), Up(0, "A", 60)},
+       {"A down 0", "A up 0", "A click 0"}},
+      {"a tap further outside takes nothing", {Down(0, "A", 75), Up(0, "A", 75)}, {}},
   };
   for (const RuleCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -151,6 +165,34 @@ TEST_F(PointerRules, ScriptedEventsGiveTheExpectedEventLog) {
     events.clear();
     Run(c.script);
     EXPECT_EQ(events, c.events);
+  }
+}
+
+// Two targets 30 px apart: a tap in the gap goes to the nearer; the reach follows the display's
+// density (3 mm: 19 px at the assumed 160 dpi, 38 px at 320).
+TEST_F(PointerRules, ATapNearTwoTargetsTakesTheNearerWithinThreeMillimetres) {
+  for (auto [name, x] : {std::pair{"L", -0.65f}, std::pair{"R", 0.65f}}) {
+    engine::SceneObject* box = world.CreateObject(name);
+    box->SetLocalPosition({x, 0, 0});
+    box->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
+    box->AddComponent<Recorder>();
+  }
+  world.Frame(0.016f);
+  struct Case {
+    float dpi;
+    float x;  // screen x; L spans 525..625, R 655..755
+    const char* taken;
+  };
+  for (const Case& c : {Case{0, 632, "L"}, Case{0, 648, "R"}, Case{0, 510, "L"}, Case{0, 490, ""}, Case{320, 490, "L"},
+                        Case{320, 780, "R"}}) {
+    world.SetDpi(c.dpi);
+    events.clear();
+    world.GetInput().Tap({c.x, 360});
+    world.Frame(0.016f);
+    const std::string t = c.taken;
+    const std::vector<std::string> expected =
+        t.empty() ? std::vector<std::string>{} : std::vector<std::string>{t + " down 0", t + " up 0", t + " click 0"};
+    EXPECT_EQ(events, expected) << "dpi " << c.dpi << " at " << c.x;
   }
 }
 

@@ -71,7 +71,8 @@ TEST_F(RaycastWorldTest, CollidersFollowRotationScaleAndOffset) {
   ball->SetLocalScale({2, 2, 1});
   ball->AddComponent<CircleCollider2D>()->radius = 0.5f;
   EXPECT_EQ(RaycastWorld(world, Screen(-4.9f, 0)), ball);
-  EXPECT_EQ(RaycastWorld(world, Screen(-4.8f, 0.8f)), nullptr) << "outside the circle, inside its box";
+  // Near the box corner: inside the box, and beyond the circle by more than a tap's reach.
+  EXPECT_EQ(RaycastWorld(world, Screen(-4.95f, 0.95f)), nullptr) << "outside the circle, inside its box";
 }
 
 TEST_F(RaycastWorldTest, SpritesWithoutCollidersAreHitOnlyWhenSomethingListens) {

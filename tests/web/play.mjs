@@ -118,6 +118,10 @@ try {
   check(secondState[0] === '' && secondState[1] !== 'none', 'a second tab does not start the game');
   await second.close();
 
+  // Escape on the menu asks to quit, which a page cannot: the game must go on.
+  await page.keyboard.press('Escape');
+  await sleep(500);
+
   // Play (it takes taps once its entrance is over), level 1, the details' play button: again
   // until the level is up, as the first play may come before the entrance ended.
   for (let attempt = 0; attempt < 8 && (await scene()) !== 'Game'; ++attempt) {
@@ -128,7 +132,9 @@ try {
     await mouseTap(940, 590);
     await sleep(2500);
   }
-  if (!check((await scene()) === 'Game', 'mouse taps open level 1')) throw new Error('no level');
+  if (!check((await scene()) === 'Game', 'after Escape on the menu, mouse taps open level 1')) {
+    throw new Error('no level');
+  }
 
   // Level 1 wants three chocolate cones, one customer at a time: cone, scoop, hand it over.
   const before = await progress();

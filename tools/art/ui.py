@@ -538,3 +538,56 @@ def logo(svg):
         svg.circle(w / 2 + dx * w, ey, w * 0.02, fill=INK)
     svg.path(f"M{fmt(w * 0.46)},{fmt(ey + h * 0.04)} Q{fmt(w * 0.5)},{fmt(ey + h * 0.07)} {fmt(w * 0.54)},"
              f"{fmt(ey + h * 0.04)}", fill="none", stroke=INK, stroke_width=w * 0.012, stroke_linecap="round")
+
+
+# Comfort settings ---------------------------------------------------------------------------------
+
+def snail(svg):
+    """Relaxed play: a smiling snail that takes its time."""
+    w, h = svg.width, svg.height
+    body = "#ffd27a"
+    svg.path(pill_path(w * 0.08, h * 0.66, w * 0.84, h * 0.2), fill=soft_fill(svg, body), **soft_style(body, 3))
+    for dx in (0.74, 0.86):  # feelers
+        svg.line(w * dx, h * 0.68, w * (dx + 0.02), h * 0.36, stroke=outline(body), stroke_width=3,
+                 stroke_linecap="round")
+        svg.circle(w * (dx + 0.02), h * 0.34, w * 0.04, fill=INK)
+    svg.path(f"M{fmt(w * 0.74)},{fmt(h * 0.78)} Q{fmt(w * 0.8)},{fmt(h * 0.83)} {fmt(w * 0.86)},{fmt(h * 0.78)}",
+             fill="none", stroke=INK, stroke_width=2.5, stroke_linecap="round")
+    shell = "#ff8fb1"
+    cx, cy, r = w * 0.42, h * 0.5, w * 0.28
+    svg.circle(cx, cy, r, fill=glossy_fill(svg, shell), **soft_style(shell, 3))
+    spiral = [f"M{fmt(cx)},{fmt(cy)}"]
+    for i in range(1, 30):
+        a = i * 0.45
+        rr = r * 0.8 * i / 30
+        spiral.append(f"L{fmt(cx + rr * math.cos(a))},{fmt(cy + rr * math.sin(a))}")
+    svg.path(" ".join(spiral), fill="none", stroke=outline(shell), stroke_width=3.5, stroke_linecap="round")
+
+
+def voice_icon(svg):
+    """The voice: a speech bubble with sound waves."""
+    w, h = svg.width, svg.height
+    colour = "#7fc8ff"
+    svg.path(rounded_polygon_path([(w * 0.08, h * 0.14), (w * 0.66, h * 0.14), (w * 0.66, h * 0.62),
+                                   (w * 0.34, h * 0.62), (w * 0.18, h * 0.82), (w * 0.2, h * 0.62),
+                                   (w * 0.08, h * 0.62)], w * 0.06), fill=soft_fill(svg, colour),
+             **soft_style(colour, 3))
+    for i, dx in enumerate((0.4, 0.28, 0.16)):
+        svg.circle(w * dx, h * 0.38, w * 0.045, fill=WHITE)
+    for r in (0.12, 0.22):
+        svg.path(f"M{fmt(w * 0.74)},{fmt(h * (0.38 - r))} Q{fmt(w * (0.74 + r))},{fmt(h * 0.38)} "
+                 f"{fmt(w * 0.74)},{fmt(h * (0.38 + r))}", fill="none", stroke=outline(colour), stroke_width=4,
+                 stroke_linecap="round")
+
+
+def hand_icon(svg):
+    """Left-handed play: a raised left hand, its thumb on the right as the player sees the back."""
+    w, h = svg.width, svg.height
+    skin = "#ffcf9e"
+    style = soft_style(skin, 2.5)
+    fill = soft_fill(svg, skin)
+    svg.rect(w * 0.6, h * 0.4, w * 0.12, h * 0.34, rx=w * 0.06, fill=fill, **style,
+             transform=f"rotate(38 {fmt(w * 0.66)} {fmt(h * 0.72)})")
+    for x, top in ((0.26, 0.2), (0.37, 0.08), (0.48, 0.06), (0.59, 0.14)):
+        svg.rect(w * (x - 0.05), h * top, w * 0.1, h * 0.5, rx=w * 0.05, fill=fill, **style)
+    svg.rect(w * 0.2, h * 0.46, w * 0.45, h * 0.44, rx=w * 0.14, fill=fill, **style)

@@ -162,6 +162,16 @@ struct SdlApp::Impl {
   }
   void ReleaseFinger(SDL_FingerID finger) { std::replace(fingers.begin(), fingers.end(), finger, SDL_FingerID(-1)); }
 
+  // Output pixels per inch of the window's display, 0 when the display does not say (or there is
+  // no window to ask about: headless runs keep the default, so they behave the same everywhere).
+  float Dpi() const {
+    float ddpi = 0;
+    if (!window || settings.options.headless) return 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) != 0 || ddpi <= 0) return 0;
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    return ddpi * static_cast<float>(OutputSize().x) / static_cast<float>(std::max(ww, 1));
+  }
   Vec2Int OutputSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
@@ -231,6 +241,7 @@ std::unique_ptr<SdlApp> SdlApp::Open(const AppSettings& settings) {
 
   std::unique_ptr<SdlApp> app(new SdlApp(std::move(impl)));
   app->_world = std::make_unique<World>(WorldOptions{settings.assetDir, dataDir, app->_impl->OutputSize()});
+  app->_world->SetDpi(app->_impl->Dpi());
   app->_world->SetAudio(OpenAudioOutput(headless));
   SdlAudioOutput::SetMuted(false);
   app->_world->GetAppEvents().onFocusChanged.AddListener([](bool focused) { SdlAudioOutput::SetMuted(!focused); });
@@ -275,7 +286,7 @@ void SdlApp::PumpEvents() {
         if (e.key.repeat) break;
         if (IsBackKey(e.key.keysym)) {
           _world->GetAppEvents().RequestBack();
-          if (_world->GetAppEvents().IsQuitRequested()) _quit = true;
+          if (QuitRequested()) _quit = true;
         }
         if (e.key.keysym.scancode == SDL_SCANCODE_F11) _impl->ToggleFullscreen();
         break;
@@ -323,6 +334,15 @@ void SdlApp::PresentFrame() {
   }
 }
 
+bool SdlApp::QuitRequested() const {
+#if defined(__EMSCRIPTEN__)
+  // A page cannot close itself: in a browser the game goes on (Stop still ends the loop).
+  return false;
+#else
+  return _world->GetAppEvents().IsQuitRequested();
+#endif
+}
+
 bool SdlApp::Step(const std::function<void(World&, long frame)>& beforeFrame) {
   const CommandLine& o = _impl->settings.options;
   PumpEvents();
@@ -336,7 +356,7 @@ bool SdlApp::Step(const std::function<void(World&, long frame)>& beforeFrame) {
   }
   if (beforeFrame) beforeFrame(*_world, _impl->frame);
   _world->Frame(dt);
-  if (_world->GetAppEvents().IsQuitRequested()) _quit = true;
+  if (QuitRequested()) _quit = true;
   PresentFrame();
   if (_impl->frame == 0) ReportFirstFrame();
   ++_impl->frame;
@@ -348,14 +368,16 @@ int SdlApp::Run(const std::function<void(World&, long frame)>& beforeFrame) {
   const long frameLimit = o.frames.value_or(o.headless && !o.autoplay ? 1 : 0);
   _impl->last = SDL_GetPerformanceCounter();
 #if defined(__EMSCRIPTEN__)
-  // In a browser the page's animation frame runs the loop, and a page never quits: this does not
-  // return (the app lives on in the heap).
+  // In a browser the page's animation frame runs the loop and this does not return: the app lives
+  // on in the heap, and beforeFrame must not refer to the caller's stack.
   if (!o.headless) {
     _impl->beforeFrame = beforeFrame;
     emscripten_set_main_loop_arg(
         [](void* self) {
           auto* app = static_cast<SdlApp*>(self);
-          app->Step(app->_impl->beforeFrame);
+          if (app->Step(app->_impl->beforeFrame)) return;
+          app->_world->GetAppEvents().Quit();
+          emscripten_cancel_main_loop();
         },
         this, 0, /*simulate_infinite_loop=*/1);
   }

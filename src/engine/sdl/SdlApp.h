@@ -45,6 +45,8 @@ class SdlApp {
   // (AppEvents::RequestQuit) or the frame limit is reached (headless without --frames: one frame,
   // unless the automatic player plays);
   // beforeFrame runs before each frame (the automatic player and tests inject input there).
+  // In a browser Run does not return, the page's animation frame runs the frames, and a quit
+  // request does nothing (a page cannot close itself).
   // Raises the world's quit event when it stops. Returns the process exit code.
   int Run(const std::function<void(World&, long frame)>& beforeFrame = {});
 
@@ -58,6 +60,8 @@ class SdlApp {
   struct Impl;
   explicit SdlApp(std::unique_ptr<Impl> impl);
   void PumpEvents();
+  // Whether the world asked to quit; never in a browser.
+  bool QuitRequested() const;
   // One pass of the loop (events, frame, drawing); false when a quit request stopped it.
   bool Step(const std::function<void(World&, long frame)>& beforeFrame);
   void DrawFrame();

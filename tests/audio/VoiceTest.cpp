@@ -1,0 +1,124 @@
+// The global audio's voice channel: lines are said clip after clip, hushed only by the screen
+// that started them, silent while the voice is off, and each kind of sound at its own volume.
+#include "audio/AudioTestFixture.h"
+#include "audio/KTWAudioManager.h"
+#include "core/IComfortSettings.h"
+#include "engine/AudioSource.h"
+
+namespace {
+
+using Kuv::Cook::IceCream::KTWAudioManager;
+using Zelmo::Generic::ZObservable;
+
+class FakeComfort : public engine::Component, public Kuv::Cook::IceCream::IComfortSettings {
+ public:
+  ZObservable<float>& VoiceVolume() override { return voice; }
+  ZObservable<float>& MusicVolume() override { return music; }
+  ZObservable<float>& EffectsVolume() override { return effects; }
+  ZObservable<bool>& IsVoiceOn() override { return voiceOn; }
+  ZObservable<bool>& IsRelaxed() override { return relaxed; }
+  ZObservable<float>& GameSpeed() override { return speed; }
+  ZObservable<bool>& IsMirrored() override { return mirrored; }
+
+  ZObservable<float> voice{1}, music{0.5f}, effects{0.25f}, speed{1};
+  ZObservable<bool> voiceOn{true}, relaxed{false}, mirrored{false};
+};
+
+class VoiceTest : public testing_support::AudioSystemsTest {
+ protected:
+  VoiceTest() {
+    std::filesystem::create_directories(assetDir / "voice/en");
+    testing_support::WriteWav(assetDir / "voice/en/hello.wav", 0.3f);
+    testing_support::WriteWav(assetDir / "voice/en/five.wav", 0.2f);
+    Boot({{"Comfort", [](engine::SceneObject& o) { o.AddComponent<FakeComfort>(); }},
+          {"Audio", [](engine::SceneObject& o) {
+             auto* m = o.AddComponent<KTWAudioManager>();
+             m->bgmPath = "audio/bgm";
+             m->defaultBgm = "menu";
+             m->sfxPath = "audio/sfx";
+             m->voicePath = "voice";
+             m->bgmAudioSource = o.AddChild("Bgm")->AddComponent<engine::AudioSource>();
+             m->sfxAudioSource = o.AddChild("Sfx")->AddComponent<engine::AudioSource>();
+             m->voiceAudioSource = o.AddChild("Voice")->AddComponent<engine::AudioSource>();
+           }}});
+    audio = gameEngine->GetSystem<KTWAudioManager>();
+    comfort = gameEngine->GetSystem<FakeComfort>();
+    Run(0.5f);  // the music's fade in
+  }
+  std::vector<std::string> Said() const {
+    std::vector<std::string> names;
+    for (auto& p : output->History())
+      if (p.clip != "menu") names.push_back(p.clip);
+    return names;
+  }
+
+  KTWAudioManager* audio = nullptr;
+  FakeComfort* comfort = nullptr;
+};
+
+TEST_F(VoiceTest, ALineIsSaidClipAfterClipThenTheChannelIsSilent) {
+  int ticket = audio->Say({"en/hello", "en/five"});
+  ASSERT_NE(ticket, 0);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"hello"}));
+  Run(0.2f);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"hello"})) << "the second clip waits for the first";
+  Run(0.2f);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"hello", "five"}));
+  EXPECT_EQ(audio->Saying(), ticket);
+  Run(0.3f);
+  EXPECT_EQ(audio->Saying(), 0);
+}
+
+TEST_F(VoiceTest, HushStopsOnlyTheLineOfItsTicket) {
+  int first = audio->Say({"en/hello", "en/five"});
+  int second = audio->Say({"en/five"});
+  EXPECT_NE(first, second);
+  audio->Hush(first);  // a screen that went after another had spoken
+  EXPECT_EQ(audio->Saying(), second);
+  EXPECT_TRUE(audio->voiceAudioSource->IsPlaying());
+  audio->Hush(second);
+  EXPECT_EQ(audio->Saying(), 0);
+  EXPECT_FALSE(audio->voiceAudioSource->IsPlaying());
+  Run(1);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"hello", "five"})) << "the first line's rest was dropped";
+}
+
+TEST_F(VoiceTest, NothingIsSaidWithTheVoiceOffOrWithoutARecording) {
+  struct Case {
+    bool voiceOn;
+    std::vector<std::string> clips;
+  };
+  for (const Case& c : {Case{false, {"en/hello"}}, Case{true, {"en/unrecorded"}}, Case{true, {}}}) {
+    comfort->voiceOn.Next(c.voiceOn);
+    EXPECT_EQ(audio->Say(c.clips), 0);
+    EXPECT_EQ(audio->Saying(), 0);
+  }
+  EXPECT_TRUE(Said().empty());
+}
+
+TEST_F(VoiceTest, SwitchingTheVoiceOffMidLineStopsIt) {
+  audio->Say({"en/hello", "en/five"});
+  comfort->voiceOn.Next(false);
+  EXPECT_EQ(audio->Saying(), 0);
+  Run(1);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"hello"}));
+}
+
+TEST_F(VoiceTest, EachKindOfSoundPlaysAtItsOwnVolume) {
+  EXPECT_FLOAT_EQ(audio->bgmAudioSource->Volume(), 0.5f) << "the music faded in to its level";
+  EXPECT_FLOAT_EQ(audio->sfxAudioSource->Volume(), 0.25f);
+  comfort->voice.Next(0.4f);
+  audio->Say({"en/hello"});
+  EXPECT_FLOAT_EQ(audio->voiceAudioSource->Volume(), 0.4f);
+  comfort->music.Next(0.8f);
+  comfort->effects.Next(0.6f);
+  EXPECT_FLOAT_EQ(audio->bgmAudioSource->Volume(), 0.8f);
+  EXPECT_FLOAT_EQ(audio->sfxAudioSource->Volume(), 0.6f);
+  settings->IsSfxOn().Next(false);
+  comfort->effects.Next(0.7f);
+  EXPECT_FLOAT_EQ(audio->sfxAudioSource->Volume(), 0.0f) << "a level change does not unmute a switched-off kind";
+  settings->IsSfxOn().Next(true);
+  EXPECT_FLOAT_EQ(audio->sfxAudioSource->Volume(), 0.7f);
+}
+
+}  // namespace
