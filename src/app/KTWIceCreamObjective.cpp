@@ -1,7 +1,9 @@
 #include "app/KTWIceCreamObjective.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include "app/KCICGameController.h"
 #include "app/KCICObjectiveText.h"
@@ -20,6 +22,26 @@ namespace {
 
 void ShowIf(engine::Image* image, bool shown) {
   if (image) image->Object().SetActive(shown);
+}
+
+// The rows a level shows stand in the middle of the banner, so a level without a time limit or
+// rules leaves no empty half under its title.
+void CentreShownRows(engine::RectTransform& panel) {
+  std::vector<engine::RectTransform*> shown;
+  float top = -std::numeric_limits<float>::infinity(), bottom = std::numeric_limits<float>::infinity();
+  for (std::size_t i = 0; i < panel.Object().ChildCount(); ++i) {
+    engine::SceneObject* child = panel.Object().Child(i);
+    auto* rect = child->ActiveSelf() ? child->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) continue;
+    const float y = rect->AnchoredPosition().y, half = rect->Size().y / 2;
+    top = std::max(top, y + half);
+    bottom = std::min(bottom, y - half);
+    shown.push_back(rect);
+  }
+  if (shown.empty()) return;
+  const float shift = -(top + bottom) / 2;
+  for (engine::RectTransform* rect : shown)
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + engine::Vec2{0, shift});
 }
 
 }  // namespace
@@ -52,6 +74,12 @@ void KTWIceCreamObjective::Init(KCICGameController& gc, const KCIceCreamLevelMod
   if (imgServe) imgServe->sprite = ServeIcon::Find(serveIcons, level.serveType);
   ShowIf(imgTrash, level.cantTrash);
   ShowIf(imgAngry, level.cantAngry);
+  if (imgTrash && imgAngry && level.cantTrash != level.cantAngry) {
+    // One rule alone stands in the middle of its row.
+    auto* rule = (level.cantTrash ? imgTrash : imgAngry)->Object().GetComponent<engine::RectTransform>();
+    if (rule) rule->SetAnchoredPosition({0, rule->AnchoredPosition().y});
+  }
+  if (panel) CentreShownRows(*panel);
   Object().SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 // resumes and leaves the end screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -170,6 +171,22 @@ TEST_P(GameShellBanner, ShowsTheLevelsObjectiveAndOnlyItsRules) {
   EXPECT_NE(banner.imgServe->sprite, nullptr);
   EXPECT_EQ(banner.imgServe->sprite, Kuv::Cook::ServeIcon::Find(banner.serveIcons, Gc()->CurServeType()));
   EXPECT_EQ(Gc()->txtLevel->text, "LV. " + std::to_string(c.level)) << "the display's label";
+
+  // What the level shows stands in the middle of the panel: no empty half under the title, and a
+  // rule alone in the middle of its row.
+  float top = -1e9f, bottom = 1e9f;
+  engine::SceneObject& panel = banner.panel->Object();
+  for (std::size_t i = 0; i < panel.ChildCount(); ++i) {
+    auto* rect = panel.Child(i)->GetComponent<engine::RectTransform>();
+    if (!rect || !panel.Child(i)->ActiveSelf()) continue;
+    top = std::max(top, rect->AnchoredPosition().y + rect->Size().y / 2);
+    bottom = std::min(bottom, rect->AnchoredPosition().y - rect->Size().y / 2);
+  }
+  EXPECT_NEAR(top, -bottom, 0.5f) << "rows from " << bottom << " to " << top;
+  for (engine::Image* rule : {banner.imgTrash, banner.imgAngry}) {
+    if (!rule->Object().ActiveSelf() || c.noTrash == c.noAngry) continue;
+    EXPECT_NEAR(rule->Object().GetComponent<engine::RectTransform>()->AnchoredPosition().x, 0, 0.5f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GameShellBanner,
