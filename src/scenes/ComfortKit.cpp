@@ -15,11 +15,9 @@ namespace {
 using Kuv::Cook::IceCream::KCICComfortPanel;
 using Kuv::Cook::IceCream::KCICVolumeSlider;
 
-constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 constexpr float kLeft = -480, kRight = 450;  // where each column's switches stand, inside the frame
 constexpr float kSliderX = -20, kSliderWidth = 240;
 constexpr float kRows[] = {230, 60, -110};
-constexpr engine::Color kInk = engine::Color::Hex(0x5B3A29);
 
 KCICVolumeSlider* AddSlider(engine::SceneObject& panel, const std::string& name, float y) {
   engine::Image* back = AddImage(panel, name, "sprites/ui/bar_back", kCentre, {kSliderX, y}, {kSliderWidth + 40, 70});

@@ -110,7 +110,7 @@ Kuv::Cook::KuvCookNotif* AddNotif(SceneObject& canvas) {
   notif->cg->blocksRaycasts = false;
   AddImage(box->Object(), "Face", "sprites/ui/icon_angry", {0, 0.5f}, {110, 4}, {130, 130});
   engine::RectTransform* line = AddRect(box->Object(), "Line", {0.5f, 0.5f}, {70, 4}, {660, 160});
-  notif->txt = AddLabel(line->Object(), "Text", "", 52, Color::Hex(0x5B3A29));
+  notif->txt = AddLabel(line->Object(), "Text", "", 52, kInk);
   notif->sfxShow = "sigh";
   return notif;
 }
@@ -120,7 +120,7 @@ Kuv::Cook::KuvCookHudTimer* AddCountdown(SceneObject& canvas) {
   AddImage(pill->Object(), "Icon", "sprites/ui/icon_timer", {0, 0.5f}, {70, 4}, {90, 90});
   engine::RectTransform* digits = AddRect(pill->Object(), "Digits", {0.5f, 0.5f}, {40, 4}, {220, 100});
   auto* timer = pill->Object().AddComponent<Kuv::Cook::KuvCookHudTimer>();
-  timer->txtTimer = AddLabel(digits->Object(), "Text", "", 64, Color::Hex(0x5B3A29));
+  timer->txtTimer = AddLabel(digits->Object(), "Text", "", 64, kInk);
   return timer;
 }
 

@@ -63,7 +63,6 @@ constexpr float kRowA = kCounterTop - kRowHeight * 0.5f;
 constexpr float kRowB = kRowA - kRowHeight;
 constexpr float CellX(int column) { return -9.6f + kCell * (static_cast<float>(column) + 0.5f); }
 
-constexpr Color kInk = Color::Hex(0x5B3A29);
 const std::string kIce = "sprites/icecream/";
 
 Kuv::Cook::IceCream::KCICSystem* GameData() {

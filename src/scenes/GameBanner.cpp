@@ -11,9 +11,6 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-constexpr Color kInk = Color::Hex(0x5B3A29);
-constexpr Vec2 kCentre{0.5f, 0.5f};
-
 engine::Text* AddLine(engine::SceneObject& parent, const char* name, Vec2 at, Vec2 size, float fontSize) {
   return AddLabel(AddRect(parent, name, kCentre, at, size)->Object(), "Text", "", fontSize, kInk);
 }

@@ -24,9 +24,7 @@ using engine::SceneObject;
 using engine::Vec2;
 using namespace Kuv::Cook::IceCream;
 
-constexpr Color kInk = Color::Hex(0x5B3A29);
 constexpr Color kGold = Color::Hex(0xE08A00);
-constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kButtonSize{180, 180};
 
 void Stretch(engine::RectTransform& rect) {

@@ -17,9 +17,6 @@ using engine::SceneObject;
 using engine::Vec2;
 using namespace Kuv::Cook::IceCream;
 
-constexpr Color kInk = Color::Hex(0x5B3A29);
-constexpr Vec2 kCentre{0.5f, 0.5f};
-
 void AddRoundButton(SceneObject& parent, const char* name, const char* back, const char* icon, Vec2 anchor, Vec2 at,
                     float size, std::function<void()> onTap) {
   Image* button = AddImage(parent, name, back, anchor, at, {size, size});

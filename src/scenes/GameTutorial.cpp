@@ -18,7 +18,7 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr engine::Color kInk = engine::Color::Hex(0x4A3848);
+constexpr engine::Color kHintInk = engine::Color::Hex(0x4A3848);
 constexpr int kFingerFrames = 4;
 // The frames are 250 x 270 with the fingertip 58 px from the left and 44 px from the top: the
 // picture's centre sits this far from the tip (world units at scale 1), so that the object's
@@ -48,7 +48,7 @@ Kuv::Cook::IceCream::KCICGameTutorPanel* AddPanel(engine::World& world) {
   panel->cg->blocksRaycasts = false;
   panel->cg->interactable = false;
   engine::RectTransform* area = AddRect(o, "Text", {0.5f, 0.5f}, {0, 8}, {560, 170});
-  panel->txt = AddLabel(area->Object(), "Label", "", 56, kInk);
+  panel->txt = AddLabel(area->Object(), "Label", "", 56, kHintInk);
   panel->txt->bestFit = true;
   panel->txt->minSize = 34;
   panel->txt->maxSize = 56;

@@ -36,8 +36,6 @@ using engine::SceneObject;
 using engine::Vec2;
 using namespace Kuv::Cook::IceCream;
 
-constexpr Color kInk = Color::Hex(0x5B3A29);
-constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr int kMaxSteps = 5;  // dots of the row items and the details panels
 constexpr Vec2 kDetailsAt{450, 0};
 

@@ -12,6 +12,11 @@
 
 namespace scenes {
 
+// The warm brown of the texts and lines drawn on the game's panels.
+inline constexpr engine::Color kInk = engine::Color::Hex(0x5B3A29);
+// The middle of a parent: the anchor of a centred rectangle.
+inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+
 // A world sprite from a resource path, at a world position, in the Default layer at an order.
 engine::SpriteRenderer* AddSprite(engine::SceneObject& parent, std::string name, std::string_view spritePath,
                                   engine::Vec2 position, int sortingOrder);

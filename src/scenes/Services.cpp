@@ -24,8 +24,6 @@ using engine::Vec2;
 using Kuv::Cook::IceCream::KCICStore;
 using Kuv::Cook::IceCream::KCICSystem;
 
-constexpr Color kInk = Color::Hex(0x5B3A29);
-
 template <class T>
 T* System() {
   auto* engineObject = Zelmo::Core::ZEngine::Instance();

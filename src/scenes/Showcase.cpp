@@ -25,7 +25,6 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-constexpr Color kInk = Color::Hex(0x5B3A29);
 constexpr Color kWhite = Color::White();
 
 template <class T>

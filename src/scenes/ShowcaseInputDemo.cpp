@@ -23,7 +23,6 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-constexpr Color kInk = Color::Hex(0x5B3A29);
 constexpr Vec2 kTileSize{230, 170};
 constexpr double kDoubleTapMs = 300;
 
