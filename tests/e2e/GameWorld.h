@@ -21,6 +21,7 @@
 #include "game/KuvCookIceCreamTrash.h"
 #include "gamedata/KCICSystem.h"
 #include "scenes/Scenes.h"
+#include "support/SoundLog.h"
 #include "support/TempDir.h"
 
 namespace testing_support {
@@ -95,19 +96,13 @@ class GameWorldTest : public ::testing::Test {
   }
 
   // The names of the clips played since the last call.
-  std::vector<std::string> Sounds() {
-    auto& audio = dynamic_cast<engine::NullAudioOutput&>(world.GetAudio());
-    std::vector<std::string> names;
-    for (std::size_t i = _soundsSeen; i < audio.History().size(); ++i) names.push_back(audio.History()[i].clip);
-    _soundsSeen = audio.History().size();
-    return names;
-  }
+  std::vector<std::string> Sounds() { return _sounds.Since(world); }
 
   TempDir dataDir{"game"};
   engine::World world;
 
  private:
-  std::size_t _soundsSeen = 0;
+  SoundLog _sounds;
 };
 
 }  // namespace testing_support

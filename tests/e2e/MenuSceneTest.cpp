@@ -38,6 +38,7 @@
 #include "services/ZAdSystem.h"
 #include "settings/KuvSettings.h"
 #include "settings/KuvSettingsView.h"
+#include "support/SoundLog.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -94,16 +95,10 @@ class MenuWorldTest : public ::testing::Test {
     for (auto* tab : Menu().popInfo->tabItems)
       if (tab->id == id) Tap(*tab);
   }
-  std::vector<std::string> Sounds() {
-    auto& audio = dynamic_cast<engine::NullAudioOutput&>(world.GetAudio());
-    std::vector<std::string> names;
-    for (std::size_t i = _soundsSeen; i < audio.History().size(); ++i) names.push_back(audio.History()[i].clip);
-    _soundsSeen = audio.History().size();
-    return names;
-  }
+  std::vector<std::string> Sounds() { return _sounds.Since(world); }
 
  private:
-  std::size_t _soundsSeen = 0;
+  testing_support::SoundLog _sounds;
 };
 
 TEST_F(MenuWorldTest, TheListOpensOnThePageOfTheLatestUnlockedLevel) {
