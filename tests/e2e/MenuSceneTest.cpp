@@ -29,6 +29,7 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "gamedata/KCICSystem.h"
+#include "locale/ZLocaleSystem.h"
 #include "scenes/Menu.h"
 #include "scenes/Scenes.h"
 #include "services/KuvIconMoreGames.h"
@@ -252,7 +253,7 @@ TEST_F(MenuWorldTest, TheLanguageViewsSoundSwitchIsTheGamesOneAndReachesItsFileA
   EXPECT_TRUE(view->btnSfx->IsOn().Value());
 }
 
-TEST_F(MenuWorldTest, AnUpgradeSpendsExactlyItsCostAndTooFewCoinsOpenTheStore) {
+TEST_F(MenuWorldTest, AnUpgradeSpendsExactlyItsCostAndTooFewCoinsOnlySaySo) {
   Data().SetCoins(80);  // the milkshake maker's second step
   Reload();
   OpenPopInfo();
@@ -279,7 +280,12 @@ TEST_F(MenuWorldTest, AnUpgradeSpendsExactlyItsCostAndTooFewCoinsOpenTheStore) {
   details.Upgrade();  // 160 wanted, none left
   EXPECT_EQ(Data().ProgressModel().GetKitchenwareLevel("milkshake_maker"), 2);
   EXPECT_EQ(Sounds().front(), "bomb");
-  EXPECT_TRUE(Zelmo::Core::ZEngine::Instance()->GetSystem<KCICStore>()->IsShowing());
+  Seconds(0.6f);
+  auto& notif = Find<Kuv::Cook::KuvCookNotif>();
+  EXPECT_TRUE(notif.IsVisible());
+  EXPECT_EQ(notif.txt->text,
+            Zelmo::Core::ZEngine::Instance()->GetSystem<Zelmo::ZLocaleSystem>()->GetText("not_enough_coins"));
+  EXPECT_FALSE(Zelmo::Core::ZEngine::Instance()->GetSystem<KCICStore>()->IsShowing()) << "no priced packs for a child";
 }
 
 TEST_F(MenuWorldTest, AMaxedItemShowsItsLastValuesAndNoButton) {
