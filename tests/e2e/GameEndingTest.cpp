@@ -8,6 +8,7 @@
 #include "GamePlayTest.h"
 #include "app/KCICEndingClear.h"
 #include "app/KCICEndingFail.h"
+#include "app/KCICEndingWidgets.h"
 #include "app/KCICScreenEnd.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
@@ -48,9 +49,21 @@ TEST_F(GameEnding, AWonLevelIsPaidOnceAndShowsTheClearPanelWithItsButtons) {
   EXPECT_EQ(Data().Coins(), coinsBefore + earned);
   EXPECT_EQ(clear->hudCurCoins->txtCoins->text, std::to_string(coinsBefore)) << "counted from before the pay";
 
-  Seconds(5);  // the picture, the counts, and the buttons after the advert's offer
-  EXPECT_EQ(clear->hudCurCoins->txtCoins->text, std::to_string(coinsBefore + earned));
+  Seconds(1.5f);  // the buttons are up within 1.5 s of the panel
   for (const char* button : {"Next", "Retry", "Menu"}) EXPECT_NE(Shown(button), nullptr) << button;
+  // The advert's offer is marked as one and smaller than every button of the way on.
+  engine::SceneObject& offer = clear->btnDoubleCoins->Object();
+  ASSERT_NE(offer.Find("Television"), nullptr);
+  auto* locale = Zelmo::Core::ZEngine::Instance()->GetSystem<Zelmo::ZLocaleSystem>();
+  const engine::Text* mark = offer.Find("ad_label")->GetComponentInChildren<engine::Text>();
+  EXPECT_EQ(mark->text, locale->GetText("ad_label").value_or("?"));
+  const auto area = [](const engine::SceneObject& o) {
+    const engine::Vec2 size = o.GetComponent<engine::RectTransform>()->Size();
+    return size.x * size.y;
+  };
+  for (KCICEndingNavBtn* nav : clear->navBtns) EXPECT_LT(area(offer), area(nav->Object()));
+  Seconds(3.5f);  // the counts
+  EXPECT_EQ(clear->hudCurCoins->txtCoins->text, std::to_string(coinsBefore + earned));
   EXPECT_EQ(Data().Coins(), coinsBefore + earned) << "paid once";
 
   const int levelBefore = Data().CurLevelIdx();
