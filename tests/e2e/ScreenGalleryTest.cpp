@@ -12,6 +12,7 @@
 #include "app/KCICGameController.h"
 #include "app/KCICScreenEnd.h"
 #include "app/KCICSettings.h"
+#include "app/KCICStore.h"
 #include "app/KTWMenuController.h"
 #include "autoplay/AutoPlayer.h"
 #include "core/ZEngine.h"
@@ -55,6 +56,11 @@ const std::vector<Shot>& Shots() {
          if (frame == 60) gate->Ask([] {});
          if (frame > 60 && frame < 64) gate->Press((gate->Current().digits[frame - 61] + 1) % 10);
          return frame > 70;
+       }},
+      {"store", "Menu", false,
+       [](engine::World&, long frame) {
+         if (frame == 60) Zelmo::Core::ZEngine::Instance()->GetSystem<KCICStore>()->Show(true);
+         return frame > 120;
        }},
       {"settings", "Menu", false,
        [](engine::World& world, long frame) {
