@@ -1,5 +1,6 @@
 #include "app/KCICGameController.h"
 
+#include "app/KCICBreakTime.h"
 #include "app/KCICGameTutorial.h"
 #include "app/KCICScreenEnd.h"
 #include "app/KCICScreenPause.h"
@@ -25,6 +26,8 @@ void KCICGameController::InitSceneController(Zelmo::Core::ISceneStarter& sceneSt
     _sceneLoader = engineObject->GetSystem<KuvSceneLoader>(false);
     _sys = engineObject->GetSystem<KCICSystem>(false);
     _ads = engineObject->GetSystem<Zelmo::Ads::ZAdSystem>(false);
+    _breakTime = engineObject->GetSystem<KCICBreakTime>(false);
+    if (_breakTime) _breakTime->Watch(this);
   }
   if (txtLevel) txtLevel->text = LevelTitleAbbr();
   _shellSubscriptions +=
@@ -52,6 +55,7 @@ void KCICGameController::OnDestroy() {
   engine::AppEvents& app = Object().GetWorld().GetAppEvents();
   app.RemoveBackHandler(_backHandler);
   app.onFocusChanged.RemoveListener(_focusListener);
+  if (_breakTime) _breakTime->Unwatch(this);
   KuvCookIceCreamController::OnDestroy();
 }
 

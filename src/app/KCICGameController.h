@@ -23,6 +23,8 @@ class KCICScreenPause;
 class KTWIceCreamObjective;
 class KCICGameTutorial;
 
+class KCICBreakTime;
+
 class KCICGameController : public KuvCookIceCreamController {
  public:
   // designer-set
@@ -71,6 +73,7 @@ class KCICGameController : public KuvCookIceCreamController {
 
   KuvSceneLoader* _sceneLoader = nullptr;
   KCICSystem* _sys = nullptr;
+  KCICBreakTime* _breakTime = nullptr;
   Zelmo::Ads::ZAdSystem* _ads = nullptr;
   bool _startPending = false;
   Zelmo::Generic::ZSubscriptions _shellSubscriptions;

@@ -6,13 +6,16 @@
 #include <algorithm>
 
 #include "GamePlayTest.h"
+#include "app/KCICBreakTime.h"
 #include "app/KCICEndingClear.h"
 #include "app/KCICEndingFail.h"
 #include "app/KCICEndingWidgets.h"
 #include "app/KCICScreenEnd.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "gamedata/KCICComfort.h"
 #include "locale/ZLocaleSystem.h"
+#include "services/KuvParentalGate.h"
 
 namespace {
 
@@ -98,6 +101,50 @@ TEST_F(GameEnding, ALostLevelShowsTheFailPanelWithTheReasonInThePlayersLanguage)
   Seconds(2);
   EXPECT_EQ(Panel(), nullptr) << "the level plays again";
   EXPECT_EQ(Data().CurLevelIdx(), 18);
+}
+
+}  // namespace
+
+namespace {
+
+// The play-time reminder on its own clock: reached in the middle of a level, it lets the level
+// finish and its end show, then the break screen comes, and stays until the next day or a
+// grown-up past the gate.
+TEST_F(GameEnding, TheReminderLetsTheLevelFinishThenShowsTheBreakUntilTheNextDayOrAGrownUp) {
+  Open(1);
+  auto* engineObject = Zelmo::Core::ZEngine::Instance();
+  ASSERT_NE(engineObject, nullptr);
+  ASSERT_NE(engineObject->GetSystem<KCICBreakTime>(false), nullptr);
+  auto& comfort = *engineObject->GetSystem<KCICComfort>();
+  auto& breakTime = *engineObject->GetSystem<KCICBreakTime>();
+  std::string day = "2030-05-01";
+  breakTime.today = [&day] { return day; };
+  comfort.ReminderMinutes().Next(15);
+  comfort.AddPlayTime(15 * 60 - 5, day);  // five seconds of play left
+  ASSERT_TRUE(RunUntil([&] { return Over() || breakTime.IsShowing(); }, 400, true));
+  EXPECT_TRUE(Over()) << "the level is played to its end";
+  EXPECT_TRUE(comfort.IsBreakDue(day));
+  EXPECT_FALSE(breakTime.IsShowing()) << "its end shows first";
+  Seconds(KCICBreakTime::kAfterLevelSeconds + 0.5f);
+  EXPECT_TRUE(breakTime.IsShowing());
+  Frames(1);
+  EXPECT_EQ(comfort.Model().playedDay, day);
+
+  day = "2030-05-02";
+  Frames(2);
+  EXPECT_FALSE(breakTime.IsShowing()) << "a new day, a new count";
+
+  day = "2030-05-01";
+  comfort.AddPlayTime(15 * 60, day);
+  Frames(2);
+  ASSERT_TRUE(breakTime.IsShowing());
+  auto& gate = *engineObject->GetSystem<Kuv::KuvParentalGate>();
+  ASSERT_TRUE(TapButton("GrownUps"));
+  ASSERT_TRUE(gate.IsShowing());
+  for (int digit : gate.Current().digits) gate.Press(digit);
+  Frames(2);
+  EXPECT_FALSE(breakTime.IsShowing()) << "a grown-up lets play go on";
+  EXPECT_FALSE(comfort.IsBreakDue(day));
 }
 
 }  // namespace

@@ -462,3 +462,41 @@ INSTANTIATE_TEST_SUITE_P(
                  [](MenuBackTest&) { ASSERT_TRUE(MenuBackTest::Ads().Show(Zelmo::Ads::AdType::Interstitial, {}, {})); },
                  [](MenuBackTest&) { return MenuBackTest::Ads().IsShowingFullScreen(); }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+bool ShownAnywhere(engine::World& world, std::string_view name) {
+  bool found = false;
+  world.VisitAll(true, [&](const engine::SceneObject& o) {
+    found = o.Name() == name && o.IsActiveInHierarchy();
+    return !found;
+  });
+  return found;
+}
+
+// The child's settings hold no reset: it and the comfort settings wait in the parents' corner,
+// which opens only past the gate (a wrong answer keeps it shut).
+TEST_F(MenuWorldTest, TheParentsCornerWithTheResetOpensOnlyPastTheGate) {
+  Menu().popSettings->Show();
+  Seconds(0.6f);
+  EXPECT_FALSE(ShownAnywhere(world, "Reset"));
+  EXPECT_FALSE(ShownAnywhere(world, "Relaxed")) << "comfort settings are the grown-ups'";
+  ASSERT_TRUE(ShownAnywhere(world, "GrownUps"));
+  auto& gate = *Zelmo::Core::ZEngine::Instance()->GetSystem<Kuv::KuvParentalGate>();
+  Menu().OpenParentsCorner();
+  ASSERT_TRUE(gate.IsShowing());
+  for (int digit : gate.Current().digits) gate.Press((digit + 3) % 10);
+  Seconds(1);
+  EXPECT_FALSE(Menu().popParents->Object().ActiveSelf());
+  EXPECT_TRUE(gate.IsLocked());
+
+  Seconds(Kuv::KuvParentalGate::kFirstLockSeconds);
+  for (int digit : gate.Current().digits) gate.Press(digit);
+  Seconds(0.6f);
+  EXPECT_TRUE(Menu().popParents->Object().ActiveSelf());
+  EXPECT_FALSE(Menu().popSettings->Object().ActiveSelf()) << "the corner takes the settings' place";
+  for (const char* control : {"Reset", "Restore", "Privacy", "Reminder", "Relaxed"})
+    EXPECT_TRUE(ShownAnywhere(world, control)) << control;
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "HeadlessShowcase.h"
+#include "app/KCICBreakTime.h"
 #include "app/KCICEndingClear.h"
 #include "app/KCICGameController.h"
 #include "app/KCICScreenEnd.h"
@@ -16,6 +17,7 @@
 #include "app/KTWMenuController.h"
 #include "autoplay/AutoPlayer.h"
 #include "core/ZEngine.h"
+#include "gamedata/KCICComfort.h"
 #include "locale/ZLocaleSystem.h"
 #include "services/KuvParentalGate.h"
 #include "support/TempDir.h"
@@ -66,6 +68,22 @@ const std::vector<Shot>& Shots() {
        [](engine::World& world, long frame) {
          if (frame == 60) Find<KTWMenuController>(world)->popSettings->Show();
          return frame > 100;
+       }},
+      {"parents", "Menu", false,
+       [](engine::World& world, long frame) {
+         auto* gate = Zelmo::Core::ZEngine::Instance()->GetSystem<Kuv::KuvParentalGate>();
+         if (frame == 60) Find<KTWMenuController>(world)->OpenParentsCorner();
+         if (frame > 60 && frame < 64) gate->Press(gate->Current().digits[frame - 61]);
+         return frame > 110;
+       }},
+      {"break", "Menu", false,
+       [](engine::World&, long frame) {
+         auto* comfort = Zelmo::Core::ZEngine::Instance()->GetSystem<KCICComfort>();
+         if (frame == 30) {
+           comfort->ReminderMinutes().Next(15);
+           comfort->AddPlayTime(15 * 60, KCICBreakTime::LocalDay());
+         }
+         return frame > 60;
        }},
       {"clear", "Game", true,
        [](engine::World& world, long) {
