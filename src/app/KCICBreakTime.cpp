@@ -39,8 +39,9 @@ void KCICBreakTime::InitSystem() {
   engine::Text* title = platform::AddCaption(*_overlay, "Title", "", {0, -250}, {1400, 130}, 90, kNightInk);
   title->Object().AddComponent<KuvLocaleText>()->id = "break_title";
   // For grown-ups only, and small beside the picture: a child has nothing here to tap.
-  platform::AddPictureButton(*_overlay, "GrownUps", "sprites/ui/icon_lock", {820, 400}, {160, 160},
-                             [this] { AskGrownUp(); });
+  platform::Pin(platform::AddPictureButton(*_overlay, "GrownUps", "sprites/ui/icon_lock", {-140, -140}, {160, 160},
+                                           [this] { AskGrownUp(); }),
+                {1, 1});
 }
 
 void KCICBreakTime::StartSystem(Zelmo::Core::ZEngine& gameEngine) {

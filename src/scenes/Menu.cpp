@@ -332,7 +332,7 @@ KCICSettings* AddPopUp(SceneObject& canvas, const char* name, Vec2 size) {
   popUp->bg = dim;
   Image* panel = AddImage(root->Object(), "Panel", "sprites/ui/panel_wide", kCentre, {0, 0}, size);
   popUp->panel = panel->Object().GetComponent<engine::RectTransform>();
-  AddButtonImage(panel->Object(), "Close", "sprites/ui/icon_close", {size.x / 2 - 50, size.y / 2 - 55}, {140, 140},
+  AddButtonImage(panel->Object(), "Close", "sprites/ui/icon_close", {size.x / 2 - 50, size.y / 2 - 55}, {160, 160},
                  [popUp] { popUp->Hide(); });
   return popUp;
 }
@@ -377,9 +377,9 @@ KCICSettings* AddParentsCorner(SceneObject& canvas) {
       {"Reset", "button_round_pink", "icon_restart", "settings_reset", -540, [corner] { corner->ResetGame(); }},
       {"Restore", "button_round_purple", "icon_store", "settings_restore", -220,
        [] { Zelmo::Core::ZEngine::Instance()->GetSystem<KCICStore>()->RestorePurchase(); }},
-      {"Privacy", "button_round_blue", "icon_lock", "settings_privacy", 100,
+      {"Privacy", "button_round_blue", "icon_privacy", "settings_privacy", 80,
        [] { Zelmo::Core::ZEngine::Instance()->GetSystem<Kuv::KuvSettings>()->view->PrivacyPolicy(); }},
-      {"Reminder", "button_round_green", "icon_clock", "parents_reminder", 420, [comfort] { comfort->NextReminder(); }},
+      {"Reminder", "button_round_green", "icon_clock", "parents_reminder", 370, [comfort] { comfort->NextReminder(); }},
   };
   for (const Entry& e : entries) {
     Image* button = AddRoundButton(p, e.name, (std::string("sprites/ui/") + e.back).c_str(),
@@ -388,8 +388,12 @@ KCICSettings* AddParentsCorner(SceneObject& canvas) {
     caption->bestFit = true;
     caption->minSize = 20;
     caption->maxSize = 30;
-    if (std::string(e.name) == "Reminder")
-      comfort->txtReminder = AddText(button->Object(), "Minutes", {150, 0}, {160, 80}, 40);
+    if (std::string(e.name) == "Reminder") {
+      comfort->txtReminder = AddText(button->Object(), "Minutes", {200, 0}, {220, 80}, 40);
+      comfort->txtReminder->bestFit = true;  // "Désactivé" and "Desligado" shrink to one line
+      comfort->txtReminder->minSize = 24;
+      comfort->txtReminder->maxSize = 40;
+    }
   }
   return corner;
 }

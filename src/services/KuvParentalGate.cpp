@@ -80,7 +80,7 @@ void KuvParentalGate::InitSystem() {
   _clock = panel->Object().AddChild("Clock");
   platform::AddPicture(*_clock, "Picture", "sprites/ui/icon_clock", {0, 0}, {340, 340})->raycastTarget = false;
   _txtCountdown = platform::AddCaption(*_clock, "Countdown", "", {0, -260}, {500, 140}, 110, kInk);
-  platform::AddPictureButton(panel->Object(), "Close", "sprites/ui/icon_close", {640, 370}, {150, 150},
+  platform::AddPictureButton(panel->Object(), "Close", "sprites/ui/icon_close", {640, 370}, {160, 160},
                              [this] { Close(); });
 }
 
@@ -92,7 +92,7 @@ void KuvParentalGate::BuildPad(engine::SceneObject& panel) {
     slot->raycastTarget = false;
     _txtSlots[i] = platform::AddCaption(slot->Object(), "Digit", "", {0, 0}, {130, 130}, 80, engine::Color::White());
   }
-  platform::AddPictureButton(*_pad, "Erase", "sprites/ui/icon_back", {400, 150}, {150, 150}, [this] { Erase(); });
+  platform::AddPictureButton(*_pad, "Erase", "sprites/ui/icon_back", {400, 150}, {160, 160}, [this] { Erase(); });
   for (std::size_t i = 0; i < kPadOrder.size(); ++i) {
     const int digit = kPadOrder[i];
     const engine::Vec2 at{(static_cast<float>(i % 5) - 2) * kKeyStep, i < 5 ? -60.0f : -60.0f - kKeyStep};

@@ -228,6 +228,7 @@ def ui_sprites():
         ("ui/icon_coins", 100, 100, full(ui.coin_stack)),
         ("ui/icon_timer", 100, 100, full(ui.stopwatch)),
         ("ui/icon_clock", 200, 200, full(ui.wall_clock)),
+        ("ui/icon_privacy", 100, 100, full(ui.privacy_icon)),
         ("ui/icon_advert", 120, 120, full(ui.television)),
         ("ui/advert_card", 300, 180, full(ui.advert_card)),
         ("ui/break_moon", 400, 400, full(ui.sleepy_moon)),

@@ -655,3 +655,18 @@ def sleepy_moon(svg):
     svg.circle(cx + r * 0.22, cy - r * 1.45, r * 0.12, fill=WHITE)
     for sx, sy, s in ((0.82, 0.2, 0.07), (0.9, 0.55, 0.05), (0.12, 0.18, 0.05), (0.75, 0.85, 0.06)):
         svg.polygon(star_points(w * sx, h * sy, w * s, w * s * 0.45), fill="#ffe07a")
+
+
+def privacy_icon(svg):
+    """The privacy policy: a page of writing under a shield with a tick."""
+    w, h = svg.width, svg.height
+    svg.rect(w * 0.14, h * 0.08, w * 0.5, h * 0.66, rx=w * 0.06, fill=WHITE, **soft_style("#c9cdd8", 3))
+    for i in range(4):
+        svg.line(w * 0.22, h * (0.2 + i * 0.12), w * 0.56, h * (0.2 + i * 0.12), stroke="#b9bfcc",
+                 stroke_width=w * 0.04, stroke_linecap="round")
+    colour = "#5fd68a"
+    shield = [(w * 0.62, h * 0.4), (w * 0.9, h * 0.48), (w * 0.88, h * 0.72), (w * 0.62, h * 0.92),
+              (w * 0.36, h * 0.72), (w * 0.34, h * 0.48)]
+    svg.path(rounded_polygon_path(shield, w * 0.05), fill=glossy_fill(svg, colour), **soft_style(colour, 3))
+    svg.path(f"M{fmt(w * 0.5)},{fmt(h * 0.66)} L{fmt(w * 0.59)},{fmt(h * 0.75)} L{fmt(w * 0.76)},{fmt(h * 0.56)}",
+             fill="none", stroke=WHITE, stroke_width=w * 0.07, stroke_linecap="round", stroke_linejoin="round")
