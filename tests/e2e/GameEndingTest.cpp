@@ -80,6 +80,36 @@ TEST_F(GameEnding, AWonLevelIsPaidOnceAndShowsTheClearPanelWithItsButtons) {
   EXPECT_EQ(Panel(), nullptr) << "the next level plays";
 }
 
+// After the advert doubled the pay, the panel's reward, the level's own coin counter behind it
+// and the player's total all tell the same story.
+TEST_F(GameEnding, AfterTheAdvertDoubledThePayThePanelAndTheLevelsCounterAgree) {
+  Open(1);
+  const int coinsBefore = Data().Coins();
+  ASSERT_TRUE(RunUntil([&] { return Over(); }, 400, true));
+  auto* clear = dynamic_cast<KCICEndingClear*>(Panel());
+  ASSERT_NE(clear, nullptr);
+  const int earned = Gc()->WinStatus().EarnedCoins;
+  ASSERT_GT(earned, 0);
+  Seconds(2.5f);
+  ASSERT_TRUE(clear->IsRewardedAdReady());
+  ASSERT_TRUE(TapButton("DoubleCoins"));
+  Seconds(5.5f);  // watched to its reward and its close button
+  engine::SceneObject* close = nullptr;
+  world.VisitAll(true, [&](const engine::SceneObject& o) {
+    if (o.Name() == "Close" && o.Parent() && o.Parent()->Name() == "AdOverlay" && o.IsActiveInHierarchy())
+      close = const_cast<engine::SceneObject*>(&o);
+    return close == nullptr;
+  });
+  ASSERT_NE(close, nullptr);
+  world.GetInput().Tap(close->GetComponent<engine::RectTransform>()->ScreenPosition());
+  Seconds(1);
+  const std::string doubled = std::to_string(2 * earned);
+  EXPECT_EQ(clear->hudRewardCoins->txt->text, doubled);
+  EXPECT_EQ(Gc()->hudEarnedCoins->txtCoins->text, doubled) << "the counter behind the panel";
+  EXPECT_EQ(Data().Coins(), coinsBefore + 2 * earned);
+  EXPECT_EQ(clear->hudCurCoins->txtCoins->text, std::to_string(coinsBefore + 2 * earned));
+}
+
 TEST_F(GameEnding, ALostLevelShowsTheFailPanelWithTheReasonInThePlayersLanguage) {
   Open(19);  // no angry customers allowed: waiting loses it
   const int coinsBefore = Data().Coins();
