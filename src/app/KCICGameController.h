@@ -23,8 +23,6 @@ class KCICScreenPause;
 class KTWIceCreamObjective;
 class KCICGameTutorial;
 
-class KCICBreakTime;
-
 class KCICGameController : public KuvCookIceCreamController {
  public:
   // designer-set
@@ -73,7 +71,6 @@ class KCICGameController : public KuvCookIceCreamController {
 
   KuvSceneLoader* _sceneLoader = nullptr;
   KCICSystem* _sys = nullptr;
-  KCICBreakTime* _breakTime = nullptr;
   Zelmo::Ads::ZAdSystem* _ads = nullptr;
   bool _startPending = false;
   Zelmo::Generic::ZSubscriptions _shellSubscriptions;
