@@ -1,7 +1,7 @@
 // Pictures of the grown-ups' screens for a person to look at: the gate (open and shut), the
-// settings with the parents' corner, the clear panel with the advert's offer, the pause screen and
-// the break screen, in every language at the four screen sizes we check. Skipped unless
-// ICECREAM_GALLERY names a folder for the PNGs.
+// settings with the parents' corner, the store, the clear panel with the advert's offer, the fail
+// panel, the pause screen and the break screen, in every language at the four screen sizes we
+// check. Skipped unless ICECREAM_GALLERY names a folder for the PNGs.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -93,6 +93,14 @@ const std::vector<Shot>& Shots() {
          shownFor = shown ? shownFor + 1 : 0;
          return shownFor > 150;
        }},
+      {"fail", "Game", false,
+       [](engine::World& world, long) {
+         static int shownFor = 0;
+         auto* gc = Find<KCICGameController>(world);
+         const bool shown = gc && gc->screenEnd && gc->screenEnd->Ending();
+         shownFor = shown ? shownFor + 1 : 0;
+         return shownFor > 150;
+       }},
       {"pause", "Game", false,
        [](engine::World& world, long frame) {
          if (frame == 200) Find<KCICGameController>(world)->Pause();
@@ -118,7 +126,7 @@ TEST(ScreenGallery, PicturesOfTheGrownUpsScreens) {
         settings.options.dataDir = dir / "data";
         settings.options.scene = shot.scene;
         settings.options.window = size;
-        settings.options.level = 1;
+        settings.options.level = std::string(shot.name) == "fail" ? 19 : 1;  // 19: waiting loses it
         settings.options.autoplay = shot.autoplay;
         auto app = engine::SdlApp::Open(settings);
         ASSERT_NE(app, nullptr);
