@@ -1,7 +1,8 @@
 #pragma once
-// The comfort part of the settings pop-up: a slider for each of voice, music and effects, the
-// voice switch, relaxed play, the three game speeds and the left-handed layout. It writes the
-// comfort settings (which store themselves); the music and sound switches move with their sliders.
+// The comfort settings of the parents' corner: a slider for each of voice, music and effects, the
+// voice switch, relaxed play, the three game speeds, the left-handed layout and the play-time
+// reminder. It writes the comfort settings (which store themselves); the music and sound switches
+// move with their sliders.
 #include <array>
 #include <functional>
 #include <vector>
