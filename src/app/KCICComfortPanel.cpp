@@ -7,7 +7,9 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "gamedata/KCICComfort.h"
+#include "locale/ZLocaleSystem.h"
 
 namespace Kuv::Cook::IceCream {
 
@@ -64,8 +66,29 @@ void KCICComfortPanel::Init(Zelmo::Core::ZEngine& engine, std::function<void()> 
     _subscriptions += settings->IsSfxOn().Subscribe(levels);
   }
   _subscriptions += _comfort->GameSpeed().Subscribe([this](const float&) { ShowSpeed(); });
+  _locale = engine.GetSystem<Zelmo::ZLocaleSystem>(false);
+  _subscriptions += _comfort->ReminderMinutes().Subscribe([this](const int&) { ShowReminder(); });
+  if (_locale) _subscriptions += _locale->SelectedLang().Subscribe([this](const std::string&) { ShowReminder(); });
   ShowLevels();
   ShowSpeed();
+  ShowReminder();
+}
+
+void KCICComfortPanel::NextReminder() {
+  if (!_comfort) return;
+  if (_tap) _tap();
+  _comfort->NextReminder();
+}
+
+void KCICComfortPanel::ShowReminder() {
+  if (!txtReminder) return;
+  const int minutes = _comfort->ReminderMinutes().Value();
+  auto text = [this](const char* key, const char* fallback) {
+    return _locale ? _locale->GetText(key).value_or(fallback) : std::string(fallback);
+  };
+  std::string shown = minutes > 0 ? text("parents_minutes", "{0} min") : text("parents_reminder_off", "Off");
+  if (std::size_t at = shown.find("{0}"); at != std::string::npos) shown.replace(at, 3, std::to_string(minutes));
+  txtReminder->text = shown;
 }
 
 void KCICComfortPanel::WireSlider(KCICVolumeSlider* slider, void (KCICComfort::*slide)(float)) {

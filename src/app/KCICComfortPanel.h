@@ -1,7 +1,8 @@
 #pragma once
-// The comfort part of the settings pop-up: a slider for each of voice, music and effects, the
-// voice switch, relaxed play, the three game speeds and the left-handed layout. It writes the
-// comfort settings (which store themselves); the music and sound switches move with their sliders.
+// The comfort settings of the parents' corner: a slider for each of voice, music and effects, the
+// voice switch, relaxed play, the three game speeds, the left-handed layout and the play-time
+// reminder. It writes the comfort settings (which store themselves); the music and sound switches
+// move with their sliders.
 #include <array>
 #include <functional>
 #include <vector>
@@ -13,7 +14,11 @@
 namespace engine {
 class Image;
 class RectTransform;
+class Text;
 }  // namespace engine
+namespace Zelmo {
+class ZLocale;
+}
 namespace Zelmo::Core {
 class ZEngine;
 }
@@ -67,6 +72,7 @@ class KCICComfortPanel : public engine::Component {
   KCICSettingsBtnToggle* btnRelaxed = nullptr;
   KCICSettingsBtnToggle* btnMirrored = nullptr;
   std::vector<KCICSpeedChoice> speeds;
+  engine::Text* txtReminder = nullptr;  // the play-time reminder's choice: off or its minutes
 
   // Wires every control to the comfort settings; tap plays the answer of a control, saveSwitches
   // stores the game's music and sound switches after a slider moved one. Without comfort settings
@@ -74,13 +80,17 @@ class KCICComfortPanel : public engine::Component {
   void Init(Zelmo::Core::ZEngine& engine, std::function<void()> tap, std::function<void()> saveSwitches);
   // The speed buttons are bound to this.
   void ChooseSpeed(float speed);
+  // The reminder's button is bound to this: off, 15, 30, 45, 60 minutes a day, and round again.
+  void NextReminder();
 
  private:
   void ShowLevels();
   void ShowSpeed();
+  void ShowReminder();
   void WireSlider(KCICVolumeSlider* slider, void (KCICComfort::*slide)(float));
 
   KCICComfort* _comfort = nullptr;
+  Zelmo::ZLocale* _locale = nullptr;
   std::function<void()> _tap;
   std::function<void()> _saveSwitches;
   Zelmo::Generic::ZSubscriptions _subscriptions;

@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "game/KCICGameHud.h"
+#include "game/KuvCookIceCreamController.h"
 #include "gamedata/KCICSystem.h"
 #include "services/KuvIconMoreGames.h"
 #include "services/ZAdSystem.h"
@@ -66,16 +67,13 @@ void KCICEndingClear::AnimateHud() {
   });
 }
 
+// The way on comes first: next, replay and menu slide in at once, and an advert's offer only
+// after the last of them has started, so it is never the first or the only thing to tap.
 void KCICEndingClear::InitButtons() {
   if (btnDoubleCoins) btnDoubleCoins->Init();
   for (KCICEndingNavBtn* btn : navBtns) btn->Init();
-  if (IsRewardedAdReady() && btnDoubleCoins) {
-    btnDoubleCoins->Show(0, {});
-    _delay = std::make_unique<Zelmo::Chrono::ObservableTimer>(kNavDelay);
-    _delay->OnDone = [this] { ShowNavBtns(true); };
-  } else {
-    ShowNavBtns(true);
-  }
+  ShowNavBtns();
+  if (IsRewardedAdReady() && btnDoubleCoins) btnDoubleCoins->Show(static_cast<float>(navBtns.size()) * kNavStagger, {});
   // With nothing to promote the icon stays hidden rather than showing an empty frame.
   if (moreGames && _gc && _gc->SceneStarter()) {
     moreGames->Init(*_gc->SceneStarter());
@@ -83,21 +81,15 @@ void KCICEndingClear::InitButtons() {
   }
 }
 
-void KCICEndingClear::ShowNavBtns(bool animated) {
+void KCICEndingClear::ShowNavBtns() {
   PlaySfx("pop");
-  for (std::size_t i = 0; i < navBtns.size(); ++i) {
-    if (animated)
-      navBtns[i]->Show(static_cast<float>(i) * kNavStagger, {});
-    else
-      navBtns[i]->ShowImmediately();
-  }
+  for (std::size_t i = 0; i < navBtns.size(); ++i) navBtns[i]->Show(static_cast<float>(i) * kNavStagger, {});
 }
 
 bool KCICEndingClear::IsRewardedAdReady() const { return _ads && _ads->IsAvailable(AdType::Rewarded); }
 
 void KCICEndingClear::WatchAdToDoubleCoins() {
   if (!IsRewardedAdReady()) return;
-  _delay.reset();
   const bool shown = _ads->Show(
       AdType::Rewarded, [this] { OnAdCompleted(); }, [this] { OnAdFailed(); });
   // An advert that did not even start still gives the player the way on.
@@ -124,14 +116,15 @@ void KCICEndingClear::OnAdCompleted() {
     _sys->ChangeCoins(_earnedCoins, true);
     if (hudCurCoins) hudCurCoins->Change(_sys->Coins());
   }
-  if (!hudRewardCoins) return ShowNavBtns(false);
-  hudRewardCoins->DoubleCurrent([this] { ShowNavBtns(false); });
+  if (hudRewardCoins) hudRewardCoins->DoubleCurrent({});
+  // The level's own coin counter behind the panel tells the same doubled pay.
+  auto* level = dynamic_cast<KuvCookIceCreamController*>(_gc);
+  if (level && level->hudEarnedCoins) level->hudEarnedCoins->Change(2 * _earnedCoins);
 }
 
 void KCICEndingClear::OnAdFailed() {
   _adWatch = AdWatch::None;
   if (btnDoubleCoins) btnDoubleCoins->Object().SetActive(false);
-  ShowNavBtns(false);
 }
 
 void KCICEndingClear::PlaySfx(const char* name) {
@@ -140,7 +133,6 @@ void KCICEndingClear::PlaySfx(const char* name) {
 
 void KCICEndingClear::Update(float dt) {
   if (_tw) _tw->Run(dt);
-  if (_delay) _delay->UpdateTimer(dt);
   if (_adWatch != AdWatch::None) WatchAdvertEnd();
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/KTWEndingBase.h"
-#include "core/ObservableTimer.h"
 #include "engine/Prefab.h"
 #include "tween/Interpolations.h"
 
@@ -33,7 +32,7 @@ class KCICEndingNavBtn;
 
 class KCICEndingClear : public KTWEndingBase {
  public:
-  static constexpr float kDropHeight = 200, kDropDuration = 0.5f, kNavDelay = 3, kNavStagger = 0.1f;
+  static constexpr float kDropHeight = 200, kDropDuration = 0.5f, kNavStagger = 0.1f;
 
   // --- designer-set ----------------------------------------------------------------------------
   engine::Image* imgClear = nullptr;
@@ -55,7 +54,7 @@ class KCICEndingClear : public KTWEndingBase {
   void DropClearPicture();
   void AnimateHud();
   void InitButtons();
-  void ShowNavBtns(bool animated);
+  void ShowNavBtns();
   void OnAdCompleted();
   void OnAdFailed();
   // Watches the advert shown: one that closes without its reward (closed early or refused)
@@ -70,7 +69,6 @@ class KCICEndingClear : public KTWEndingBase {
   Zelmo::Ads::IAdSystem* _ads = nullptr;
   int _earnedCoins = 0;
   KCICSystem* _sys = nullptr;
-  std::unique_ptr<Zelmo::Chrono::ObservableTimer> _delay;
   enum class AdWatch { None, Asked, Showing } _adWatch = AdWatch::None;
 };
 

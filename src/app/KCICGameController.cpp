@@ -1,5 +1,6 @@
 #include "app/KCICGameController.h"
 
+#include "app/KCICBreakTime.h"
 #include "app/KCICGameTutorial.h"
 #include "app/KCICScreenEnd.h"
 #include "app/KCICScreenPause.h"
@@ -25,6 +26,7 @@ void KCICGameController::InitSceneController(Zelmo::Core::ISceneStarter& sceneSt
     _sceneLoader = engineObject->GetSystem<KuvSceneLoader>(false);
     _sys = engineObject->GetSystem<KCICSystem>(false);
     _ads = engineObject->GetSystem<Zelmo::Ads::ZAdSystem>(false);
+    if (auto* breakTime = engineObject->GetSystem<KCICBreakTime>(false)) breakTime->Watch(this);
   }
   if (txtLevel) txtLevel->text = LevelTitleAbbr();
   _shellSubscriptions +=
@@ -52,6 +54,9 @@ void KCICGameController::OnDestroy() {
   engine::AppEvents& app = Object().GetWorld().GetAppEvents();
   app.RemoveBackHandler(_backHandler);
   app.onFocusChanged.RemoveListener(_focusListener);
+  // Asked afresh: when the app closes, the engine object may already have gone.
+  if (auto* engineObject = Zelmo::Core::ZEngine::Instance())
+    if (auto* breakTime = engineObject->GetSystem<KCICBreakTime>(false)) breakTime->Unwatch(this);
   KuvCookIceCreamController::OnDestroy();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The game's settings pop-up: sliding switches for music and sound, the language choice (the
-// settings system's view) and a reset of the game after a yes/no question. Each switch writes the
-// game's sound settings at once. It drops in from the top and leaves through the bottom.
+// A settings pop-up of the menu, in two uses: the child's settings (sliding switches for music
+// and sound, the language choice through the settings system's view, the way to the parents'
+// corner) and the parents' corner past the gate (the comfort settings and a reset of the game
+// after a yes/no question). Each switch writes the game's sound settings at once. It drops in from
+// the top and leaves through the bottom.
 #include <functional>
 #include <memory>
 

@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "gamedata/KCICConstants.h"
 #include "gamedata/KCICSystem.h"
+#include "locale/KuvLocaleText.h"
 #include "locale/LocaleKeys.h"
 #include "locale/ZLocaleSystem.h"
 #include "platform/OverlayKit.h"
@@ -26,6 +27,7 @@ constexpr Color kInk = Color::Hex(0x5B3A29);
 constexpr int kCandyPack = 10;
 constexpr int kCoinsForAdvert = 25;
 constexpr float kRestoreTimeout = 8;
+constexpr engine::Color kAdvertInk = engine::Color::Hex(0x4A4A58);
 
 engine::RectTransform* RectOf(engine::Component* c) { return c->Object().GetComponent<engine::RectTransform>(); }
 
@@ -94,12 +96,17 @@ void BuildStore(engine::SceneObject& object, const platform::purchasing::Purchas
   // The extras: coins for an advert, candies for coins, restore on iOS.
   KCICStorePanelAnim* extras = AddPanel(*view, "Extras", {0, -330}, {1560, 290}, 0.1f);
   store->panelAnims.push_back(extras);
-  engine::Image* advert = AddPictureButton(extras->Object(), "WatchAd", "sprites/ui/button_green", {-450, 0},
-                                           {520, 220}, [store] { store->WatchAdForCoins(); });
-  AddPicture(advert->Object(), "Video", "sprites/ui/icon_video", {-150, 0}, {140, 140})->raycastTarget = false;
-  AddPicture(advert->Object(), "Coin", "sprites/ui/coin", {40, 0}, {100, 100})->raycastTarget = false;
-  AddCaption(advert->Object(), "Amount", "+" + std::to_string(kCoinsForAdvert), {160, 0}, {160, 100}, 56,
-             Color::White());
+  // The free coins come from an advert and look like one: a flat dashed card with a television
+  // and the word for advert, unlike the store's glossy buttons and smaller than them.
+  engine::Image* advert = AddPictureButton(extras->Object(), "WatchAd", "sprites/ui/advert_card", {-450, 0}, {440, 200},
+                                           [store] { store->WatchAdForCoins(); });
+  AddPicture(advert->Object(), "Television", "sprites/ui/icon_advert", {-140, 20}, {120, 120})->raycastTarget = false;
+  AddPicture(advert->Object(), "Coin", "sprites/ui/coin", {30, 20}, {90, 90})->raycastTarget = false;
+  AddCaption(advert->Object(), "Amount", "+" + std::to_string(kCoinsForAdvert), {140, 20}, {130, 90}, 52, kAdvertInk);
+  AddCaption(advert->Object(), "Mark", "", {0, -62}, {400, 56}, 38, kAdvertInk)
+      ->Object()
+      .AddComponent<Kuv::KuvLocaleText>()
+      ->id = "ad_label";
   engine::Image* candies = AddPictureButton(extras->Object(), "BuyCandies", "sprites/ui/button_pink", {150, 0},
                                             {520, 220}, [store] { store->PurchaseCandies(); });
   AddPicture(candies->Object(), "Jar", "sprites/ui/candy_jar", {-160, 0}, {130, 150})->raycastTarget = false;
@@ -249,6 +256,8 @@ void KCICStore::StartSystem(Zelmo::Core::ZEngine& engine) {
     hudCandies->Init(engine, _sys->Candies());
   }
   alert->Init(engine);
+  if (auto* locale = engine.GetSystem<Zelmo::ZLocaleSystem>(false); locale && viewGroup)
+    Kuv::KuvLocaleText::InitLocaleTexts(viewGroup->Object(), *locale);
   txtRestore->SetActive(Service() && Service()->Settings().platform == "ios");
 }
 

@@ -15,6 +15,7 @@
 #include "locale/KuvLocaleText.h"
 #include "locale/ZLocaleSystem.h"
 #include "services/KuvIconMoreGames.h"
+#include "services/KuvParentalGate.h"
 #include "ui/KuvSceneLoader.h"
 
 namespace Kuv::Cook::IceCream {
@@ -40,6 +41,7 @@ void KTWMenuController::InitSceneController(Zelmo::Core::ISceneStarter& sceneSta
   if (title) title->Init(renderCamera);
   if (popInfo) popInfo->Init(*this, _sys->BundleLevels());
   if (popSettings) popSettings->Init(sceneStarter, renderCamera);
+  if (popParents) popParents->Init(sceneStarter, renderCamera);
   if (hudCoins) {
     hudCoins->Init(*engine, _sys->Coins());
     _subscriptions += hudCoins->OnTap.Add([this] { TapStore(); });
@@ -71,6 +73,16 @@ void KTWMenuController::TapPlay() {
 void KTWMenuController::HidePopInfo() {
   PlaySfx("tap");
   AnimateTitle();
+}
+
+void KTWMenuController::OpenParentsCorner() {
+  auto* gate =
+      Zelmo::Core::ZEngine::Instance() ? Zelmo::Core::ZEngine::Instance()->GetSystem<KuvParentalGate>(false) : nullptr;
+  if (!gate || !popParents) return;
+  gate->Ask([this] {
+    if (popSettings && popSettings->Object().ActiveSelf()) popSettings->Hide();
+    popParents->Show();
+  });
 }
 
 void KTWMenuController::TapStore() {

@@ -49,6 +49,7 @@ class KTWMenuController : public engine::Component, public virtual Zelmo::Core::
   KTWMenuBtnPlay* btnPlay = nullptr;                      // designer-set
   KCICHudCoins* hudCoins = nullptr;                       // designer-set
   KCICSettings* popSettings = nullptr;                    // designer-set
+  KCICSettings* popParents = nullptr;                     // designer-set: the parents' corner
   KuvIconMoreGames* moreGames = nullptr;                  // designer-set
   std::vector<engine::SceneObject*> localeRoots;          // designer-set: their labels follow the language
 
@@ -63,6 +64,8 @@ class KTWMenuController : public engine::Component, public virtual Zelmo::Core::
   void TapPlay();
   void HidePopInfo();
   void TapStore();
+  // The settings' grown-ups button: past the gate, the parents' corner takes the settings' place.
+  void OpenParentsCorner();
   void SelectLevel(const KTWMenuPopInfoLevelItem& levelItem);
   // Stores the chosen level and loads the game; nothing without a chosen unlocked level or while
   // a scene change is under way.

@@ -171,11 +171,10 @@ void KTWMenuPopInfoUpgrades::OnTapItem(KTWMenuPopInfoItem& item) {
 bool KTWMenuPopInfoUpgrades::UpgradeItem(const std::string& id, int cost) {
   KCICSystem* sys = MenuController().Sys();
   if (!sys) return false;
-  const bool tooFewCoins = sys->Coins() < cost;
+  // Too few coins is answered here and only here: the priced store stays closed to a child.
   if (!Buy(id, cost)) {
     PlaySfx("bomb");
     if (_notif) _notif->AlertLocale("not_enough_coins", 0.5f, 1.0f);
-    if (tooFewCoins) MenuController().TapStore();
     return false;
   }
   const KCIceCreamItemProgressModel* record = FindRecord(id);

@@ -37,6 +37,11 @@ void KCICComfort::InitSystem() {
   _relaxed = Zelmo::Generic::ZObservable<bool>(_model.relaxed);
   _gameSpeed = Zelmo::Generic::ZObservable<float>(_model.gameSpeed);
   _mirrored = Zelmo::Generic::ZObservable<bool>(_model.mirrored);
+  if (std::find(std::begin(kReminderChoices), std::end(kReminderChoices), _model.reminderMinutes) ==
+      std::end(kReminderChoices))
+    _model.reminderMinutes = 0;
+  if (!std::isfinite(_model.playedSeconds) || _model.playedSeconds < 0) _model.playedSeconds = 0;
+  _reminderMinutes = Zelmo::Generic::ZObservable<int>(_model.reminderMinutes);
   Bind();
   Save();
 }
@@ -56,6 +61,7 @@ void KCICComfort::Bind() {
   _subscriptions += _relaxed.Subscribe(store(&ComfortModel::relaxed));
   _subscriptions += _gameSpeed.Subscribe(store(&ComfortModel::gameSpeed));
   _subscriptions += _mirrored.Subscribe(store(&ComfortModel::mirrored));
+  _subscriptions += _reminderMinutes.Subscribe(store(&ComfortModel::reminderMinutes));
   FollowSwitch(_voiceOn, _voiceVolume);
 }
 
@@ -93,6 +99,37 @@ float KCICComfort::ShownMusic() const {
 }
 float KCICComfort::ShownEffects() const {
   return !_settings || _settings->IsSfxOn().Value() ? _effectsVolume.Value() : 0.0f;
+}
+
+void KCICComfort::NextReminder() {
+  const auto* at = std::find(std::begin(kReminderChoices), std::end(kReminderChoices), _reminderMinutes.Value());
+  const auto* next =
+      at == std::end(kReminderChoices) || at + 1 == std::end(kReminderChoices) ? std::begin(kReminderChoices) : at + 1;
+  _reminderMinutes.Next(*next);
+}
+
+void KCICComfort::AddPlayTime(float seconds, const std::string& today) {
+  if (_model.playedDay != today) {
+    _model.playedDay = today;
+    _model.playedSeconds = 0;
+    _unsavedPlay = kPlaySaveSeconds;  // the new day is written at once
+  }
+  _model.playedSeconds += seconds;
+  _unsavedPlay += seconds;
+  if (_unsavedPlay < kPlaySaveSeconds) return;
+  _unsavedPlay = 0;
+  Save();
+}
+
+bool KCICComfort::IsBreakDue(const std::string& today) const {
+  return _model.reminderMinutes > 0 && _model.playedDay == today &&
+         _model.playedSeconds >= static_cast<float>(_model.reminderMinutes) * 60;
+}
+
+void KCICComfort::LiftBreak() {
+  _model.playedSeconds = 0;
+  _unsavedPlay = 0;
+  Save();
 }
 
 void KCICComfort::Save() {

@@ -7,6 +7,7 @@
 // (a switch turned off reads as volume 0; a volume taken to 0 turns its switch off).
 //
 // List it after KCICSystem in the engine's systems, since it follows that system's switches.
+#include <string>
 #include <string_view>
 
 #include "core/IComfortSettings.h"
@@ -26,6 +27,10 @@ struct ComfortModel {
   bool relaxed = false;
   float gameSpeed = 1;
   bool mirrored = false;
+  // The play-time reminder: minutes of play a day before a break (0: off), and today's play.
+  int reminderMinutes = 0;
+  float playedSeconds = 0;
+  std::string playedDay;  // the day playedSeconds counts, as YYYY-MM-DD
 
   template <class V>
   void Fields(V& v) {
@@ -36,6 +41,9 @@ struct ComfortModel {
     v("relaxed", relaxed);
     v("gameSpeed", gameSpeed);
     v("mirrored", mirrored);
+    v("reminderMinutes", reminderMinutes);
+    v("playedSeconds", playedSeconds);
+    v("playedDay", playedDay);
   }
 };
 
@@ -46,6 +54,10 @@ class KCICComfort : public engine::Component, public IComfortSettings {
   // Below this a level counts as off: a slider taken near its left end turns its switch off (a
   // small finger seldom lands on the very end), and a switch turned on over it brings back full.
   static constexpr float kAudibleVolume = 0.1f;
+  // The reminder's choices, in the order a tap walks them (0: off).
+  static constexpr int kReminderChoices[] = {0, 15, 30, 45, 60};
+  // Play is written down this often, so a run ended anyhow loses little of the day's count.
+  static constexpr float kPlaySaveSeconds = 10;
 
   static engine::Prefab MakePrefab();
   // The allowed speed nearest to speed; volumes are held within 0..1.
@@ -72,6 +84,17 @@ class KCICComfort : public engine::Component, public IComfortSettings {
   float ShownMusic() const;
   float ShownEffects() const;
 
+  // The play-time reminder.
+  Zelmo::Generic::ZObservable<int>& ReminderMinutes() { return _reminderMinutes; }
+  // Moves to the next of kReminderChoices (from the last back to off).
+  void NextReminder();
+  // Counts seconds of play on `today` (YYYY-MM-DD); a new day starts the count again.
+  void AddPlayTime(float seconds, const std::string& today);
+  // The reminder is on and today's play has reached it.
+  bool IsBreakDue(const std::string& today) const;
+  // A grown-up lets play go on: the count starts again for another spell of the same length.
+  void LiftBreak();
+
   const ComfortModel& Model() const { return _model; }
   void Save();
 
@@ -91,6 +114,8 @@ class KCICComfort : public engine::Component, public IComfortSettings {
   Zelmo::Generic::ZObservable<bool> _relaxed{false};
   Zelmo::Generic::ZObservable<float> _gameSpeed{1};
   Zelmo::Generic::ZObservable<bool> _mirrored{false};
+  Zelmo::Generic::ZObservable<int> _reminderMinutes{0};
+  float _unsavedPlay = 0;
   Zelmo::Generic::ZSubscriptions _subscriptions;
 };
 

@@ -89,7 +89,14 @@ inline constexpr std::string_view EndingDoubleCoins = "ending_double_coins";
 inline constexpr std::string_view EndingEarned = "ending_earned";
 inline constexpr std::string_view Loading = "loading";
 
-inline constexpr std::array<std::string_view, 71> All = {
+// The grown-ups' gate, the advert's mark, the parents' corner and the break screen.
+inline constexpr std::string_view AdLabel = "ad_label";
+inline constexpr std::string_view ParentsTitle = "parents_title";
+inline constexpr std::string_view ParentsReminder = "parents_reminder";
+inline constexpr std::string_view BreakTitle = "break_title";
+inline constexpr std::string_view BreakLine = "break_line";
+
+inline constexpr std::array<std::string_view, 76> All = {
     FailReasonTrash,
     FailReasonAngry,
     FailReasonTimeout,
@@ -161,15 +168,20 @@ inline constexpr std::array<std::string_view, 71> All = {
     EndingDoubleCoins,
     EndingEarned,
     Loading,
+    AdLabel,
+    ParentsTitle,
+    ParentsReminder,
+    BreakTitle,
+    BreakLine,
 };
 
 // The texts a child hears as well as reads (each has a clip per language under the voice folder,
 // made by tools/voice). The objective banner's formatted lines have one clip per value the level
 // configuration reaches, named by KCICObjectiveText.
-inline constexpr std::array<std::string_view, 15> Voiced = {
-    TutorTapCone,      TutorTapBoxChoco, TutorTapIceCream, TutorTapCandyJar, TutorDoubletapToTrash,
-    ObjectiveRelaxed,  EndingClear,      EndingFail,       FailReasonTrash,  FailReasonAngry,
-    FailReasonTimeout, NotEnoughCoins,   StoreNoVideo,     LevelLocked,      SettingsResetConfirm,
+inline constexpr std::array<std::string_view, 16> Voiced = {
+    TutorTapCone, TutorTapBoxChoco, TutorTapIceCream,     TutorTapCandyJar, TutorDoubletapToTrash, ObjectiveRelaxed,
+    EndingClear,  EndingFail,       FailReasonTrash,      FailReasonAngry,  FailReasonTimeout,     NotEnoughCoins,
+    StoreNoVideo, LevelLocked,      SettingsResetConfirm, BreakLine,
 };
 
 }  // namespace Zelmo::LocaleKeys

@@ -12,6 +12,7 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "game/KCICGameHud.h"
+#include "locale/KuvLocaleText.h"
 #include "scenes/GameKit.h"
 #include "scenes/MoreGamesKit.h"
 #include "scenes/SceneKit.h"
@@ -25,7 +26,10 @@ using engine::Vec2;
 using namespace Kuv::Cook::IceCream;
 
 constexpr Color kGold = Color::Hex(0xE08A00);
-constexpr Vec2 kButtonSize{180, 180};
+constexpr Vec2 kButtonSize{210, 210};
+// The row of the way on, well inside the panel's lower edge.
+constexpr float kNavY = -265, kNavStep = 260;
+constexpr Color kAdvertInk = Color::Hex(0x4A4A58);
 
 void Stretch(engine::RectTransform& rect) {
   rect.anchorMin = {0, 0};
@@ -49,11 +53,34 @@ KCICEndingNavBtn* AddNavButton(SceneObject& parent, const char* name, const char
   return image->Object().AddComponent<KCICEndingNavBtn>();
 }
 
+engine::Text* AddLocaleLabel(SceneObject& parent, const char* key, Vec2 at, Vec2 size, float fontSize, Color color) {
+  engine::Text* label = AddLabel(AddRect(parent, key, kCentre, at, size)->Object(), "Text", "", fontSize, color);
+  label->Object().AddComponent<Kuv::KuvLocaleText>()->id = key;
+  return label;
+}
+
+// The double-coins offer wears an advert's marks: a flat card with a dashed border (no game button
+// looks so), a television and the word for advert, smaller than the buttons of the way on.
+KCICEndingNavBtn* AddAdvertOffer(SceneObject& parent, Vec2 at, std::function<void()> onTap) {
+  engine::Image* card = AddImage(parent, "DoubleCoins", "sprites/ui/advert_card", kCentre, at, {220, 160});
+  card->Object().AddComponent<engine::Button>()->onClick.AddListener(std::move(onTap));
+  AddIcon(card->Object(), "Television", "sprites/ui/icon_advert", {-50, 22}, {90, 90});
+  AddIcon(card->Object(), "Coin", "sprites/ui/coin", {45, 22}, {70, 70});
+  AddLabel(AddRect(card->Object(), "Times", kCentre, {45, 22}, {70, 70})->Object(), "Text", "x2", 40, kInk);
+  AddLocaleLabel(card->Object(), "ad_label", {0, -48}, {200, 50}, 34, kAdvertInk);
+  return card->Object().AddComponent<KCICEndingNavBtn>();
+}
+
 void BuildClear(SceneObject& o) {
   AddPanelRoot(o);
   auto* clear = o.AddComponent<KCICEndingClear>();
   auto& resources = o.GetWorld().GetResources();
   clear->imgClear = AddIcon(o, "Clear", "sprites/ui/clear", {0, 330}, {600, 240});
+  // The panel's ribbon says what happened.
+  engine::Text* title = AddLocaleLabel(o, "ending_clear", {0, 262}, {330, 70}, 50, Color::White());
+  title->bestFit = true;  // the longer languages shrink to the ribbon
+  title->minSize = 28;
+  title->maxSize = 50;
   clear->templateFx = SparkleTemplate("ClearBurst", 30, false);
 
   engine::Image* serveBack = AddIcon(o, "Serve", "sprites/ui/bar_back", {-200, 130}, {380, 110});
@@ -75,13 +102,13 @@ void BuildClear(SceneObject& o) {
   clear->hudRewardCoins->txt =
       AddLabel(AddRect(reward->Object(), "Label", kCentre, {0, 0}, {180, 110})->Object(), "Text", "0", 72, kGold);
 
-  clear->btnDoubleCoins = AddNavButton(o, "DoubleCoins", "sprites/ending/btn_double", {0, -170},
-                                       [clear] { clear->WatchAdToDoubleCoins(); });
-  // The maker's other apps, at the panel's right edge beside the double-coins offer.
-  clear->moreGames = AddMoreGames(o, kCentre, {390, -120}, {1100, -120}, 190);
-  clear->navBtns = {AddNavButton(o, "Menu", "sprites/ending/btn_menu", {-260, -320}, [clear] { clear->BackOut(); }),
-                    AddNavButton(o, "Retry", "sprites/ending/btn_retry", {0, -320}, [clear] { clear->Restart(); }),
-                    AddNavButton(o, "Next", "sprites/ending/btn_next", {260, -320}, [clear] { clear->NextLevel(); })};
+  // Beside the pay: the advert's offer on the right, the maker's other apps on the left.
+  clear->btnDoubleCoins = AddAdvertOffer(o, {360, -20}, [clear] { clear->WatchAdToDoubleCoins(); });
+  clear->moreGames = AddMoreGames(o, kCentre, {-370, -20}, {-1100, -20}, 170);
+  clear->navBtns = {
+      AddNavButton(o, "Menu", "sprites/ending/btn_menu", {-kNavStep, kNavY}, [clear] { clear->BackOut(); }),
+      AddNavButton(o, "Retry", "sprites/ending/btn_retry", {0, kNavY}, [clear] { clear->Restart(); }),
+      AddNavButton(o, "Next", "sprites/ending/btn_next", {kNavStep, kNavY}, [clear] { clear->NextLevel(); })};
 }
 
 void BuildFail(SceneObject& o) {
@@ -103,8 +130,9 @@ void BuildFail(SceneObject& o) {
   fail->violationIcons = {{Kuv::Cook::ViolationType::Trashed, resources.LoadSprite("sprites/ui/icon_no_trash_on")},
                           {Kuv::Cook::ViolationType::Angry, resources.LoadSprite("sprites/ui/icon_no_angry_on")},
                           {Kuv::Cook::ViolationType::TimeOut, resources.LoadSprite("sprites/ui/icon_timer")}};
-  fail->navBtns = {AddNavButton(o, "Menu", "sprites/ending/btn_menu", {-150, -320}, [fail] { fail->BackOut(); }),
-                   AddNavButton(o, "Retry", "sprites/ending/btn_retry", {150, -320}, [fail] { fail->Restart(); })};
+  fail->navBtns = {
+      AddNavButton(o, "Menu", "sprites/ending/btn_menu", {-kNavStep / 2, kNavY}, [fail] { fail->BackOut(); }),
+      AddNavButton(o, "Retry", "sprites/ending/btn_retry", {kNavStep / 2, kNavY}, [fail] { fail->Restart(); })};
 }
 
 }  // namespace

@@ -50,8 +50,9 @@ KCICScreenPause* AddPauseScreen(engine::World& world) {
   SceneObject& p = panel->Object();
   pause->btnBgm = AddSwitch(p, "Music", "sprites/ui/icon_music", 190, kInk);
   pause->btnSfx = AddSwitch(p, "Sound", "sprites/ui/icon_sound", 20, kInk);
-  AddRoundButton(p, "Home", "sprites/ui/button_round_orange", "sprites/ui/icon_home", kCentre, {-230, -200}, 170,
-                 [pause] { pause->ToHome(); });
+  // Home is the end screens' own button: the same house on the same blue.
+  Image* home = AddImage(p, "Home", "sprites/ending/btn_menu", kCentre, {-230, -200}, {170, 170});
+  home->Object().AddComponent<engine::Button>()->onClick.AddListener([pause] { pause->ToHome(); });
   AddRoundButton(p, "MoreGames", "sprites/ui/button_round_purple", "sprites/ui/icon_more_games", kCentre, {0, -200},
                  170, [pause] { pause->MoreGames(); });
   AddRoundButton(p, "Resume", "sprites/ui/button_round_green", "sprites/ui/icon_play", kCentre, {230, -200}, 170,

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/KCICComfortPanel.h"
 #include "app/KCICMenuTitle.h"
 #include "app/KCICSettings.h"
+#include "app/KCICStore.h"
 #include "app/KTWHudCollectibleBase.h"
 #include "app/KTWMenuBtnPlay.h"
 #include "app/KTWMenuController.h"
@@ -25,6 +27,8 @@
 #include "scenes/SceneKit.h"
 #include "scenes/SwitchKit.h"
 #include "scenes/SystemTemplates.h"
+#include "settings/KuvSettings.h"
+#include "settings/KuvSettingsView.h"
 #include "ui/KTCameraFitter.h"
 
 namespace scenes {
@@ -317,26 +321,81 @@ KTWMenuPopInfo* AddPopInfo(SceneObject& canvas) {
 
 // --- the settings pop-up -----------------------------------------------------------------------
 
-KCICSettings* AddSettings(SceneObject& canvas) {
-  engine::RectTransform* root = AddRect(canvas, "Settings", kCentre, {0, 0}, {0, 0});
+// A pop-up over the whole screen: a dimming backdrop, a panel and its close cross.
+KCICSettings* AddPopUp(SceneObject& canvas, const char* name, Vec2 size) {
+  engine::RectTransform* root = AddRect(canvas, name, kCentre, {0, 0}, {0, 0});
   Stretch(*root);
-  auto* settings = root->Object().AddComponent<KCICSettings>();
+  auto* popUp = root->Object().AddComponent<KCICSettings>();
   Image* dim = AddImage(root->Object(), "Dim", "", kCentre, {0, 0}, {0, 0});
   Stretch(*dim->Object().GetComponent<engine::RectTransform>());
   dim->color = Color::Hex(0x00000080, true);
-  settings->bg = dim;
-  Image* panel = AddImage(root->Object(), "Panel", "sprites/ui/panel_wide", kCentre, {0, 0}, {1560, 880});
-  settings->panel = panel->Object().GetComponent<engine::RectTransform>();
-  SceneObject& p = panel->Object();
-  settings->comfort = AddComfortControls(p, settings->btnBgm, settings->btnSfx);
-  Image* language = AddButtonImage(p, "Language", "sprites/ui/button_round_blue", {-170, -300}, {180, 180},
-                                   [settings] { settings->ShowLanguages(); });
-  AddIcon(language->Object(), "Icon", "sprites/menu/icon_language", {0, 0}, {120, 120});
-  Image* reset = AddButtonImage(p, "Reset", "sprites/ui/button_round_orange", {170, -300}, {180, 180},
-                                [settings] { settings->ResetGame(); });
-  AddIcon(reset->Object(), "Icon", "sprites/ui/icon_restart", {0, 0}, {120, 120});
-  AddButtonImage(p, "Close", "sprites/ui/icon_close", {730, 385}, {140, 140}, [settings] { settings->Hide(); });
+  popUp->bg = dim;
+  Image* panel = AddImage(root->Object(), "Panel", "sprites/ui/panel_wide", kCentre, {0, 0}, size);
+  popUp->panel = panel->Object().GetComponent<engine::RectTransform>();
+  AddButtonImage(panel->Object(), "Close", "sprites/ui/icon_close", {size.x / 2 - 50, size.y / 2 - 55}, {160, 160},
+                 [popUp] { popUp->Hide(); });
+  return popUp;
+}
+
+Image* AddRoundButton(SceneObject& parent, const char* name, const char* back, const char* icon, Vec2 at,
+                      std::function<void()> onClick) {
+  Image* button = AddButtonImage(parent, name, back, at, {180, 180}, std::move(onClick));
+  AddIcon(button->Object(), "Icon", icon, {0, 0}, {120, 120});
+  return button;
+}
+
+// The child's settings: music, sound, the language, and the way to the parents' corner.
+KCICSettings* AddSettings(SceneObject& canvas, KTWMenuController& menu) {
+  KCICSettings* settings = AddPopUp(canvas, "Settings", {1100, 760});
+  SceneObject& p = settings->panel->Object();
+  settings->btnBgm = AddSwitch(p, "Music", "sprites/ui/icon_music", 170, kInk);
+  settings->btnSfx = AddSwitch(p, "Sound", "sprites/ui/icon_sound", 0, kInk);
+  AddRoundButton(p, "Language", "sprites/ui/button_round_blue", "sprites/menu/icon_language", {-170, -220},
+                 [settings] { settings->ShowLanguages(); });
+  AddRoundButton(p, "GrownUps", "sprites/ui/button_round_grey", "sprites/ui/icon_lock", {170, -220},
+                 [&menu] { menu.OpenParentsCorner(); });
   return settings;
+}
+
+// The parents' corner, past the gate: the comfort settings, the reset, restoring purchases, the
+// privacy policy and the play-time reminder, each with its name for the grown-up.
+KCICSettings* AddParentsCorner(SceneObject& canvas) {
+  KCICSettings* corner = AddPopUp(canvas, "ParentsCorner", {1560, 960});
+  SceneObject& p = corner->panel->Object();
+  AddLocaleText(p, "parents_title", {0, 400}, {900, 80}, 50);
+  corner->comfort = AddComfortControls(p, corner->btnBgm, corner->btnSfx);
+  struct Entry {
+    const char* name;
+    const char* back;
+    const char* icon;
+    const char* caption;
+    float x;
+    std::function<void()> onClick;
+  };
+  KCICComfortPanel* comfort = corner->comfort;
+  const Entry entries[] = {
+      {"Reset", "button_round_pink", "icon_restart", "settings_reset", -540, [corner] { corner->ResetGame(); }},
+      {"Restore", "button_round_purple", "icon_store", "settings_restore", -220,
+       [] { Zelmo::Core::ZEngine::Instance()->GetSystem<KCICStore>()->RestorePurchase(); }},
+      {"Privacy", "button_round_blue", "icon_privacy", "settings_privacy", 80,
+       [] { Zelmo::Core::ZEngine::Instance()->GetSystem<Kuv::KuvSettings>()->view->PrivacyPolicy(); }},
+      {"Reminder", "button_round_green", "icon_clock", "parents_reminder", 370, [comfort] { comfort->NextReminder(); }},
+  };
+  for (const Entry& e : entries) {
+    Image* button = AddRoundButton(p, e.name, (std::string("sprites/ui/") + e.back).c_str(),
+                                   (std::string("sprites/ui/") + e.icon).c_str(), {e.x, -280}, e.onClick);
+    engine::Text* caption = AddLocaleText(p, e.caption, {e.x, -410}, {310, 60}, 30);
+    caption->bestFit = true;
+    caption->minSize = 20;
+    caption->maxSize = 30;
+    if (std::string(e.name) == "Reminder") {
+      comfort->txtReminder = AddText(button->Object(), "Minutes", {200, 0}, {220, 80}, 40);
+      comfort->txtReminder->bestFit = true;  // "Désactivé" and "Desligado" shrink to one line
+      comfort->txtReminder->minSize = 24;
+      comfort->txtReminder->maxSize = 40;
+    }
+  }
+  return corner;
 }
 
 // --- the top bar and the promotion -----------------------------------------------------------
@@ -448,15 +507,17 @@ void BuildMenu(engine::World& world) {
   AddIcon(store->Object(), "Icon", "sprites/ui/icon_store", {0, 0}, {110, 110});
   menu->popInfo = AddPopInfo(*canvas);
   menu->hudCoins = AddCoins(*canvas);
-  menu->popSettings = AddSettings(*canvas);
+  menu->popSettings = AddSettings(*canvas, *menu);
+  menu->popParents = AddParentsCorner(*canvas);
   Image* gear = AddButtonImage(*canvas, "BtnSettings", "sprites/ui/button_round_purple", {0, 0}, {170, 170},
                                [menu] { menu->popSettings->Show(); });
   gear->Object().GetComponent<engine::RectTransform>()->anchorMin = {1, 1};
   gear->Object().GetComponent<engine::RectTransform>()->anchorMax = {1, 1};
   gear->Object().GetComponent<engine::RectTransform>()->SetAnchoredPosition({-120, -100});
   AddIcon(gear->Object(), "Icon", "sprites/ui/icon_settings", {0, 0}, {110, 110});
-  // The settings pop-up draws over the settings button it came from.
+  // The settings pop-ups draw over the settings button they came from.
   menu->popSettings->Object().SetAsLastSibling();
+  menu->popParents->Object().SetAsLastSibling();
   Kuv::Cook::KuvCookNotif* notif = AddNotif(*canvas);
 
   auto* starter = world.CreateObject("SceneStarter")->AddComponent<Zelmo::Core::SceneStarter>();

@@ -1,5 +1,6 @@
 #include "scenes/SystemTemplates.h"
 
+#include "app/KCICBreakTime.h"
 #include "app/KCICSaveNotice.h"
 #include "app/KCICStore.h"
 #include "audio/KTWAudioManager.h"
@@ -51,6 +52,7 @@ std::vector<engine::Prefab> SystemTemplates() {
       Kuv::KuvReviewSystem::MakePrefab(),
       Kuv::KuvServerSystem::MakePrefab(),
       Kuv::Cook::IceCream::KCICSaveNotice::MakePrefab(),
+      Kuv::Cook::IceCream::KCICBreakTime::MakePrefab(),
   };
 }
 

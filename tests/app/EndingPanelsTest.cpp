@@ -114,15 +114,21 @@ TEST_F(EndingPanelsTest, AWinWithoutCoinsShowsNoRewardAndKeepsTheTotal) {
   EXPECT_EQ(clear.hudCurCoins->txtCoins->text, "100");
 }
 
-TEST_F(EndingPanelsTest, WithAnAdvertReadyTheOtherButtonsWaitThreeSeconds) {
+// The way on never waits behind an advert: next, replay and menu are in place within a second,
+// and at every moment the offer has come in no further than any of them.
+TEST_F(EndingPanelsTest, WithAnAdvertReadyTheWayOnComesFirstAndTheOfferAfter) {
   Start();
   KCICEndingClear& clear = ShowWin();
-  app->Run(0.1f);
-  EXPECT_TRUE(clear.btnDoubleCoins->Object().ActiveSelf());
-  app->Run(2.7f);
-  EXPECT_EQ(ShownNavButtons(clear), 0);
-  app->Run(0.5f);
-  EXPECT_EQ(ShownNavButtons(clear), 3);
+  auto alpha = [](KCICEndingNavBtn* b) {
+    return b->Object().ActiveSelf() ? b->Object().GetComponent<engine::CanvasGroup>()->alpha : 0.0f;
+  };
+  for (float t = 0; t < 1.5f; t += 0.05f) {
+    for (KCICEndingNavBtn* nav : clear.navBtns)
+      ASSERT_LE(alpha(clear.btnDoubleCoins), alpha(nav)) << "the offer ahead of a button at " << t << " s";
+    app->Run(0.05f);
+  }
+  for (KCICEndingNavBtn* nav : clear.navBtns) EXPECT_EQ(alpha(nav), 1.0f);
+  EXPECT_EQ(alpha(clear.btnDoubleCoins), 1.0f);
 }
 
 TEST_F(EndingPanelsTest, WithoutAnAdvertTheButtonsComeAtOnce) {
@@ -148,7 +154,7 @@ TEST_F(EndingPanelsTest, TheDoubleCoinsAdvertEndsWithTheButtonsInEveryOutcome) {
     KCICEndingClear& clear = ShowWin();
     app->Run(1);
     clear.WatchAdToDoubleCoins();
-    app->Run(5);  // past the buttons' own wait, which the tap dropped
+    app->Run(5);
     EXPECT_FALSE(clear.btnDoubleCoins->Object().ActiveSelf());
     EXPECT_EQ(ShownNavButtons(clear), 3);
     EXPECT_EQ(Data().Coins(), c.coins) << "once at the win and once for a watched advert";

@@ -60,6 +60,8 @@ TEST_F(StoreTest, AWrongAnswerOrACancelBuysNothing) {
   ASSERT_TRUE(app->AnswerGate(false));
   EXPECT_FALSE(app->Service().IsSheetOpen());
   EXPECT_FALSE(app->Loading().IsShowing());
+  ASSERT_TRUE(app->Tap("Close")) << "the shut gate shows its clock until closed";
+  app->Run(Kuv::KuvParentalGate::kFirstLockSeconds + 1);
 
   ASSERT_TRUE(app->Tap("Pack2"));
   ASSERT_TRUE(app->AnswerGate());

@@ -6,12 +6,16 @@
 #include <algorithm>
 
 #include "GamePlayTest.h"
+#include "app/KCICBreakTime.h"
 #include "app/KCICEndingClear.h"
 #include "app/KCICEndingFail.h"
+#include "app/KCICEndingWidgets.h"
 #include "app/KCICScreenEnd.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "gamedata/KCICComfort.h"
 #include "locale/ZLocaleSystem.h"
+#include "services/KuvParentalGate.h"
 
 namespace {
 
@@ -48,9 +52,21 @@ TEST_F(GameEnding, AWonLevelIsPaidOnceAndShowsTheClearPanelWithItsButtons) {
   EXPECT_EQ(Data().Coins(), coinsBefore + earned);
   EXPECT_EQ(clear->hudCurCoins->txtCoins->text, std::to_string(coinsBefore)) << "counted from before the pay";
 
-  Seconds(5);  // the picture, the counts, and the buttons after the advert's offer
-  EXPECT_EQ(clear->hudCurCoins->txtCoins->text, std::to_string(coinsBefore + earned));
+  Seconds(1.5f);  // the buttons are up within 1.5 s of the panel
   for (const char* button : {"Next", "Retry", "Menu"}) EXPECT_NE(Shown(button), nullptr) << button;
+  // The advert's offer is marked as one and smaller than every button of the way on.
+  engine::SceneObject& offer = clear->btnDoubleCoins->Object();
+  ASSERT_NE(offer.Find("Television"), nullptr);
+  auto* locale = Zelmo::Core::ZEngine::Instance()->GetSystem<Zelmo::ZLocaleSystem>();
+  const engine::Text* mark = offer.Find("ad_label")->GetComponentInChildren<engine::Text>();
+  EXPECT_EQ(mark->text, locale->GetText("ad_label").value_or("?"));
+  const auto area = [](const engine::SceneObject& o) {
+    const engine::Vec2 size = o.GetComponent<engine::RectTransform>()->Size();
+    return size.x * size.y;
+  };
+  for (KCICEndingNavBtn* nav : clear->navBtns) EXPECT_LT(area(offer), area(nav->Object()));
+  Seconds(3.5f);  // the counts
+  EXPECT_EQ(clear->hudCurCoins->txtCoins->text, std::to_string(coinsBefore + earned));
   EXPECT_EQ(Data().Coins(), coinsBefore + earned) << "paid once";
 
   const int levelBefore = Data().CurLevelIdx();
@@ -62,6 +78,36 @@ TEST_F(GameEnding, AWonLevelIsPaidOnceAndShowsTheClearPanelWithItsButtons) {
   Seconds(2);
   EXPECT_EQ(Data().CurLevelIdx(), levelBefore + 1);
   EXPECT_EQ(Panel(), nullptr) << "the next level plays";
+}
+
+// After the advert doubled the pay, the panel's reward, the level's own coin counter behind it
+// and the player's total all tell the same story.
+TEST_F(GameEnding, AfterTheAdvertDoubledThePayThePanelAndTheLevelsCounterAgree) {
+  Open(1);
+  const int coinsBefore = Data().Coins();
+  ASSERT_TRUE(RunUntil([&] { return Over(); }, 400, true));
+  auto* clear = dynamic_cast<KCICEndingClear*>(Panel());
+  ASSERT_NE(clear, nullptr);
+  const int earned = Gc()->WinStatus().EarnedCoins;
+  ASSERT_GT(earned, 0);
+  Seconds(2.5f);
+  ASSERT_TRUE(clear->IsRewardedAdReady());
+  ASSERT_TRUE(TapButton("DoubleCoins"));
+  Seconds(5.5f);  // watched to its reward and its close button
+  engine::SceneObject* close = nullptr;
+  world.VisitAll(true, [&](const engine::SceneObject& o) {
+    if (o.Name() == "Close" && o.Parent() && o.Parent()->Name() == "AdOverlay" && o.IsActiveInHierarchy())
+      close = const_cast<engine::SceneObject*>(&o);
+    return close == nullptr;
+  });
+  ASSERT_NE(close, nullptr);
+  world.GetInput().Tap(close->GetComponent<engine::RectTransform>()->ScreenPosition());
+  Seconds(1);
+  const std::string doubled = std::to_string(2 * earned);
+  EXPECT_EQ(clear->hudRewardCoins->txt->text, doubled);
+  EXPECT_EQ(Gc()->hudEarnedCoins->txtCoins->text, doubled) << "the counter behind the panel";
+  EXPECT_EQ(Data().Coins(), coinsBefore + 2 * earned);
+  EXPECT_EQ(clear->hudCurCoins->txtCoins->text, std::to_string(coinsBefore + 2 * earned));
 }
 
 TEST_F(GameEnding, ALostLevelShowsTheFailPanelWithTheReasonInThePlayersLanguage) {
@@ -85,6 +131,50 @@ TEST_F(GameEnding, ALostLevelShowsTheFailPanelWithTheReasonInThePlayersLanguage)
   Seconds(2);
   EXPECT_EQ(Panel(), nullptr) << "the level plays again";
   EXPECT_EQ(Data().CurLevelIdx(), 18);
+}
+
+}  // namespace
+
+namespace {
+
+// The play-time reminder on its own clock: reached in the middle of a level, it lets the level
+// finish and its end show, then the break screen comes, and stays until the next day or a
+// grown-up past the gate.
+TEST_F(GameEnding, TheReminderLetsTheLevelFinishThenShowsTheBreakUntilTheNextDayOrAGrownUp) {
+  Open(1);
+  auto* engineObject = Zelmo::Core::ZEngine::Instance();
+  ASSERT_NE(engineObject, nullptr);
+  ASSERT_NE(engineObject->GetSystem<KCICBreakTime>(false), nullptr);
+  auto& comfort = *engineObject->GetSystem<KCICComfort>();
+  auto& breakTime = *engineObject->GetSystem<KCICBreakTime>();
+  std::string day = "2030-05-01";
+  breakTime.today = [&day] { return day; };
+  comfort.ReminderMinutes().Next(15);
+  comfort.AddPlayTime(15 * 60 - 5, day);  // five seconds of play left
+  ASSERT_TRUE(RunUntil([&] { return Over() || breakTime.IsShowing(); }, 400, true));
+  EXPECT_TRUE(Over()) << "the level is played to its end";
+  EXPECT_TRUE(comfort.IsBreakDue(day));
+  EXPECT_FALSE(breakTime.IsShowing()) << "its end shows first";
+  Seconds(KCICBreakTime::kAfterLevelSeconds + 0.5f);
+  EXPECT_TRUE(breakTime.IsShowing());
+  Frames(1);
+  EXPECT_EQ(comfort.Model().playedDay, day);
+
+  day = "2030-05-02";
+  Frames(2);
+  EXPECT_FALSE(breakTime.IsShowing()) << "a new day, a new count";
+
+  day = "2030-05-01";
+  comfort.AddPlayTime(15 * 60, day);
+  Frames(2);
+  ASSERT_TRUE(breakTime.IsShowing());
+  auto& gate = *engineObject->GetSystem<Kuv::KuvParentalGate>();
+  ASSERT_TRUE(TapButton("GrownUps"));
+  ASSERT_TRUE(gate.IsShowing());
+  for (int digit : gate.Current().digits) gate.Press(digit);
+  Frames(2);
+  EXPECT_FALSE(breakTime.IsShowing()) << "a grown-up lets play go on";
+  EXPECT_FALSE(comfort.IsBreakDue(day));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "gamedata/KCICSystem.h"
+#include "locale/ZLocaleSystem.h"
 #include "scenes/Menu.h"
 #include "scenes/Scenes.h"
 #include "services/KuvIconMoreGames.h"
@@ -252,7 +253,7 @@ TEST_F(MenuWorldTest, TheLanguageViewsSoundSwitchIsTheGamesOneAndReachesItsFileA
   EXPECT_TRUE(view->btnSfx->IsOn().Value());
 }
 
-TEST_F(MenuWorldTest, AnUpgradeSpendsExactlyItsCostAndTooFewCoinsOpenTheStore) {
+TEST_F(MenuWorldTest, AnUpgradeSpendsExactlyItsCostAndTooFewCoinsOnlySaySo) {
   Data().SetCoins(80);  // the milkshake maker's second step
   Reload();
   OpenPopInfo();
@@ -279,7 +280,12 @@ TEST_F(MenuWorldTest, AnUpgradeSpendsExactlyItsCostAndTooFewCoinsOpenTheStore) {
   details.Upgrade();  // 160 wanted, none left
   EXPECT_EQ(Data().ProgressModel().GetKitchenwareLevel("milkshake_maker"), 2);
   EXPECT_EQ(Sounds().front(), "bomb");
-  EXPECT_TRUE(Zelmo::Core::ZEngine::Instance()->GetSystem<KCICStore>()->IsShowing());
+  Seconds(0.6f);
+  auto& notif = Find<Kuv::Cook::KuvCookNotif>();
+  EXPECT_TRUE(notif.IsVisible());
+  EXPECT_EQ(notif.txt->text,
+            Zelmo::Core::ZEngine::Instance()->GetSystem<Zelmo::ZLocaleSystem>()->GetText("not_enough_coins"));
+  EXPECT_FALSE(Zelmo::Core::ZEngine::Instance()->GetSystem<KCICStore>()->IsShowing()) << "no priced packs for a child";
 }
 
 TEST_F(MenuWorldTest, AMaxedItemShowsItsLastValuesAndNoButton) {
@@ -456,3 +462,41 @@ INSTANTIATE_TEST_SUITE_P(
                  [](MenuBackTest&) { ASSERT_TRUE(MenuBackTest::Ads().Show(Zelmo::Ads::AdType::Interstitial, {}, {})); },
                  [](MenuBackTest&) { return MenuBackTest::Ads().IsShowingFullScreen(); }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+bool ShownAnywhere(engine::World& world, std::string_view name) {
+  bool found = false;
+  world.VisitAll(true, [&](const engine::SceneObject& o) {
+    found = o.Name() == name && o.IsActiveInHierarchy();
+    return !found;
+  });
+  return found;
+}
+
+// The child's settings hold no reset: it and the comfort settings wait in the parents' corner,
+// which opens only past the gate (a wrong answer keeps it shut).
+TEST_F(MenuWorldTest, TheParentsCornerWithTheResetOpensOnlyPastTheGate) {
+  Menu().popSettings->Show();
+  Seconds(0.6f);
+  EXPECT_FALSE(ShownAnywhere(world, "Reset"));
+  EXPECT_FALSE(ShownAnywhere(world, "Relaxed")) << "comfort settings are the grown-ups'";
+  ASSERT_TRUE(ShownAnywhere(world, "GrownUps"));
+  auto& gate = *Zelmo::Core::ZEngine::Instance()->GetSystem<Kuv::KuvParentalGate>();
+  Menu().OpenParentsCorner();
+  ASSERT_TRUE(gate.IsShowing());
+  for (int digit : gate.Current().digits) gate.Press((digit + 3) % 10);
+  Seconds(1);
+  EXPECT_FALSE(Menu().popParents->Object().ActiveSelf());
+  EXPECT_TRUE(gate.IsLocked());
+
+  Seconds(Kuv::KuvParentalGate::kFirstLockSeconds);
+  for (int digit : gate.Current().digits) gate.Press(digit);
+  Seconds(0.6f);
+  EXPECT_TRUE(Menu().popParents->Object().ActiveSelf());
+  EXPECT_FALSE(Menu().popSettings->Object().ActiveSelf()) << "the corner takes the settings' place";
+  for (const char* control : {"Reset", "Restore", "Privacy", "Reminder", "Relaxed"})
+    EXPECT_TRUE(ShownAnywhere(world, control)) << control;
+}
+
+}  // namespace

@@ -111,7 +111,7 @@ TEST_F(MenuScene, PagesBuysAnUpgradeAndSwitchesMusicOffAndARestartKeepsThem) {
       {284, Press("Details", "Upgrade", true)},
       {310, [&] { musicOnBefore = Sys()->IsBgmOn().Value(); }},
       {312, Press("", "BtnSettings", false)},
-      {360, Press("Comfort", "Music", true)},
+      {360, Press("Panel", "Music", true)},
       {400, Press("Panel", "Close", false)},
   });
   EXPECT_TRUE(missing.empty()) << missing.front();

@@ -69,13 +69,13 @@ class ServicesScene : public ::testing::Test {
       };
     };
   }
-  std::function<void()> AnswerGate(std::vector<std::string>& missing) {
-    return [this, &missing] {
+  // Presses the gate's digit number `index` of the question on its pad (one press a call).
+  std::function<void()> AnswerGate(std::vector<std::string>& missing, int index) {
+    return [this, &missing, index] {
       auto* gate = System<Kuv::KuvParentalGate>();
       if (!gate->IsShowing()) return missing.push_back("gate");
-      const auto& q = gate->Current();
-      for (int i = 0; i < 3; ++i)
-        if (q.choices[i] == q.a + q.b) Press("Panel", "Choice" + std::to_string(i + 1), i % 2 == 0, missing)();
+      const int digit = gate->Current().digits[index];
+      Press("Pad", "Key" + std::to_string(digit), index % 2 == 0, missing)();
     };
   }
   void Run(std::multimap<long, std::function<void()>> script) {
@@ -113,7 +113,9 @@ TEST_F(ServicesScene, EveryServiceWorksWithMouseAndFingers) {
       {10, Press("Canvas", "Store", false, missing)},
       {60, Press("Packs", "Pack1", true, missing)},
       {62, record("busy before the gate", [&] { return loading->IsShowing(); })},
-      {70, AnswerGate(missing)},
+      {70, AnswerGate(missing, 0)},
+      {72, AnswerGate(missing, 1)},
+      {74, AnswerGate(missing, 2)},
       {80, Press("Panel", "Buy", false, missing)},
       {140, record("coins after the pack", [&] { return data->Coins(); })},
       {200, Press("Extras", "WatchAd", true, missing)},
@@ -122,7 +124,9 @@ TEST_F(ServicesScene, EveryServiceWorksWithMouseAndFingers) {
       {550, Press("Extras", "BuyCandies", true, missing)},
       {560, record("candies", [&] { return data->Candies(); })},
       {570, Press("Extras", "Restore", false, missing)},
-      {580, AnswerGate(missing)},
+      {580, AnswerGate(missing, 0)},
+      {582, AnswerGate(missing, 1)},
+      {584, AnswerGate(missing, 2)},
       {590, record("busy while restoring", [&] { return loading->IsShowing(); })},
 
       {640, record("busy after restoring", [&] { return loading->IsShowing(); })},
@@ -131,7 +135,9 @@ TEST_F(ServicesScene, EveryServiceWorksWithMouseAndFingers) {
       {710, Press("Canvas", "Review", false, missing)},
       {760, Press("Panel", "Star5", true, missing)},
       {780, Press("Canvas", "MoreGames", false, missing)},
-      {790, AnswerGate(missing)},
+      {790, AnswerGate(missing, 0)},
+      {792, AnswerGate(missing, 1)},
+      {794, AnswerGate(missing, 2)},
   });
   EXPECT_TRUE(missing.empty()) << missing.front();
   EXPECT_EQ(seen["busy before the gate"], 0);

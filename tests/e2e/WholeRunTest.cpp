@@ -198,7 +198,7 @@ TEST_F(WholeRun, FromTheIntroThroughTwoLevelsToAnUpgradeAndTheMusicOffAllKeptFor
           {"the upgrade bought", [&] { return cone->Model().Level() == 2; }, [&] { ClickUi("PopInfo", "Close"); }},
           {"the settings button", [&] { return !Shown<KTWMenuPopInfo>(); }, [&] { ClickUi("Canvas", "BtnSettings"); }},
           {"the music switch", [&] { return Shown<KCICSettings>() && !Shown<KCICSettings>()->IsAnimating(); },
-           [&] { ClickUi("Comfort", "Music"); }},
+           [&] { ClickUi("Panel", "Music"); }},
           {"the music off", [&] { return !Data().IsBgmOn().Value(); }, [&] { ClickUi("Panel", "Close"); }},
           {"the menu with nothing open", [&] { return !Shown<KCICSettings>(); },
            [] { testing_support::DeviceEvents::Key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE); }},

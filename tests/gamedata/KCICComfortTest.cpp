@@ -87,6 +87,37 @@ TEST_F(KCICComfortTest, HandEditedValuesAreHeldToWhatTheScreensOffer) {
   });
 }
 
+// The play-time reminder: off in a file written before it existed and for a value it never
+// offers; the day's play kept across a restart, counted again on a new day and after a grown-up
+// lifted the break.
+TEST_F(KCICComfortTest, TheRemindersPlayTimeIsKeptForItsDayOnly) {
+  ASSERT_TRUE(engine::WriteFileAtomic(dataDir / "comfort.json", R"({"relaxed":true,"reminderMinutes":20})"));
+  Run([](KCICComfort& c, KCICSystem&) {
+    EXPECT_TRUE(c.IsRelaxed().Value()) << "the older settings are read";
+    EXPECT_EQ(c.ReminderMinutes().Value(), 0) << "20 is no choice: off";
+    for (int expected : {15, 30, 45, 60, 0}) {
+      c.NextReminder();
+      EXPECT_EQ(c.ReminderMinutes().Value(), expected);
+    }
+    c.ReminderMinutes().Next(15);
+    c.AddPlayTime(14 * 60, "2030-01-01");
+    EXPECT_FALSE(c.IsBreakDue("2030-01-01"));
+    c.AddPlayTime(KCICComfort::kPlaySaveSeconds, "2030-01-01");
+  });
+  Run([](KCICComfort& c, KCICSystem&) {
+    EXPECT_EQ(c.ReminderMinutes().Value(), 15);
+    c.AddPlayTime(50, "2030-01-01");
+    EXPECT_TRUE(c.IsBreakDue("2030-01-01")) << "the minutes played before the restart count";
+    EXPECT_FALSE(c.IsBreakDue("2030-01-02"));
+    c.LiftBreak();
+    EXPECT_FALSE(c.IsBreakDue("2030-01-01"));
+    c.AddPlayTime(15 * 60, "2030-01-01");
+    EXPECT_TRUE(c.IsBreakDue("2030-01-01"));
+    c.AddPlayTime(1, "2030-01-02");
+    EXPECT_FALSE(c.IsBreakDue("2030-01-02")) << "a new day starts from nothing";
+  });
+}
+
 TEST_F(KCICComfortTest, AVolumeAndItsSwitchMoveTogether) {
   Run([](KCICComfort& c, KCICSystem& sys) {
     struct Step {

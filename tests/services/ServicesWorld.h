@@ -90,14 +90,17 @@ class ServicesWorld {
     world.Frame(kDt);
     return true;
   }
-  // Passes the grown-ups' gate by tapping the right number.
+  // Answers the grown-ups' gate on its pad: the digits asked for, or with the last one wrong.
   bool AnswerGate(bool rightly = true) {
     auto* gate = System<Kuv::KuvParentalGate>();
-    if (!gate || !gate->IsShowing()) return false;
-    const auto& q = gate->Current();
-    for (int i = 0; i < 3; ++i)
-      if ((q.choices[i] == q.a + q.b) == rightly) return Tap("Choice" + std::to_string(i + 1));
-    return false;
+    if (!gate || !gate->IsShowing() || gate->IsLocked()) return false;
+    const auto digits = gate->Current().digits;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      const bool last = i + 1 == digits.size();
+      const int digit = last && !rightly ? (digits[i] + 1) % 10 : digits[i];
+      if (!Tap("Key" + std::to_string(digit))) return false;
+    }
+    return true;
   }
 
   engine::World world;

@@ -591,3 +591,82 @@ def hand_icon(svg):
     for x, top in ((0.26, 0.2), (0.37, 0.08), (0.48, 0.06), (0.59, 0.14)):
         svg.rect(w * (x - 0.05), h * top, w * 0.1, h * 0.5, rx=w * 0.05, fill=fill, **style)
     svg.rect(w * 0.2, h * 0.46, w * 0.45, h * 0.44, rx=w * 0.14, fill=fill, **style)
+
+
+# Grown-ups' pieces ------------------------------------------------------------------------------
+
+def television(svg):
+    """An old television set with two antennas and a play sign on its screen: the picture every
+    advert carries, so a child can tell it from the game."""
+    w, h = svg.width, svg.height
+    body = "#7d6a86"
+    stroke = dict(stroke=INK, stroke_width=w * 0.035, stroke_linejoin="round")
+    for x in (0.3, 0.7):
+        svg.line(w * 0.5, h * 0.3, w * x, h * 0.06, stroke=INK, stroke_width=w * 0.04, stroke_linecap="round")
+        svg.circle(w * x, h * 0.06, w * 0.04, fill="#ff5c7a")
+    svg.rect(w * 0.06, h * 0.28, w * 0.88, h * 0.6, rx=w * 0.1, fill=body, **stroke)
+    svg.rect(w * 0.14, h * 0.35, w * 0.56, h * 0.46, rx=w * 0.07, fill="#bfe8ff", **stroke)
+    tri = [(w * 0.36, h * 0.46), (w * 0.52, h * 0.58), (w * 0.36, h * 0.7)]
+    svg.path(rounded_polygon_path(tri, w * 0.02), fill=WHITE)
+    for y in (0.44, 0.6):
+        svg.circle(w * 0.82, h * y, w * 0.045, fill="#ffc93c", stroke=INK, stroke_width=w * 0.02)
+    svg.rect(w * 0.2, h * 0.88, w * 0.12, h * 0.08, rx=w * 0.03, fill=INK)
+    svg.rect(w * 0.68, h * 0.88, w * 0.12, h * 0.08, rx=w * 0.03, fill=INK)
+
+
+def advert_card(svg):
+    """The back of every advert offer: a flat white card with a dark dashed border, unlike the
+    game's round, glossy, coloured buttons."""
+    w, h = svg.width, svg.height
+    svg.rect(4, 4, w - 8, h - 8, rx=h * 0.12, fill="#f4f4f6", stroke="#4a4a58", stroke_width=6,
+             stroke_dasharray="18 10")
+
+
+def wall_clock(svg):
+    """A round clock with a bell on top: the shut gate's picture."""
+    w, h = svg.width, svg.height
+    cx, cy, r = w / 2, h * 0.55, min(w, h) * 0.4
+    for dx in (-0.62, 0.62):
+        svg.circle(cx + r * dx, cy - r * 0.86, r * 0.28, fill="#ffc93c", **soft_style("#ffc93c", 3))
+    svg.circle(cx, cy, r, fill=WHITE, **soft_style("#ff9a4d", r * 0.14))
+    for i in range(12):
+        a = math.radians(i * 30)
+        inner = r * (0.72 if i % 3 == 0 else 0.8)
+        svg.line(cx + math.sin(a) * inner, cy - math.cos(a) * inner, cx + math.sin(a) * r * 0.88,
+                 cy - math.cos(a) * r * 0.88, stroke=INK, stroke_width=r * 0.06, stroke_linecap="round")
+    svg.line(cx, cy, cx, cy - r * 0.55, stroke=INK, stroke_width=r * 0.1, stroke_linecap="round")
+    svg.line(cx, cy, cx + r * 0.4, cy + r * 0.12, stroke=INK, stroke_width=r * 0.1, stroke_linecap="round")
+    svg.circle(cx, cy, r * 0.08, fill="#ff5c7a")
+
+
+def sleepy_moon(svg):
+    """A smiling crescent moon with a night cap among stars: time for a break."""
+    w, h = svg.width, svg.height
+    cx, cy, r = w * 0.48, h * 0.55, min(w, h) * 0.36
+    svg.circle(cx, cy, r, fill="#ffe07a", **soft_style("#ffc93c", r * 0.05))
+    svg.circle(cx + r * 0.55, cy - r * 0.25, r * 0.85, fill="#3d4f8f")
+    svg.path(f"M {fmt(cx - r * 0.55)} {fmt(cy - r * 0.05)} q {fmt(r * 0.12)} {fmt(r * 0.12)} {fmt(r * 0.24)} 0",
+             fill="none", stroke=INK, stroke_width=r * 0.06, stroke_linecap="round")
+    svg.path(f"M {fmt(cx - r * 0.6)} {fmt(cy + r * 0.35)} q {fmt(r * 0.2)} {fmt(r * 0.18)} {fmt(r * 0.4)} 0",
+             fill="none", stroke=INK, stroke_width=r * 0.06, stroke_linecap="round")
+    svg.circle(cx - r * 0.72, cy + r * 0.15, r * 0.08, fill="#ff9dbb", opacity=0.8)
+    cap = [(cx - r * 0.95, cy - r * 0.62), (cx - r * 0.1, cy - r * 0.95), (cx + r * 0.2, cy - r * 1.45)]
+    svg.path(rounded_polygon_path(cap, r * 0.05), fill="#ff6f9c")
+    svg.circle(cx + r * 0.22, cy - r * 1.45, r * 0.12, fill=WHITE)
+    for sx, sy, s in ((0.82, 0.2, 0.07), (0.9, 0.55, 0.05), (0.12, 0.18, 0.05), (0.75, 0.85, 0.06)):
+        svg.polygon(star_points(w * sx, h * sy, w * s, w * s * 0.45), fill="#ffe07a")
+
+
+def privacy_icon(svg):
+    """The privacy policy: a page of writing under a shield with a tick."""
+    w, h = svg.width, svg.height
+    svg.rect(w * 0.14, h * 0.08, w * 0.5, h * 0.66, rx=w * 0.06, fill=WHITE, **soft_style("#c9cdd8", 3))
+    for i in range(4):
+        svg.line(w * 0.22, h * (0.2 + i * 0.12), w * 0.56, h * (0.2 + i * 0.12), stroke="#b9bfcc",
+                 stroke_width=w * 0.04, stroke_linecap="round")
+    colour = "#5fd68a"
+    shield = [(w * 0.62, h * 0.4), (w * 0.9, h * 0.48), (w * 0.88, h * 0.72), (w * 0.62, h * 0.92),
+              (w * 0.36, h * 0.72), (w * 0.34, h * 0.48)]
+    svg.path(rounded_polygon_path(shield, w * 0.05), fill=glossy_fill(svg, colour), **soft_style(colour, 3))
+    svg.path(f"M{fmt(w * 0.5)},{fmt(h * 0.66)} L{fmt(w * 0.59)},{fmt(h * 0.75)} L{fmt(w * 0.76)},{fmt(h * 0.56)}",
+             fill="none", stroke=WHITE, stroke_width=w * 0.07, stroke_linecap="round", stroke_linejoin="round")

@@ -27,6 +27,7 @@ PLAIN_KEYS = [
     "objective_relaxed",
     "ending_clear", "ending_fail", "fail_reason_trash", "fail_reason_angry", "fail_reason_timeout",
     "not_enough_coins", "store_no_video", "level_locked", "settings_reset_confirm",
+    "break_line",
 ]
 
 # A warm, slightly slow voice per language: espeak's female variant, raised a little.
