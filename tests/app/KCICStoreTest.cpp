@@ -176,6 +176,22 @@ TEST_F(StoreTest, APaymentWhoseGrantCannotBeSavedStaysWithTheStoreUntilALaterSta
   }
 }
 
+// The progress keeps the ids of the payments it granted for good; a store that lost its ledger
+// (set aside, deleted) counts its payments from the start again, and a new payment must not look
+// like one granted before.
+TEST_F(StoreTest, APaymentAfterTheLedgerWasLostIsNotTakenForOneGrantedBefore) {
+  for (int purchase = 1; purchase <= 2; ++purchase) {
+    SCOPED_TRACE("purchase " + std::to_string(purchase));
+    Start();
+    app->OpenStore();
+    ASSERT_TRUE(app->BuyPack(1));
+    app->Run(0.3f);
+    EXPECT_EQ(app->Data().Coins(), 500 * purchase);
+    app.reset();
+    std::filesystem::remove(dir / "data" / platform::purchasing::PurchaseService::LedgerFile);
+  }
+}
+
 TEST_F(StoreTest, APurchaseThatCannotStartTakesTheBusyOverlayDown) {
   struct Case {
     const char* name;
