@@ -67,6 +67,16 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+#if !defined(__EMSCRIPTEN__)
+  // A folder named on the command line is meant: one that cannot hold the saves is an error. The
+  // default one plays on and tells the player that progress cannot be saved.
+  if (const auto& dir = parsed.options.dataDir; !dir.empty()) {
+    if (std::string problem = engine::DataDirProblem(dir); !problem.empty()) {
+      std::cerr << "icecream: cannot use the data folder " << dir << ": " << problem << "\n";
+      return 2;
+    }
+  }
+#endif
   engine::AppSettings settings;
   settings.assetDir = FindAssetDir();
   settings.options = parsed.options;

@@ -5,6 +5,7 @@
 #include "core/StringExt.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/World.h"
 #include "gamedata/KCICConstants.h"
@@ -275,10 +276,13 @@ bool KCICStore::GrantPurchase(platform::purchasing::Product& product) {
   auto pack = std::find_if(products.begin(), products.end(), [&](const ProdData& p) {
     return !product.definition.id.empty() && Zelmo::StringExt::CompareStandard(p.id, product.definition.id);
   });
-  if (pack == products.end() || !_sys) return false;
-  if (_sfx) _sfx->Play("coins");
-  _sys->PurchaseCoins(pack->coins);
-  return true;
+  if (pack == products.end() || !_sys) {
+    engine::LogWarning("Purchase of '" + product.definition.id + "' matches no coin pack");
+    return false;
+  }
+  // A payment granted before the app stopped is only finished now: no coins and no sound again.
+  if (_sfx && !_sys->HasGranted(product.transactionID)) _sfx->Play("coins");
+  return _sys->GrantPurchase(product.transactionID, pack->coins);
 }
 
 bool KCICStore::IsShowing() const { return viewGroup->Object().ActiveSelf(); }

@@ -1,14 +1,25 @@
 #include "engine/CommandLine.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "engine/Charconv.h"
 
 namespace engine {
 namespace {
+
+// The shortest frame step a run may take: below it an automatic run would never end.
+constexpr float kMinDt = 1e-4f;
+// About 190 days of frames at 60 per second.
+constexpr long kMaxFrames = 1000000000L;
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -17,13 +28,28 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// A window or screenshot this large would take hundreds of megabytes per frame buffer.
+constexpr int kMinSide = 64;
+constexpr int kMaxSide = 8192;
+constexpr long long kMaxArea = 8192LL * 4608;
+
 bool ParseSize(const std::string& text, Vec2Int& out) {
   auto x = text.find('x');
   if (x == std::string::npos) return false;
   int w = 0, h = 0;
   if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
-  if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+  if (w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide || static_cast<long long>(w) * h > kMaxArea)
+    return false;
   out = {w, h};
+  return true;
+}
+
+// A number read whole and within [low, high].
+template <class T>
+bool ParseInRange(const std::string& text, T low, T high, T& out) {
+  T n{};
+  if (!ParseNumber(text, n) || !(n >= low && n <= high)) return false;
+  out = n;
   return true;
 }
 
@@ -33,44 +59,42 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   CommandLineResult result;
   CommandLine& o = result.options;
   using Setter = std::function<bool(const std::string&)>;
-  const std::map<std::string, Setter> withValue = {
-      {"--scene",
-       [&](const std::string& v) {
-         o.scene = v;
-         return !v.empty();
-       }},
+  struct Option {
+    Setter set;
+    const char* takes;  // what a good value is, for the message that refuses a bad one
+  };
+  const std::map<std::string, Option> withValue = {
+      {"--scene", {[&](const std::string& v) { return !(o.scene = v).empty(); }, "a scene name"}},
       {"--level",
-       [&](const std::string& v) {
-         int n;
-         return ParseNumber(v, n) && n >= 0 && (o.level = n, true);
-       }},
+       {[&](const std::string& v) {
+          int n;
+          return ParseInRange(v, 1, std::numeric_limits<int>::max(), n) && (o.level = n, true);
+        },
+        "a level number from 1"}},
       {"--frames",
-       [&](const std::string& v) {
-         long n;
-         return ParseNumber(v, n) && n > 0 && (o.frames = n, true);
-       }},
-      {"--dt", [&](const std::string& v) { return ParseNumber(v, o.dt) && o.dt > 0 && o.dt <= 1; }},
-      {"--data-dir",
-       [&](const std::string& v) {
-         o.dataDir = v;
-         return !v.empty();
-       }},
-      {"--screenshot",
-       [&](const std::string& v) {
-         o.screenshot = v;
-         return !v.empty();
-       }},
-      {"--window", [&](const std::string& v) { return ParseSize(v, o.window); }},
+       {[&](const std::string& v) {
+          long n;
+          return ParseInRange(v, 1L, kMaxFrames, n) && (o.frames = n, true);
+        },
+        "a whole number from 1 to 1000000000"}},
+      {"--dt", {[&](const std::string& v) { return ParseInRange(v, kMinDt, 1.0f, o.dt); }, "seconds from 0.0001 to 1"}},
+      {"--data-dir", {[&](const std::string& v) { return !(o.dataDir = v).empty(); }, "a folder"}},
+      {"--screenshot", {[&](const std::string& v) { return !(o.screenshot = v).empty(); }, "a PNG file name"}},
+      {"--window",
+       {[&](const std::string& v) { return ParseSize(v, o.window); },
+        "WxH, each side from 64 to 8192 and at most 8192x4608 in area"}},
       {"--plays",
-       [&](const std::string& v) {
-         int n;
-         return ParseNumber(v, n) && n > 0 && (o.plays = n, true);
-       }},
+       {[&](const std::string& v) {
+          int n;
+          return ParseInRange(v, 1, std::numeric_limits<int>::max(), n) && (o.plays = n, true);
+        },
+        "a whole number from 1"}},
       {"--tap-interval",
-       [&](const std::string& v) {
-         float s;
-         return ParseNumber(v, s) && s > 0 && s <= 60 && (o.tapInterval = s, true);
-       }},
+       {[&](const std::string& v) {
+          float s;
+          return ParseInRange(v, 0.01f, 60.0f, s) && (o.tapInterval = s, true);
+        },
+        "seconds from 0.01 to 60"}},
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--help", &o.help}, {"-h", &o.help}};
@@ -85,8 +109,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         return result;
       }
       const std::string& value = args[++i];
-      if (!s->second(value)) {
-        result.error = "bad value for " + a + ": '" + value + "'";
+      if (!s->second.set(value)) {
+        result.error = "bad value for " + a + ": '" + value + "' (it takes " + s->second.takes + ")";
         return result;
       }
     } else {
@@ -107,6 +131,24 @@ std::string CommandLineUsage() {
          "  --tap-interval   seconds of game time between its taps (default 0.6)\n"
          "  --plays N        the automatic player plays N levels in all, from level 1 again after\n"
          "                   the last (a long run of one process)\n";
+}
+
+std::string DataDirProblem(const std::filesystem::path& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (!fs::is_directory(dir)) {
+    if (fs::exists(dir)) return "it is not a folder";
+    return ec ? ec.message() : "it cannot be made";
+  }
+  // The one sure test of a folder's being writable (permissions, a read-only mount, a system folder)
+  // is to write in it: an empty file of a name of its own, removed at once.
+  fs::path probe = dir / (".write-test-" + std::to_string(getpid()));
+  int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return std::string("nothing can be written in it: ") + std::strerror(errno);
+  close(fd);
+  unlink(probe.c_str());
+  return "";
 }
 
 std::filesystem::path DefaultDataDir(const std::string& app) {

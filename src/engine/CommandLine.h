@@ -36,6 +36,9 @@ struct CommandLineResult {
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
 std::string CommandLineUsage();
 
+// Why the game cannot keep its files in dir, or "" when it can. Makes the folder when it is missing.
+std::string DataDirProblem(const std::filesystem::path& dir);
+
 // The persistent data folder when none is given: $XDG_DATA_HOME/<app>, else ~/.local/share/<app>.
 std::filesystem::path DefaultDataDir(const std::string& app);
 

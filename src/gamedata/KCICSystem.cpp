@@ -133,6 +133,25 @@ void KCICSystem::ChangeCoins(int deltaCoins, bool notify) {
 
 void KCICSystem::PurchaseCoins(int coins) { ChangeCoins(coins, true); }
 
+bool KCICSystem::GrantPurchase(const std::string& transactionId, int coins) {
+  if (HasGranted(transactionId)) {
+    engine::LogInfo("Transaction " + transactionId + " was granted before; it is only finished now");
+    return SaveProgress();
+  }
+  _progressModel.c = AddCoins(_progressModel.c, coins);
+  _progressModel.granted.push_back(transactionId);
+  bool saved = SaveProgress();
+  if (!saved)
+    engine::LogError("The coins of transaction " + transactionId + " could not be saved; it stays unfinished");
+  OnCoinsChanged.Invoke(_progressModel.c);
+  return saved;
+}
+
+bool KCICSystem::HasGranted(std::string_view transactionId) const {
+  return std::find(_progressModel.granted.begin(), _progressModel.granted.end(), transactionId) !=
+         _progressModel.granted.end();
+}
+
 bool KCICSystem::ConsumeCoins(int cost, bool showStore) {
   if (_progressModel.c < cost) {
     if (showStore) ShowStore();
@@ -185,16 +204,20 @@ KCICSystem& KCICSystem::DisableAds() {
 }
 
 template <class T>
-void KCICSystem::Save(const T& record, std::string_view path) {
+bool KCICSystem::Save(const T& record, std::string_view path) {
   // Before InitSystem nothing was loaded, so nothing may overwrite the stored files.
-  if (!_serializer || _serializer->Save(record, std::string(path)) || _cannotSave) return;
-  _cannotSave = true;
-  OnCannotSave.Invoke();
+  if (!_serializer) return false;
+  if (_serializer->Save(record, std::string(path))) return true;
+  if (!_cannotSave) {
+    _cannotSave = true;
+    OnCannotSave.Invoke();
+  }
+  return false;
 }
 
-void KCICSystem::SaveProgress() { Save(_progressModel, ProgressPath); }
-void KCICSystem::SaveSettings() { Save(_settingsModel, SettingsPath); }
-void KCICSystem::SaveTutor() { Save(_tutorModel, TutorPath); }
+bool KCICSystem::SaveProgress() { return Save(_progressModel, ProgressPath); }
+bool KCICSystem::SaveSettings() { return Save(_settingsModel, SettingsPath); }
+bool KCICSystem::SaveTutor() { return Save(_tutorModel, TutorPath); }
 
 void KCICSystem::SaveAllProgress() {
   SaveProgress();
@@ -203,7 +226,10 @@ void KCICSystem::SaveAllProgress() {
 }
 
 void KCICSystem::ResetGame() {
+  // The coins stay, and so does the record of the payments that bought them.
+  std::vector<std::string> granted = std::move(_progressModel.granted);
   _progressModel = NewProgress(_progressModel.c);
+  _progressModel.granted = std::move(granted);
   _progressModel.UpdateLevels(OriginLevels());
   BuildBundleLevels();
   _tutorModel = KCICTutorModel{};

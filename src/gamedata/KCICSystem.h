@@ -101,6 +101,12 @@ class KCICSystem : public engine::Component, public ISettingsProvider, public IC
   void ChangeCoins(int deltaCoins, bool notify);
   // Coins bought or granted: added, saved, announced.
   void PurchaseCoins(int coins);
+  // The coins a store transaction paid for, added and saved together with its id, announced.
+  // True once that is on disk, also for a transaction granted before (which adds nothing again);
+  // false when the save failed: the coins stay for this run and the store delivers the payment
+  // again at a later start.
+  bool GrantPurchase(const std::string& transactionId, int coins);
+  bool HasGranted(std::string_view transactionId) const;
   // Takes cost coins, saves and announces; false and no change when there are too few, and then
   // the coin store opens when showStore.
   bool ConsumeCoins(int cost, bool showStore);
@@ -112,9 +118,10 @@ class KCICSystem : public engine::Component, public ISettingsProvider, public IC
   int IncrementPlayCounter();
   // Adverts removed; stored at the next progress save.
   KCICSystem& DisableAds();
-  void SaveProgress();
-  void SaveSettings();
-  void SaveTutor();
+  // Each is false when its file could not be written.
+  bool SaveProgress();
+  bool SaveSettings();
+  bool SaveTutor();
   void SaveAllProgress();
   // True once a save of this run could not be written.
   bool CannotSave() const { return _cannotSave; }
@@ -126,7 +133,7 @@ class KCICSystem : public engine::Component, public ISettingsProvider, public IC
   void BuildBundleLevels();
   bool PayAndUpgrade(int level, int maxLevel, int cost, const std::function<void()>& upgrade);
   template <class T>
-  void Save(const T& record, std::string_view path);
+  bool Save(const T& record, std::string_view path);
   Kuv::Cook::IceCream::ProgressModel NewProgress(int coins) const;
   // The services a finished play or a short purse may call on. They are looked up in
   // StartSystem; an app without them simply shows no advert, no review prompt and no store.

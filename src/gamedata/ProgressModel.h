@@ -1,5 +1,6 @@
 #pragma once
 // The player's progress as stored in "ktw.json". Keys are kept short and in this order.
+#include <string>
 #include <vector>
 
 #include "icecream/KCIceCreamGameModel.h"
@@ -13,6 +14,9 @@ struct ProgressModel {
   int c = 0;       // coins
   KCIceCreamProgressModel progIceCream;
   std::vector<KCIceCreamProgressLevelModel> levels;  // one per configured level, by index
+  // The store transactions whose coins are in c. Kept with the coins so that one replacement of
+  // the file stores both: a payment the store delivers again is never granted twice.
+  std::vector<std::string> granted;
 
   ProgressModel() = default;
   ProgressModel(int initialCoins, KCIceCreamProgressModel progress)
@@ -31,6 +35,7 @@ struct ProgressModel {
     v("c", c);
     v("progIceCream", progIceCream);
     v("levels", levels);
+    v("granted", granted);
   }
 };
 

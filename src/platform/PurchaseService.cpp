@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <unordered_set>
 
 #include "engine/FileIO.h"
@@ -20,6 +23,14 @@ std::optional<InitializationFailureReason> ParseInitFailure(const std::string& t
   if (text == "NoProductsAvailable") return InitializationFailureReason::NoProductsAvailable;
   if (text == "AppNotKnown") return InitializationFailureReason::AppNotKnown;
   return std::nullopt;
+}
+// 64 random bits in hexadecimal.
+std::string RandomTag() {
+  std::random_device device;
+  std::uint64_t bits = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
+  return text;
 }
 }  // namespace
 
@@ -156,7 +167,9 @@ void PurchaseService::GiveEachPaymentItsOwnTransaction() {
 
 std::string PurchaseService::NewTransactionId(std::unordered_set<std::string>& used) {
   for (;;) {
-    std::string id = "T" + std::to_string(_ledger.nextTransaction);
+    // A store's transaction ids never repeat. The counter alone would after the ledger was lost
+    // (set aside, deleted), and the game would take a new payment for one it granted before.
+    std::string id = "T" + std::to_string(_ledger.nextTransaction) + "-" + RandomTag();
     // The counter comes from a file: at the top of its range it starts again rather than overflow.
     _ledger.nextTransaction =
         _ledger.nextTransaction == std::numeric_limits<long>::max() ? 1 : _ledger.nextTransaction + 1;

@@ -213,7 +213,7 @@ class PurchaseService {
   const ProductSetting* FindSetting(const std::string& productId) const;
   bool SaveLedger();
   void GiveEachPaymentItsOwnTransaction();
-  // "T<n>" from the ledger's counter, not among used (to which it is added).
+  // "T<n>-<64 random bits>" from the ledger's counter, not among used (to which it is added).
   std::string NewTransactionId(std::unordered_set<std::string>& used);
 
   engine::SceneObject& _host;

@@ -60,7 +60,7 @@ PurchaseProcessingResult ServiceStoreAdapter::ProcessPurchase(const PurchaseEven
   Product& product = *purchase.purchasedProduct;
   // "Complete" only after the grant was saved; otherwise the service keeps it for a later delivery.
   if (!_storeManager.GrantPurchase(product)) {
-    engine::LogWarning("Purchase of '" + product.definition.id + "' matches no coin pack; it stays pending");
+    engine::LogWarning("Purchase of '" + product.definition.id + "' was not granted; it stays pending");
     return PurchaseProcessingResult::Pending;
   }
   _storeManager.OnPurchaseSuccess.Invoke(product);

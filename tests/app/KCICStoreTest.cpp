@@ -1,6 +1,10 @@
 // The coin store: coin packs past the gate and the purchase sheet, candies for coins, coins for a
 // rewarded advert, restoring, and purchases that cannot be granted or cannot start.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include "StoreWorld.h"
 #include "engine/FileIO.h"
@@ -23,7 +27,29 @@ class StoreTest : public ::testing::Test {
   std::string Ledger() {
     return engine::ReadFile(dir / "data" / platform::purchasing::PurchaseService::LedgerFile).value_or("");
   }
+  // A progress of 1000 coins as files were before they recorded granted payments, and a paid
+  // payment of the small pack not yet delivered.
+  void WriteProgressAndAPayment(const std::string& granted = "") {
+    std::filesystem::create_directories(dir / "data");
+    ASSERT_TRUE(engine::WriteFileAtomic(dir / "data" / "ktw.json", R"({"a":false,"c":1000)" + granted + "}"));
+    ASSERT_TRUE(engine::WriteFileAtomic(
+        dir / "data" / platform::purchasing::PurchaseService::LedgerFile,
+        R"({"nextTransaction":2,"unfinished":[{"transactionId":"T1","productId":"coins.small"}]})"));
+  }
+  std::string Progress() { return engine::ReadFile(dir / "data" / "ktw.json").value_or(""); }
 };
+
+// Sets or clears the file's immutable flag (root on a file system that has it); false if it cannot.
+bool SetImmutable(const std::filesystem::path& file, bool on) {
+  int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  close(fd);
+  return ok;
+}
 
 TEST_F(StoreTest, ACoinPackIsSoldPastTheGateAndTheSheetAndGrantedOnce) {
   Start();
@@ -111,6 +137,61 @@ TEST_F(StoreTest, APaymentForNoPackGrantsNothingAndStaysPending) {
   EXPECT_EQ(app->Data().Coins(), 0);
   EXPECT_TRUE(log.Contains("'coins.retired' matches no coin pack"));
   EXPECT_NE(Ledger().find("coins.retired"), std::string::npos) << "kept for a later version that knows it";
+}
+
+// Killed after the grant was saved and before the store heard of it: the next start only finishes it.
+TEST_F(StoreTest, APaymentTheProgressRecordsAsGrantedIsFinishedWithoutGrantingItAgain) {
+  WriteProgressAndAPayment(R"(,"granted":["T1"])");
+  Start();
+  app->Run(0.5f);
+  EXPECT_EQ(app->Data().Coins(), 1000);
+  EXPECT_TRUE(app->Service().UnfinishedPurchases().empty());
+  EXPECT_EQ(Ledger().find("T1"), std::string::npos);
+}
+
+TEST_F(StoreTest, APaymentWhoseGrantCannotBeSavedStaysWithTheStoreUntilALaterStart) {
+  WriteProgressAndAPayment();
+  std::filesystem::path progress = dir / "data" / "ktw.json";
+  if (!SetImmutable(progress, true)) GTEST_SKIP() << "no immutable files here";
+  struct Mutable {
+    std::filesystem::path file;
+    ~Mutable() { SetImmutable(file, false); }
+  } undo{progress};
+  log.ExpectError("could not replace");
+  log.ExpectError("could not be saved");
+  Start();
+  app->Run(0.5f);
+  EXPECT_EQ(app->Data().Coins(), 1500) << "played with in this run";
+  EXPECT_EQ(app->Service().UnfinishedPurchases(), std::vector<std::string>{"coins.small"});
+  EXPECT_NE(Ledger().find("T1"), std::string::npos) << "not finished with the store";
+  app.reset();
+
+  SetImmutable(progress, false);
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    Start();
+    app->Run(0.5f);
+    EXPECT_EQ(app->Data().Coins(), 1500);
+    EXPECT_NE(Progress().find(R"("c":1500,)"), std::string::npos);
+    EXPECT_EQ(Ledger().find("T1"), std::string::npos);
+    app.reset();
+  }
+}
+
+// The progress keeps the ids of the payments it granted for good; a store that lost its ledger
+// (set aside, deleted) counts its payments from the start again, and a new payment must not look
+// like one granted before.
+TEST_F(StoreTest, APaymentAfterTheLedgerWasLostIsNotTakenForOneGrantedBefore) {
+  for (int purchase = 1; purchase <= 2; ++purchase) {
+    SCOPED_TRACE("purchase " + std::to_string(purchase));
+    Start();
+    app->OpenStore();
+    ASSERT_TRUE(app->BuyPack(1));
+    app->Run(0.3f);
+    EXPECT_EQ(app->Data().Coins(), 500 * purchase);
+    app.reset();
+    std::filesystem::remove(dir / "data" / platform::purchasing::PurchaseService::LedgerFile);
+  }
 }
 
 TEST_F(StoreTest, APurchaseThatCannotStartTakesTheBusyOverlayDown) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ KuvCookIceCreamGameConfig SmallConfig(int levelCount = 3) {
 constexpr const char* kNewGame =
     R"({"a":false,"c":0,"progIceCream":{"kitchenware":[{"id":"oven","lvl":{"idx":1,"isNew":false}}],)"
     R"("ingredients":[{"id":"cone","lvl":{"idx":1,"isNew":false}},{"id":"ice","lvl":{"idx":1,"isNew":false}}],)"
-    R"("candyCount":3},"levels":[{"isUnlocked":true},{"isUnlocked":false},{"isUnlocked":false}]})";
+    R"("candyCount":3},"levels":[{"isUnlocked":true},{"isUnlocked":false},{"isUnlocked":false}],"granted":[]})";
 
 class KCICSystemTest : public testing_support::WorldTest {
  protected:
@@ -120,7 +121,7 @@ TEST_F(KCICSystemTest, LevelsDesignersRemovedAreDroppedAndTheRestOfTheFileKept) 
   EXPECT_EQ(sys.BundleLevels().size(), 2u);
   const std::string saved = FileText("ktw.json");
   EXPECT_NE(saved.find(R"({"a":true,"c":70,)"), std::string::npos) << saved;
-  EXPECT_NE(saved.find(R"("levels":[{"isUnlocked":true},{"isUnlocked":true}]})"), std::string::npos) << saved;
+  EXPECT_NE(saved.find(R"("levels":[{"isUnlocked":true},{"isUnlocked":true}],)"), std::string::npos) << saved;
 
   KCICSystem& withoutConfig = Start(SmallConfig(0));
   EXPECT_TRUE(withoutConfig.BundleLevels().empty());
@@ -184,6 +185,42 @@ TEST_F(KCICSystemTest, CoinsAreSpentOnlyWhenThereAreEnough) {
   EXPECT_NE(FileText("ktw.json").find(R"("c":0)"), std::string::npos);
 }
 
+// The store delivers a payment again until it hears that the grant was saved: the coins and the id
+// of their transaction reach the file in one save, so a payment granted before (in this run or an
+// earlier one) adds nothing.
+TEST_F(KCICSystemTest, APaymentIsGrantedOnceWithItsTransactionInTheSameSave) {
+  KCICSystem& sys = Start();
+  std::vector<int> announced;
+  sys.OnCoinsChanged.Add([&](int coins) { announced.push_back(coins); });
+  EXPECT_TRUE(sys.GrantPurchase("T1", 500));
+  EXPECT_NE(FileText("ktw.json").find(R"("c":500,)"), std::string::npos);
+  EXPECT_NE(FileText("ktw.json").find(R"("granted":["T1"])"), std::string::npos);
+  EXPECT_TRUE(sys.GrantPurchase("T1", 500)) << "already on disk";
+  EXPECT_EQ(sys.Coins(), 500);
+
+  KCICSystem& next = Start();
+  EXPECT_TRUE(next.HasGranted("T1"));
+  EXPECT_TRUE(next.GrantPurchase("T1", 500));
+  EXPECT_TRUE(next.GrantPurchase("T2", 2000));
+  EXPECT_EQ(next.Coins(), 2500);
+  EXPECT_NE(FileText("ktw.json").find(R"("granted":["T1","T2"])"), std::string::npos);
+  EXPECT_EQ(announced, (std::vector<int>{500})) << "a repeat announces nothing";
+}
+
+TEST_F(KCICSystemTest, AGrantThatCannotBeSavedSaysSoAndKeepsItsCoinsForThisRun) {
+  KCICSystem& sys = Start();
+  // The folder becomes a file: no save can replace anything in it.
+  fs::remove_all(dataDir);
+  std::ofstream(dataDir.Path()) << "not a folder";
+  testing_support::LogCapture log;
+  log.ExpectError("could not");
+  EXPECT_FALSE(sys.GrantPurchase("T1", 500));
+  EXPECT_FALSE(sys.SaveProgress());
+  EXPECT_TRUE(sys.CannotSave());
+  EXPECT_EQ(sys.Coins(), 500) << "the child plays on with them; the payment stays with the store";
+  EXPECT_TRUE(log.Contains("T1 could not be saved"));
+}
+
 // A save file edited by hand may hold any int; earning or spending then stops at the int's limits
 // instead of wrapping to the other end.
 TEST_F(KCICSystemTest, CoinsStopAtTheLimitsOfTheirCount) {
@@ -239,8 +276,9 @@ TEST_F(KCICSystemTest, AnUpgradeReachesTheFileTogetherWithItsPayment) {
   sub.Unsubscribe();
 }
 
-TEST_F(KCICSystemTest, ResetKeepsCoinsAndSoundSettings) {
+TEST_F(KCICSystemTest, ResetKeepsCoinsThePaymentsBehindThemAndSoundSettings) {
   KCICSystem& sys = Start();
+  sys.GrantPurchase("T1", 100);
   sys.SetCurLevelIdx(0);
   sys.SetCompleteCurLevel(500);
   sys.UpgradeIngredient("cone", 40);
@@ -251,7 +289,9 @@ TEST_F(KCICSystemTest, ResetKeepsCoinsAndSoundSettings) {
   sys.SaveAllProgress();
 
   sys.ResetGame();
-  EXPECT_EQ(sys.Coins(), 460);
+  EXPECT_EQ(sys.Coins(), 560);
+  EXPECT_TRUE(sys.HasGranted("T1")) << "a payment delivered again after a reset is not granted again";
+  EXPECT_NE(FileText("ktw.json").find(R"("granted":["T1"])"), std::string::npos);
   EXPECT_EQ(sys.Candies(), 3);
   EXPECT_TRUE(sys.ShouldShowAds());
   EXPECT_EQ(sys.ProgressModel().GetIngredLevel("cone"), 1);

@@ -21,7 +21,12 @@ CANDY_PACK = 10
 CANDY_FEE = 30
 
 # The shape of each file: a dict of key -> shape (keys in this order, no others), [shape] for a
-# list, or a type.
+# list, or a type. Optional(shape): a key that files written before it was added lack.
+class Optional:
+    def __init__(self, shape):
+        self.shape = shape
+
+
 ITEM = {"id": str, "lvl": {"idx": int, "isNew": bool}}
 SHAPES = {
     PROGRESS: {
@@ -29,6 +34,7 @@ SHAPES = {
         "c": int,
         "progIceCream": {"kitchenware": [ITEM], "ingredients": [ITEM], "candyCount": int},
         "levels": [{"isUnlocked": bool}],
+        "granted": Optional([str]),
     },
     SETTINGS: {"isBgmOn": bool, "isSfxOn": bool},
     TUTOR: {"hasTrashed": bool, "hasCandyJar": bool},
@@ -53,10 +59,12 @@ def shape_problems(value, shape, where):
     if isinstance(shape, dict):
         if not isinstance(value, dict):
             return ["%s is not an object" % where]
-        if list(value.keys()) != list(shape.keys()):
-            return ["%s has keys %s, not %s" % (where, list(value.keys()), list(shape.keys()))]
+        keys = [k for k, inner in shape.items() if k in value or not isinstance(inner, Optional)]
+        if list(value.keys()) != keys:
+            return ["%s has keys %s, not %s" % (where, list(value.keys()), keys)]
         problems = []
-        for key, inner in shape.items():
+        for key in keys:
+            inner = shape[key].shape if isinstance(shape[key], Optional) else shape[key]
             problems += shape_problems(value[key], inner, "%s.%s" % (where, key))
         return problems
     if isinstance(shape, list):
