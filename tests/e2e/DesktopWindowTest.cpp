@@ -204,7 +204,7 @@ TEST_F(DesktopWindow, OneRunningCopyPerDataFolder) {
 
 TEST_F(DesktopWindow, AFolderLockedByAnotherProcessKeepsTheProgramOut) {
   std::filesystem::create_directories(dir.Path() / "data");
-  int other = open((dir.Path() / "data" / ".lock").c_str(), O_RDWR | O_CREAT, 0644);
+  int other = open((dir.Path() / "data").c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_GE(other, 0);
   ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
   {

@@ -105,6 +105,21 @@ TEST_F(PersistentSerializerTest, AValueThatFallsBackToItsDefaultIsKeptInACopyFir
       {"coins beyond an int", R"({"c":3000000000})"},
       {"a kitchenware index beyond an int",
        R"({"progIceCream":{"kitchenware":[{"id":"cone","lvl":{"idx":99999999999}}]}})"},
+      // Every progress field is required: a file without one lost part of a child's progress.
+      {"coins as true", R"({"a":false,"c":true,"progIceCream":{"kitchenware":[],"ingredients":[],"candyCount":3},)"
+                        R"("levels":[{"isUnlocked":true}]})"},
+      {"no coins", R"({"a":false,"progIceCream":{"kitchenware":[],"ingredients":[],"candyCount":3},)"
+                   R"("levels":[{"isUnlocked":true}]})"},
+      {"no levels", R"({"a":false,"c":5,"progIceCream":{"kitchenware":[],"ingredients":[],"candyCount":3}})"},
+      {"upgrades and candies as an unknown object",
+       R"({"a":false,"c":5,"progIceCream":{"x":1},"levels":[{"isUnlocked":true}]})"},
+      {"a level without its flag", R"({"a":false,"c":5,"progIceCream":{"kitchenware":[],"ingredients":[],)"
+                                   R"("candyCount":3},"levels":[{"isUnlocked":true},{}]})"},
+      // The rules of a save: the first level open, counts never negative.
+      {"every level locked", R"({"a":false,"c":5,"progIceCream":{"kitchenware":[],"ingredients":[],"candyCount":3},)"
+                             R"("levels":[{"isUnlocked":false},{"isUnlocked":false}]})"},
+      {"coins below zero", R"({"a":false,"c":-5,"progIceCream":{"kitchenware":[],"ingredients":[],"candyCount":3},)"
+                           R"("levels":[{"isUnlocked":true}]})"},
   };
   for (const FallbackCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,9 +131,9 @@ TEST_F(PersistentSerializerTest, AValueThatFallsBackToItsDefaultIsKeptInACopyFir
     EXPECT_EQ(FileText("ktw.json.corrupt-1"), c.text);
     fs::remove(dataDir / "ktw.json.corrupt-1");
   }
-  WriteFile("ktw.json", R"({"c":12,"later":[1]})");
-  EXPECT_EQ(serializer.Load<ProgressModel>("ktw.json")->c, 12);
-  EXPECT_FALSE(fs::exists(dataDir / "ktw.json.corrupt-1")) << "unknown and missing keys lose nothing";
+  WriteFile("r.json", R"({"count":12,"later":[1]})");
+  EXPECT_EQ(serializer.Load<Record>("r.json")->count, 12);
+  EXPECT_FALSE(fs::exists(dataDir / "r.json.corrupt-1")) << "unknown keys, and missing ones not required, lose nothing";
 }
 
 TEST_F(PersistentSerializerTest, WhatIsNotAFileAtASavePathIsReportedAndSetAsideWithoutWaiting) {
