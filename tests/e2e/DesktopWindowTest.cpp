@@ -193,6 +193,8 @@ TEST_F(DesktopWindow, SettingsReachTheFileWhenTheProgramQuits) {
 
 TEST_F(DesktopWindow, OneRunningCopyPerDataFolder) {
   Open(scenes::FirstScene(), 1);
+  // Nothing a player (or a cleaning tool) deletes in the folder lets a second copy in.
+  std::filesystem::remove(dir.Path() / "data" / ".lock");
   {
     testing_support::LogCapture log;
     log.ExpectError("another copy of the game is already running");
