@@ -25,6 +25,8 @@ struct FileRead {
   std::string error;  // otherwise why not: "is a directory", too large, ...
 };
 
+// Whether a read goes through a symbolic link: assets may be installed as links, data files never
+// are read through one (it could lead anywhere, or nowhere).
 enum class Links { Follow, Refuse };
 
 // Reads a regular file of at most maxBytes. Anything else at the path (a folder, a FIFO, a

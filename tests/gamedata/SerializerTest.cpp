@@ -311,6 +311,21 @@ TEST(PlayerPrefsSerializerTest, StoresCompactTextUnderTheKey) {
   EXPECT_FALSE(serializer.Exists("sts.json"));
 }
 
+TEST(PlayerPrefsSerializerTest, KeepsTheLastGoodRecordUnderAKeyOfItsOwn) {
+  testing_support::TempDir dir{"prefs"};
+  engine::Preferences prefs(dir / "prefs.json");
+  PlayerPrefsSerializer serializer(prefs);
+  ASSERT_TRUE(serializer.Save(Record{false, 5, {}}, "ktw.json"));
+  ASSERT_TRUE(serializer.Save(Record{false, 6, {}}, "ktw.json"));
+  EXPECT_EQ(prefs.GetString("ktw.json.last-good"), R"({"on":false,"count":5,"items":[]})");
+
+  testing_support::LogCapture log;
+  log.ExpectError("ktw.json: ");
+  prefs.SetString("ktw.json", "{oops");
+  EXPECT_EQ(serializer.Load<Record>("ktw.json")->count, 5);
+  EXPECT_EQ(prefs.GetString("ktw.json.corrupt-1"), "{oops");
+}
+
 TEST(PlayerPrefsSerializerTest, AStoredValueThatIsNotTextIsSetAsideAsItStands) {
   testing_support::LogCapture log;
   log.ExpectError("");  // the error lines are what this case provokes and checks

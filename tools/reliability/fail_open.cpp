@@ -36,4 +36,11 @@ int open(const char* path, int flags, ...) {
   return next(path, flags, mode);
 }
 
+// What open() becomes in a build with _FORTIFY_SOURCE when its flags are not known when compiled.
+int __open_2(const char* path, int flags) {
+  if (Refused(path)) return -1;
+  static auto next = reinterpret_cast<int (*)(const char*, int)>(dlsym(RTLD_NEXT, "__open_2"));
+  return next(path, flags);
+}
+
 }  // extern "C"
