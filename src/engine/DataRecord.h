@@ -34,8 +34,8 @@ DataRecord<T> LoadDataRecord(const std::filesystem::path& path) {
   if (stored.record && read.fallbacks == 0) return stored;
   std::filesystem::path aside = SetAside(path);
   stored.held = aside.empty();
-  if (!aside.empty())
-    LogError(path.string() + ": it holds values that cannot be used; it was set aside as " + aside.string());
+  std::string what = stored.record ? "values that cannot be used" : "no record";
+  if (!aside.empty()) LogError(path.string() + ": it holds " + what + "; it was set aside as " + aside.string());
   return stored;
 }
 
