@@ -12,7 +12,6 @@
 #include "gamedata/PlayerPrefsSerializer.h"
 #include "gamedata/ProgressModel.h"
 #include "support/LogCapture.h"
-#include "support/NoFreeDescriptors.h"
 #include "support/TempDir.h"
 
 namespace Zelmo::Serialization {
@@ -194,23 +193,40 @@ TEST_F(PersistentSerializerTest, EachSaveKeepsTheRecordBeforeItWhenThatOneWasGoo
   EXPECT_EQ(FileText("r.json.last-good"), R"({"on":true,"count":3,"items":[]})");
 }
 
-// An error of the system is not the file's fault: nothing is set aside, and nothing is written
-// over the file for the rest of the run, even once the system would let it.
+// A folder where the system refuses to open one file for a while (as engine::ReadDataFile reports
+// an error of the system; FileIOTest makes one for real).
+class RefusingSerializer : public PersistentSerializer {
+ public:
+  using PersistentSerializer::PersistentSerializer;
+  std::string refused;
+
+ protected:
+  engine::FileRead LoadText(const std::string& path) override {
+    if (path == refused) return {std::nullopt, false, true, "Too many open files"};
+    return PersistentSerializer::LoadText(path);
+  }
+};
+
+// An error of the system is not the file's fault: nothing is set aside, the last good copy is
+// played, and nothing is written over the file for the rest of the run, even once the system would
+// let it.
 TEST_F(PersistentSerializerTest, AFileTheSystemCannotReadIsKeptAndNeverSavedOver) {
   log.ExpectError("");  // the error lines are what this case provokes and checks
   const std::string stored = R"({"on":false,"count":1234,"items":[]})";
   WriteFile("r.json", stored);
-  std::optional<Record> loaded;
-  {
-    testing_support::NoFreeDescriptors full;
-    loaded = serializer.Load<Record>("r.json");
-  }
-  EXPECT_FALSE(loaded);
+  WriteFile("r.json.last-good", R"({"count":1000})");
+  RefusingSerializer refusing{dataDir};
+  refusing.refused = "r.json";
+  std::optional<Record> loaded = refusing.Load<Record>("r.json");
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->count, 1000);
   EXPECT_TRUE(log.Contains("Too many open files"));
-  EXPECT_FALSE(serializer.Save(Record{}, "r.json"));
+  refusing.refused.clear();
+  EXPECT_FALSE(refusing.Save(Record{}, "r.json"));
   EXPECT_EQ(FileText("r.json"), stored);
   EXPECT_FALSE(fs::exists(dataDir / "r.json.corrupt-1"));
-  EXPECT_TRUE(serializer.Save(Record{}, "other.json")) << "other files are saved as usual";
+  EXPECT_EQ(FileText("r.json.last-good"), R"({"count":1000})");
+  EXPECT_TRUE(refusing.Save(Record{}, "other.json")) << "other files are saved as usual";
 }
 
 TEST_F(PersistentSerializerTest, WhatIsNotAFileAtASavePathIsReportedAndSetAsideWithoutWaiting) {

@@ -319,7 +319,7 @@ def run_case(game, case):
     return want, check(case, want, before_data, before_outside, code, log)
 
 
-def cases(work, seed, progress):
+def cases(work, seed, progress, limit_files):
     made = []
 
     def add(name, at, damage):
@@ -337,8 +337,16 @@ def cases(work, seed, progress):
             add(name, at, "hard link")
             add(name, at, "dangling link")
     add(saves.PROGRESS, ".lock", "dangling link")
-    add(saves.PROGRESS, saves.PROGRESS, "open files run out")
+    if limit_files:
+        add(saves.PROGRESS, saves.PROGRESS, "open files run out")
     return made
+
+
+def sanitized(program):
+    """Whether the program carries the sanitizers' runtime, whose checks need descriptors of their
+    own (without any they report type errors that are not there)."""
+    found = subprocess.run(["ldd", program], capture_output=True, text=True).stdout
+    return "libasan" in found or "libubsan" in found
 
 
 def main():
@@ -348,7 +356,9 @@ def main():
     game = Game(args)
     work = tempfile.mkdtemp(prefix="damaged-folders-")
     seed, progress = seed_folder(game, work)
-    table = cases(work, seed, progress)
+    table = cases(work, seed, progress, limit_files=not sanitized(args.game))
+    if sanitized(args.game):
+        print("damaged_folders: skipped: open files run out (the sanitizers need descriptors of their own)")
     failures = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         results = list(pool.map(lambda c: run_case(game, c), table))
