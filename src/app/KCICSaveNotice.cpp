@@ -3,6 +3,7 @@
 #include "core/ZEngine.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
@@ -56,6 +57,7 @@ void KCICSaveNotice::StartSystem(Zelmo::Core::ZEngine& engine) {
 void KCICSaveNotice::Tell() {
   if (_told || !panel) return;
   _told = true;
+  engine::LogWarning("progress cannot be saved in this run; the player is told");
   panel->SetActive(true);
 }
 

@@ -90,7 +90,7 @@ std::string TextureExt::EncodePng(const engine::Bitmap& texture) {
 }
 
 std::shared_ptr<const engine::Bitmap> TextureExt::ToTexture2D(const std::filesystem::path& path) {
-  auto bytes = engine::ReadFile(path);
+  auto bytes = engine::ReadDataFile(path).bytes;
   if (!bytes) {
     engine::LogWarning("texture " + path.string() + " cannot be read");
     return nullptr;

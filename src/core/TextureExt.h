@@ -23,7 +23,7 @@ class TextureExt {
                             std::shared_ptr<const engine::Bitmap>& texture);
   // Writes the picture as a PNG into the data folder; false (logged) when it cannot.
   static bool SaveTexture(const engine::World& world, const engine::Bitmap& texture, std::string_view file);
-  // The PNG at path, or nullptr (logged).
+  // The PNG at path, a file of the data folder (read as engine::ReadDataFile reads), or nullptr (logged).
   static std::shared_ptr<const engine::Bitmap> ToTexture2D(const std::filesystem::path& path);
   // The whole picture as a sprite pivoted at its centre; nullptr for no picture.
   static std::shared_ptr<engine::Sprite> ToSprite(std::shared_ptr<const engine::Bitmap> texture, std::string name = {});

@@ -9,8 +9,9 @@
 //
 // Keys are written in that order; output is compact unless pretty is asked for. On reading,
 // missing keys keep their defaults, unknown keys are ignored, and a key of the wrong type (or a
-// number beyond the field's type) keeps its default with a warning; ReadJsonRecord counts those
-// fallbacks so a caller can keep the original before anything overwrites it. Malformed text never
+// number beyond the field's type, or a required key that is missing) keeps its default with a
+// warning; ReadJsonRecord counts those fallbacks so a caller can keep the original before anything
+// overwrites it. Malformed text never
 // throws: FromJson reports it and returns no record.
 #include <concepts>
 #include <cstddef>
@@ -23,6 +24,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/JsonFields.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -66,19 +68,23 @@ bool Convertible(const Json& value) {
     if (value.is_array())
       for (const Json& element : value)
         if (!Convertible<typename F::value_type>(element)) return false;
-  } else if constexpr (std::is_integral_v<F> && !std::is_same_v<F, bool>) {
-    if (value.is_number_unsigned()) return std::in_range<F>(value.get<std::uint64_t>());
-    if (value.is_number_integer()) return std::in_range<F>(value.get<std::int64_t>());
-    // A float converts by truncation, with undefined behaviour beyond the type's range.
-    if (value.is_number_float()) {
-      double d = value.get<double>();
-      return d > static_cast<double>(std::numeric_limits<F>::min()) - 1.0 &&
-             d < static_cast<double>(std::numeric_limits<F>::max()) + 1.0;
-    }
-  } else if constexpr (std::is_floating_point_v<F> && sizeof(F) < sizeof(double)) {
-    if (value.is_number_float()) {
-      double d = value.get<double>();
-      return d >= std::numeric_limits<F>::lowest() && d <= std::numeric_limits<F>::max();
+  } else if constexpr (std::is_arithmetic_v<F> && !std::is_same_v<F, bool>) {
+    // true is no number, though nlohmann would read it as 1.
+    if (value.is_boolean()) return false;
+    if constexpr (std::is_integral_v<F>) {
+      if (value.is_number_unsigned()) return std::in_range<F>(value.get<std::uint64_t>());
+      if (value.is_number_integer()) return std::in_range<F>(value.get<std::int64_t>());
+      // A float converts by truncation, with undefined behaviour beyond the type's range.
+      if (value.is_number_float()) {
+        double d = value.get<double>();
+        return d > static_cast<double>(std::numeric_limits<F>::min()) - 1.0 &&
+               d < static_cast<double>(std::numeric_limits<F>::max()) + 1.0;
+      }
+    } else if constexpr (sizeof(F) < sizeof(double)) {
+      if (value.is_number_float()) {
+        double d = value.get<double>();
+        return d >= std::numeric_limits<F>::lowest() && d <= std::numeric_limits<F>::max();
+      }
     }
   }
   return true;
@@ -95,9 +101,21 @@ struct Writer {
   void operator()(const char* key, const F& field) {
     out[key] = field;
   }
+  template <class F>
+  void operator()(const char* key, const F& field, Required) {
+    (*this)(key, field);
+  }
 };
 struct Reader {
   const Json& in;
+  template <class F>
+  void operator()(const char* key, F& field, Required) {
+    auto it = in.find(key);
+    if (it == in.end() || it->is_null())
+      ReportFallback(std::string("JSON key '") + key + "' is missing");
+    else
+      (*this)(key, field);
+  }
   template <class F>
   void operator()(const char* key, F& field) {
     auto it = in.find(key);

@@ -13,6 +13,12 @@ Json& Preferences::Values() {
   _values = Json::object();
   FileRead file = ReadRegularFile(_file, _maxFileBytes);
   if (file.missing) return _values;
+  if (file.held) {
+    // The file may be whole: it stays as it is, and this run writes nothing over it.
+    _held = true;
+    LogError("preferences file " + _file.string() + ": " + file.error + "; it is kept and not written in this run");
+    return _values;
+  }
   std::string problem = file.error;
   if (file.bytes) {
     ParsedJson parsed = ParseJson(*file.bytes, _maxFileBytes);
@@ -64,6 +70,6 @@ void Preferences::MoveKey(const std::string& from, const std::string& to) {
   values[to] = std::move(value);
 }
 void Preferences::DeleteAll() { Values() = Json::object(); }
-bool Preferences::Save() { return WriteFileAtomic(_file, DumpJson(Values())); }
+bool Preferences::Save() { return !_held && WriteFileAtomic(_file, DumpJson(Values())); }
 
 }  // namespace engine

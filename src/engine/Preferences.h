@@ -2,7 +2,7 @@
 // The key-value preference store, kept as a JSON object in one file of the persistent data folder.
 // Values are read from the file on first use; Save writes the file back (crash-safe). A file that
 // cannot be read as an object (not JSON, nested too deep, over its size limit, not a file) is set
-// aside and the store starts empty.
+// aside and the store starts empty; one the system could not read is kept, and not saved over.
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -29,7 +29,7 @@ class Preferences {
   // Moves the value under `from`, whatever its type, to `to` (replacing what `to` held).
   void MoveKey(const std::string& from, const std::string& to);
   void DeleteAll();
-  // Writes the store to its file; returns false when that failed.
+  // Writes the store to its file; returns false when that failed or the file is kept.
   bool Save();
   const std::filesystem::path& File() const { return _file; }
 
@@ -42,6 +42,7 @@ class Preferences {
   std::size_t _maxFileBytes;
   Json _values;
   bool _loaded = false;
+  bool _held = false;  // the file could not be read (an error of the system): never written over
 };
 
 }  // namespace engine

@@ -18,17 +18,17 @@ void JsonSerializer::Delete(const std::string& path) {
   if (fs::remove(FilePath(path), ec)) engine::PersistDataChanges();
 }
 
-bool JsonSerializer::SaveJson(const std::string& path, const engine::Json& value, bool isPrettyPrint) {
+bool JsonSerializer::SaveJson(const std::string& path, const engine::Json& value, bool isPrettyPrint,
+                              bool keepPrevious) {
   fs::path file = FilePath(path);
   Print::Info(file.string());
   // Written beside the old file and renamed over it, so a crash never leaves half a file.
-  return engine::WriteFileAtomic(file, engine::DumpJson(value, isPrettyPrint));
+  return engine::WriteFileAtomic(file, engine::DumpJson(value, isPrettyPrint),
+                                 keepPrevious ? FilePath(LastGoodPath(path)) : fs::path());
 }
 
-std::optional<std::string> JsonSerializer::LoadText(const std::string& path) {
-  engine::FileRead file = engine::ReadRegularFile(FilePath(path), maxStoredBytes);
-  if (!file.bytes && !file.missing) SetAside(path, file.error);
-  return std::move(file.bytes);
+engine::FileRead JsonSerializer::LoadText(const std::string& path) {
+  return engine::ReadRegularFile(FilePath(path), maxStoredBytes);
 }
 
 std::string JsonSerializer::MoveAside(const std::string& path) { return engine::SetAside(FilePath(path)).string(); }

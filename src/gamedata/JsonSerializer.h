@@ -1,5 +1,6 @@
 #pragma once
-// Records as JSON files. Writes are crash-safe: a new file replaces the old one whole.
+// Records as JSON files. Writes are crash-safe: a new file replaces the old one whole, and no file
+// is read or written through a link.
 #include <filesystem>
 
 #include "gamedata/IDataSerializer.h"
@@ -15,8 +16,8 @@ class JsonSerializer : public IDataSerializer {
  protected:
   // The file a path names.
   virtual std::filesystem::path FilePath(const std::string& path) const { return path; }
-  bool SaveJson(const std::string& path, const engine::Json& value, bool isPrettyPrint) override;
-  std::optional<std::string> LoadText(const std::string& path) override;
+  bool SaveJson(const std::string& path, const engine::Json& value, bool isPrettyPrint, bool keepPrevious) override;
+  engine::FileRead LoadText(const std::string& path) override;
   std::string MoveAside(const std::string& path) override;
   std::string KeepAside(const std::string& path) override;
 };

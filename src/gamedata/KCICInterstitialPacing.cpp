@@ -2,8 +2,7 @@
 
 #include <limits>
 
-#include "engine/FileIO.h"
-#include "engine/Json.h"
+#include "engine/DataRecord.h"
 #include "engine/Resources.h"
 
 namespace Kuv::Cook::IceCream {
@@ -30,13 +29,13 @@ void KCICInterstitialPacing::Start(engine::World& world) {
     minSecondsBetween =
         engine::FromJson<PacingSettings>(*text, SettingsPath).value_or(PacingSettings{}).minSecondsBetween;
   std::filesystem::path path = world.PersistentDataPath() / RunsFile;
-  RunsRecord record;
-  if (auto text = engine::ReadFile(path))
-    record = engine::FromJson<RunsRecord>(*text, RunsFile).value_or(RunsRecord{1});
+  engine::DataRecord<RunsRecord> stored = engine::LoadDataRecord<RunsRecord>(path);
+  // A file that cannot be read as a count still tells of a run before.
+  RunsRecord record = stored.record.value_or(RunsRecord{stored.found ? 1 : 0});
   _isFirstRun = record.runs == 0;
   // A hand-edited count at the top of its range stays there rather than wrapping round.
   if (record.runs < std::numeric_limits<int>::max()) record.runs += 1;
-  engine::WriteFileAtomic(path, engine::ToJson(record));
+  if (!stored.held) engine::WriteFileAtomic(path, engine::ToJson(record));
   _lastShown = world.GetTime().unscaledTime;
 }
 

@@ -12,17 +12,22 @@ void PlayerPrefsSerializer::Delete(const std::string& path) {
   _prefs.Save();
 }
 
-bool PlayerPrefsSerializer::SaveJson(const std::string& path, const engine::Json& value, bool /*isPrettyPrint*/) {
-  _prefs.SetString(path, engine::DumpJson(value));
+bool PlayerPrefsSerializer::SaveJson(const std::string& path, const engine::Json& value, bool /*isPrettyPrint*/,
+                                     bool keepPrevious) {
+  std::string text = engine::DumpJson(value);
+  // As with files, an unchanged record leaves the store as it is.
+  std::optional<std::string> previous = _prefs.FindString(path);
+  if (keepPrevious && previous && *previous != text) _prefs.SetString(LastGoodPath(path), *previous);
+  _prefs.SetString(path, text);
   return _prefs.Save();
 }
 
-std::optional<std::string> PlayerPrefsSerializer::LoadText(const std::string& path) {
-  if (!_prefs.HasKey(path)) return std::nullopt;
+engine::FileRead PlayerPrefsSerializer::LoadText(const std::string& path) {
+  if (!_prefs.HasKey(path)) return {std::nullopt, true, false, {}};
   // Records are stored as text; any other value is kept as it stands, not read as "".
   std::optional<std::string> text = _prefs.FindString(path);
-  if (!text) SetAside(path, "is not text");
-  return text;
+  if (!text) return {std::nullopt, false, false, "is not text"};
+  return {std::move(text), false, false, {}};
 }
 
 std::string PlayerPrefsSerializer::MoveAside(const std::string& path) {

@@ -18,8 +18,8 @@ class PlayerPrefsSerializer : public IDataSerializer {
 
  protected:
   // isPrettyPrint does not apply: the store keeps compact text.
-  bool SaveJson(const std::string& path, const engine::Json& value, bool isPrettyPrint) override;
-  std::optional<std::string> LoadText(const std::string& path) override;
+  bool SaveJson(const std::string& path, const engine::Json& value, bool isPrettyPrint, bool keepPrevious) override;
+  engine::FileRead LoadText(const std::string& path) override;
   std::string MoveAside(const std::string& path) override;
 
  private:

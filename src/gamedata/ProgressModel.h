@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/JsonFields.h"
 #include "icecream/KCIceCreamGameModel.h"
 #include "icecream/KCIceCreamLevelModel.h"
 #include "icecream/KCIceCreamProgressModel.h"
@@ -29,12 +30,17 @@ struct ProgressModel {
   // empty (level 0 of a new game), locked otherwise. Existing entries never change.
   void UpdateLevels(const std::vector<KCIceCreamLevelModel>& origLevels);
 
+  // Mends what no save may hold: the first level locked (nothing would be left to play), coins or
+  // candies below zero. Returns how many of these rules the record broke.
+  int HoldRules();
+
+  // Every field carries progress: a missing one is a wrong value.
   template <class V>
   void Fields(V& v) {
-    v("a", a);
-    v("c", c);
-    v("progIceCream", progIceCream);
-    v("levels", levels);
+    v("a", a, engine::kRequired);
+    v("c", c, engine::kRequired);
+    v("progIceCream", progIceCream, engine::kRequired);
+    v("levels", levels, engine::kRequired);
     v("granted", granted);
   }
 };

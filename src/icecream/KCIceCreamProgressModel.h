@@ -1,12 +1,14 @@
 #pragma once
 // What the player has achieved in the ice-cream game: ingredient and kitchenware levels, candies
-// and the unlocked levels. Stored inside the progress file; field names are the JSON keys.
+// and the unlocked levels. Stored inside the progress file; field names are the JSON keys, and a
+// missing one is a wrong value (a file that lost part of a child's progress), not a default.
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/StringExt.h"
+#include "engine/JsonFields.h"
 #include "icecream/KCTextCase.h"
 
 namespace Kuv::Cook {
@@ -19,7 +21,7 @@ struct KCIceCreamItemProgressLevelModel {
 
   template <class V>
   void Fields(V& v) {
-    v("idx", idx);
+    v("idx", idx, engine::kRequired);
     v("isNew", isNew);
   }
 };
@@ -51,8 +53,8 @@ struct KCIceCreamItemProgressModel {
 
   template <class V>
   void Fields(V& v) {
-    v("id", id);
-    v("lvl", lvl);
+    v("id", id, engine::kRequired);
+    v("lvl", lvl, engine::kRequired);
   }
 };
 
@@ -94,9 +96,9 @@ struct KCIceCreamProgressModel {
 
   template <class V>
   void Fields(V& v) {
-    v("kitchenware", kitchenware);
-    v("ingredients", ingredients);
-    v("candyCount", candyCount);
+    v("kitchenware", kitchenware, engine::kRequired);
+    v("ingredients", ingredients, engine::kRequired);
+    v("candyCount", candyCount, engine::kRequired);
   }
 
  private:
@@ -130,7 +132,7 @@ struct KCIceCreamProgressLevelModel {
 
   template <class V>
   void Fields(V& v) {
-    v("isUnlocked", isUnlocked);
+    v("isUnlocked", isUnlocked, engine::kRequired);
   }
 };
 

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/Canvas.h"
+#include "engine/DataRecord.h"
 #include "engine/FileIO.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -123,8 +124,9 @@ void MobileAds::Initialize(std::function<void()> onDone) {
 
 void MobileAds::UpdateConsentInfo(std::function<void(std::optional<AdError>)> onDone) {
   _dispatcher.Post([this, onDone = std::move(onDone)] {
-    auto stored = engine::ReadFile(_host.GetWorld().PersistentDataPath() / kConsentFile);
-    bool answered = stored && engine::FromJson<ConsentRecord>(*stored, kConsentFile).value_or(ConsentRecord{}).answered;
+    auto stored = engine::LoadDataRecord<ConsentRecord>(_host.GetWorld().PersistentDataPath() / kConsentFile);
+    _consentHeld = stored.held;
+    bool answered = stored.record.value_or(ConsentRecord{}).answered;
     if (!_settings.consentRequired)
       _consent = ConsentStatus::NotRequired;
     else
@@ -160,7 +162,8 @@ void MobileAds::LoadAndShowConsentFormIfRequired(std::function<void(std::optiona
 }
 
 void MobileAds::SaveConsent() {
-  engine::WriteFileAtomic(_host.GetWorld().PersistentDataPath() / kConsentFile, engine::ToJson(ConsentRecord{true}));
+  if (!_consentHeld)
+    engine::WriteFileAtomic(_host.GetWorld().PersistentDataPath() / kConsentFile, engine::ToJson(ConsentRecord{true}));
 }
 
 void MobileAds::Load(const std::string& unitId, const AdRequest& request, std::function<void()> onFilled,

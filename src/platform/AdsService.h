@@ -112,6 +112,7 @@ class MobileAds {
   FullScreenOverlay* _overlay = nullptr;  // a component under the host
   engine::SceneObject* _banner = nullptr;
   ConsentStatus _consent = ConsentStatus::Unknown;
+  bool _consentHeld = false;  // its file could not be read (an error of the system): never written over
   std::optional<AdRequest> _lastRequest;
   int _loadCount = 0;
   bool _initialized = false;

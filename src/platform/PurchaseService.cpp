@@ -8,7 +8,7 @@
 #include <random>
 #include <unordered_set>
 
-#include "engine/FileIO.h"
+#include "engine/DataRecord.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -60,16 +60,12 @@ void IosStoreExtensions::RestoreTransactions(std::function<void(bool, std::strin
 PurchaseService::PurchaseService(engine::SceneObject& host, PurchaseSettings settings)
     : _host(host), _settings(std::move(settings)), _dispatcher(host.GetWorld()) {
   _extensions._isIos = _settings.platform == "ios";
-  std::filesystem::path path = host.GetWorld().PersistentDataPath() / LedgerFile;
-  if (auto text = engine::ReadFile(path)) {
-    if (auto ledger = engine::FromJson<Ledger>(*text, LedgerFile)) {
-      _ledger = std::move(*ledger);
-      GiveEachPaymentItsOwnTransaction();
-    } else {
-      // Paid purchases may be in there: keep the file for a person to look at.
-      engine::LogError("The purchase ledger could not be read; it was set aside as " +
-                       engine::SetAside(path).filename().string());
-    }
+  // Paid purchases may be in a ledger that cannot be read: it is kept for a person to look at.
+  auto stored = engine::LoadDataRecord<Ledger>(host.GetWorld().PersistentDataPath() / LedgerFile);
+  _ledgerHeld = stored.held;
+  if (stored.record) {
+    _ledger = std::move(*stored.record);
+    GiveEachPaymentItsOwnTransaction();
   }
 }
 
@@ -235,7 +231,8 @@ const ProductSetting* PurchaseService::FindSetting(const std::string& productId)
 }
 
 bool PurchaseService::SaveLedger() {
-  return engine::WriteFileAtomic(_host.GetWorld().PersistentDataPath() / LedgerFile, engine::ToJson(_ledger));
+  return !_ledgerHeld &&
+         engine::WriteFileAtomic(_host.GetWorld().PersistentDataPath() / LedgerFile, engine::ToJson(_ledger));
 }
 
 }  // namespace platform::purchasing

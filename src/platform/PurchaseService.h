@@ -223,6 +223,7 @@ class PurchaseService {
   ExtensionProvider _extensions{*this};
   IStoreListener* _listener = nullptr;
   Ledger _ledger;
+  bool _ledgerHeld = false;              // the ledger could not be read (an error of the system): never written over
   std::vector<std::string> _delivering;  // transactions handed to the listener and not yet finished
   engine::SceneObject* _sheet = nullptr;
 };

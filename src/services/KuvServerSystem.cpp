@@ -35,10 +35,12 @@ engine::Routine ImageDownloader::Download(engine::World& world, std::string url,
     if (!image.bitmap) return nullptr;
     return std::make_shared<engine::Sprite>(filename, image.bitmap, image.designSize);
   };
-  if (auto cached = engine::ReadFile(path)) {
-    if (ifExists) ifExists(toTexture(*cached));
+  engine::FileRead cached = engine::ReadDataFile(path);
+  if (cached.bytes) {
+    if (ifExists) ifExists(toTexture(*cached.bytes));
     co_return;
   }
+  if (cached.held) co_return;  // the file may be whole: nothing replaces it in this run
   _downloading = true;
   auto request = platform::WebRequest::Get(url, limits);
   engine::WaitUntil done{[r = request.get()] { return r->IsDone(); }};

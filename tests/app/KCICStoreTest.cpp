@@ -31,7 +31,11 @@ class StoreTest : public ::testing::Test {
   // payment of the small pack not yet delivered.
   void WriteProgressAndAPayment(const std::string& granted = "") {
     std::filesystem::create_directories(dir / "data");
-    ASSERT_TRUE(engine::WriteFileAtomic(dir / "data" / "ktw.json", R"({"a":false,"c":1000)" + granted + "}"));
+    ASSERT_TRUE(engine::WriteFileAtomic(
+        dir / "data" / "ktw.json",
+        R"({"a":false,"c":1000,"progIceCream":{"kitchenware":[],"ingredients":[],"candyCount":0},)"
+        R"("levels":[{"isUnlocked":true}])" +
+            granted + "}"));
     ASSERT_TRUE(engine::WriteFileAtomic(
         dir / "data" / platform::purchasing::PurchaseService::LedgerFile,
         R"({"nextTransaction":2,"unfinished":[{"transactionId":"T1","productId":"coins.small"}]})"));

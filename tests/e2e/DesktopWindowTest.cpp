@@ -193,6 +193,8 @@ TEST_F(DesktopWindow, SettingsReachTheFileWhenTheProgramQuits) {
 
 TEST_F(DesktopWindow, OneRunningCopyPerDataFolder) {
   Open(scenes::FirstScene(), 1);
+  // Nothing a player (or a cleaning tool) deletes in the folder lets a second copy in.
+  std::filesystem::remove(dir.Path() / "data" / ".lock");
   {
     testing_support::LogCapture log;
     log.ExpectError("another copy of the game is already running");
@@ -204,7 +206,7 @@ TEST_F(DesktopWindow, OneRunningCopyPerDataFolder) {
 
 TEST_F(DesktopWindow, AFolderLockedByAnotherProcessKeepsTheProgramOut) {
   std::filesystem::create_directories(dir.Path() / "data");
-  int other = open((dir.Path() / "data" / ".lock").c_str(), O_RDWR | O_CREAT, 0644);
+  int other = open((dir.Path() / "data").c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_GE(other, 0);
   ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
   {

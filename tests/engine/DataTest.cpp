@@ -183,6 +183,9 @@ TEST_F(Data, NumbersBeyondTheFieldsTypeKeepTheDefaultAndCountAsFallbacks) {
       {R"({"speed": 1e300})", true},  // beyond float
       {R"({"levels": {"oven": 3000000000}})", true},
       {R"({"coins": 2147483647, "speed": -3e38, "levels": {"oven": -2147483648}})", false},
+      // A truth value is no number, though it would convert to one.
+      {R"({"coins": true})", true},
+      {R"({"speed": false})", true},
   };
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -208,6 +211,30 @@ TEST_F(Data, EveryValueThatCannotBeUsedIsCountedWhereverItSits) {
   EXPECT_EQ(read.record->items.size(), 2u) << "the items themselves are kept";
   EXPECT_EQ(engine::ReadJsonRecord<Record>(R"({"coins":null,"later":true})", "test").fallbacks, 0)
       << "null and unknown keys lose nothing";
+}
+
+struct Purse {
+  int coins = 7;
+  bool open = false;
+  template <class V>
+  void Fields(V& v) {
+    v("coins", coins, engine::kRequired);
+    v("open", open);
+  }
+};
+
+TEST_F(Data, ARequiredKeyThatIsMissingOrNullCountsAsAFallback) {
+  const struct {
+    const char* text;
+    int fallbacks;
+  } cases[] = {{"{}", 1}, {R"({"coins":null,"open":true})", 1}, {R"({"coins":3})", 0}, {R"({"coins":"3"})", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto read = engine::ReadJsonRecord<Purse>(c.text, "test");
+    ASSERT_TRUE(read.record.has_value());
+    EXPECT_EQ(read.fallbacks, c.fallbacks);
+  }
+  EXPECT_EQ(engine::ToJson(Purse{}), R"({"coins":7,"open":false})") << "written as any other key";
 }
 
 TEST_F(Data, ParsingIsBoundedInSizeAndDepth) {

@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "engine/FileIO.h"
 #include "support/LogCapture.h"
+#include "support/NoFreeDescriptors.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -36,6 +38,15 @@ TEST_F(FileIO, OnlyRegularFilesAreReadAndNothingElseIsWaitedOn) {
       {"a file too large", [](const fs::path& p) { std::ofstream(p) << std::string(11, 'x'); },
        "is 11 bytes, over the limit of 10", false},
       {"a file at the limit", [](const fs::path& p) { std::ofstream(p) << std::string(10, 'x'); }, "", false},
+      // A save is never read through a link: it could lead anywhere, or nowhere.
+      {"a link to a file",
+       [](const fs::path& p) {
+         std::ofstream(p.string() + "-target") << "{}";
+         fs::create_symlink(p.string() + "-target", p);
+       },
+       "is a symbolic link, not a file", false},
+      {"a dangling link", [](const fs::path& p) { fs::create_symlink("/nowhere/at/all", p); },
+       "is a symbolic link, not a file", false},
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -46,6 +57,34 @@ TEST_F(FileIO, OnlyRegularFilesAreReadAndNothingElseIsWaitedOn) {
     EXPECT_EQ(read.missing, c.missing);
     EXPECT_EQ(read.bytes.has_value(), !c.missing && !*c.error);
   }
+}
+
+// A data file that cannot be read for what it is moves aside whole (a huge file too, unread); one
+// the system cannot read at the moment stays exactly as it is.
+TEST_F(FileIO, ADataFileIsSetAsideForItsContentAndKeptForAnErrorOfTheSystem) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
+  const fs::path huge = dir / "huge.json";
+  std::ofstream(huge) << "{}";
+  fs::resize_file(huge, std::uintmax_t{100} << 30);  // sparse: 100 GB that take no room
+  struct stat before {};
+  ASSERT_EQ(::stat(huge.c_str(), &before), 0);
+  engine::FileRead read = engine::ReadDataFile(huge);
+  EXPECT_FALSE(read.bytes || read.held || read.missing);
+  EXPECT_NE(read.error.find("over the limit"), std::string::npos) << read.error;
+  struct stat aside {};
+  ASSERT_EQ(::stat((dir / "huge.json.corrupt-1").c_str(), &aside), 0) << "set aside";
+  EXPECT_EQ(aside.st_ino, before.st_ino) << "moved whole, not copied";
+
+  const fs::path save = dir / "ktw.json";
+  Write(save, R"({"c":1234})");
+  {
+    testing_support::NoFreeDescriptors full;
+    read = engine::ReadDataFile(save);
+  }
+  EXPECT_TRUE(read.held);
+  EXPECT_EQ(read.error, std::error_code(EMFILE, std::generic_category()).message());
+  EXPECT_EQ(engine::ReadFile(save), R"({"c":1234})");
+  EXPECT_FALSE(fs::exists(dir / "ktw.json.corrupt-1")) << "a passing error is no reason to set a file aside";
 }
 
 TEST_F(FileIO, SettingAsideNeverRunsOutOfNames) {
@@ -85,6 +124,40 @@ TEST_F(FileIO, AStaleTemporaryPathDoesNotStopLaterWrites) {
   }
   fs::path setAside = dir / "folder with files.json.tmp.corrupt-1";
   EXPECT_EQ(engine::ReadFile(setAside / "left.txt"), "kept") << "what a folder held is kept";
+}
+
+// Whatever a link at any path of a save leads to, outside the folder, stays as it was and nothing
+// is made there: every file is created fresh and renamed into place.
+TEST_F(FileIO, NoWriteGoesThroughALinkAtAnyPathOfASave) {
+  const char* paths[] = {"ktw.json", "ktw.json.tmp", "ktw.json.last-good", "ktw.json.last-good.tmp"};
+  for (const char* at : paths) {
+    for (bool hard : {true, false}) {
+      SCOPED_TRACE(std::string(hard ? "a hard link at " : "a dangling link at ") + at);
+      testing_support::TempDir scratch{"fileio-links"};
+      const fs::path data = scratch / "data";
+      const fs::path outside = scratch / "outside";
+      fs::create_directories(data);
+      fs::create_directories(outside);
+      ASSERT_TRUE(engine::WriteFileAtomic(data / "ktw.json", "old"));
+      fs::remove(data / at);
+      if (hard) {
+        Write(outside / "kept.txt", "outside");
+        fs::create_hard_link(outside / "kept.txt", data / at);
+      } else {
+        fs::create_symlink(outside / "made.txt", data / at);
+      }
+      // A second save keeps the first as the last good copy.
+      ASSERT_TRUE(engine::WriteFileAtomic(data / "ktw.json", "new", data / "ktw.json.last-good"));
+      ASSERT_TRUE(engine::WriteFileAtomic(data / "ktw.json", "newer", data / "ktw.json.last-good"));
+
+      EXPECT_EQ(engine::ReadFile(data / "ktw.json"), "newer");
+      EXPECT_EQ(engine::ReadFile(data / "ktw.json.last-good"), "new");
+      if (hard) {
+        EXPECT_EQ(engine::ReadFile(outside / "kept.txt"), "outside");
+      }
+      EXPECT_FALSE(fs::exists(outside / "made.txt"));
+    }
+  }
 }
 
 TEST_F(FileIO, AnUnchangedFileIsNotWrittenAgain) {

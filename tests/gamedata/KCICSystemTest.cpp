@@ -28,6 +28,15 @@ constexpr const char* kNewGame =
     R"("ingredients":[{"id":"cone","lvl":{"idx":1,"isNew":false}},{"id":"ice","lvl":{"idx":1,"isNew":false}}],)"
     R"("candyCount":3},"levels":[{"isUnlocked":true},{"isUnlocked":false},{"isUnlocked":false}],"granted":[]})";
 
+// A whole progress record, as the game writes one: no items, 3 candies, these levels.
+std::string Progress(int coins, const std::vector<bool>& unlocked, bool adsRemoved = false) {
+  std::string levels;
+  for (bool on : unlocked)
+    levels += std::string(levels.empty() ? "" : ",") + R"({"isUnlocked":)" + (on ? "true}" : "false}");
+  return R"({"a":)" + std::string(adsRemoved ? "true" : "false") + R"(,"c":)" + std::to_string(coins) +
+         R"(,"progIceCream":{"kitchenware":[],"ingredients":[],"candyCount":3},"levels":[)" + levels + "]}";
+}
+
 class KCICSystemTest : public testing_support::WorldTest {
  protected:
   // A started system over the data folder, as the engine would make it.
@@ -83,8 +92,9 @@ TEST_F(KCICSystemTest, AFileItWroteLoadsUnchanged) {
   EXPECT_EQ(FileText("tutor.json"), tutor);
 }
 
-TEST_F(KCICSystemTest, HandWrittenFilesIgnoreUnknownKeysAndDefaultMissingOnes) {
-  WriteFile("ktw.json", R"({"c": 12, "bonus": [1], "levels": [{"isUnlocked": true}, {"isUnlocked": true}]})");
+TEST_F(KCICSystemTest, HandWrittenFilesIgnoreUnknownKeysAndSettingsDefaultMissingOnes) {
+  std::string progress = Progress(12, {true, true});
+  WriteFile("ktw.json", progress.insert(1, R"("bonus": [1], )"));
   WriteFile("sts.json", R"({"isSfxOn": false})");
   KCICSystem& sys = Start();
   EXPECT_EQ(sys.Coins(), 12);
@@ -107,7 +117,7 @@ TEST_F(KCICSystemTest, AnUnparseableFileIsSetAsideAndTheGameStartsAfresh) {
 }
 
 TEST_F(KCICSystemTest, LevelsAddedByDesignersArriveLocked) {
-  WriteFile("ktw.json", R"({"c":0,"levels":[{"isUnlocked":true},{"isUnlocked":true}]})");
+  WriteFile("ktw.json", Progress(0, {true, true}));
   KCICSystem& sys = Start(SmallConfig(5));
   ASSERT_EQ(sys.BundleLevels().size(), 5u);
   EXPECT_EQ(UnlockedCount(sys), 2);
@@ -116,7 +126,7 @@ TEST_F(KCICSystemTest, LevelsAddedByDesignersArriveLocked) {
 }
 
 TEST_F(KCICSystemTest, LevelsDesignersRemovedAreDroppedAndTheRestOfTheFileKept) {
-  WriteFile("ktw.json", R"({"a":true,"c":70,"levels":[{"isUnlocked":true},{"isUnlocked":true},{"isUnlocked":true}]})");
+  WriteFile("ktw.json", Progress(70, {true, true, true}, true));
   KCICSystem& sys = Start(SmallConfig(2));
   EXPECT_EQ(sys.BundleLevels().size(), 2u);
   const std::string saved = FileText("ktw.json");
@@ -224,7 +234,7 @@ TEST_F(KCICSystemTest, AGrantThatCannotBeSavedSaysSoAndKeepsItsCoinsForThisRun) 
 // A save file edited by hand may hold any int; earning or spending then stops at the int's limits
 // instead of wrapping to the other end.
 TEST_F(KCICSystemTest, CoinsStopAtTheLimitsOfTheirCount) {
-  WriteFile("ktw.json", R"({"c":2147483600})");
+  WriteFile("ktw.json", Progress(2147483600, {true}));
   KCICSystem& sys = Start();
   sys.PurchaseCoins(100);
   EXPECT_EQ(sys.Coins(), 2147483647);

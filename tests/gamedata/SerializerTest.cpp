@@ -105,20 +105,128 @@ TEST_F(PersistentSerializerTest, AValueThatFallsBackToItsDefaultIsKeptInACopyFir
       {"coins beyond an int", R"({"c":3000000000})"},
       {"a kitchenware index beyond an int",
        R"({"progIceCream":{"kitchenware":[{"id":"cone","lvl":{"idx":99999999999}}]}})"},
+      // Every progress field is required: a file without one lost part of a child's progress.
+      {"coins as true", R"({"a":false,"c":true,"progIceCream":{"kitchenware":[],"ingredients":[],"candyCount":3},)"
+                        R"("levels":[{"isUnlocked":true}]})"},
+      {"no coins", R"({"a":false,"progIceCream":{"kitchenware":[],"ingredients":[],"candyCount":3},)"
+                   R"("levels":[{"isUnlocked":true}]})"},
+      {"no levels", R"({"a":false,"c":5,"progIceCream":{"kitchenware":[],"ingredients":[],"candyCount":3}})"},
+      {"upgrades and candies as an unknown object",
+       R"({"a":false,"c":5,"progIceCream":{"x":1},"levels":[{"isUnlocked":true}]})"},
+      {"a level without its flag", R"({"a":false,"c":5,"progIceCream":{"kitchenware":[],"ingredients":[],)"
+                                   R"("candyCount":3},"levels":[{"isUnlocked":true},{}]})"},
+      // The rules of a save: the first level open, counts never negative.
+      {"every level locked", R"({"a":false,"c":5,"progIceCream":{"kitchenware":[],"ingredients":[],"candyCount":3},)"
+                             R"("levels":[{"isUnlocked":false},{"isUnlocked":false}]})"},
+      {"coins below zero", R"({"a":false,"c":-5,"progIceCream":{"kitchenware":[],"ingredients":[],"candyCount":3},)"
+                           R"("levels":[{"isUnlocked":true}]})"},
   };
   for (const FallbackCase& c : cases) {
     SCOPED_TRACE(c.name);
     WriteFile("ktw.json", c.text);
     auto loaded = serializer.Load<ProgressModel>("ktw.json");
     ASSERT_TRUE(loaded) << "the fields that could be read are used";
+    EXPECT_TRUE(loaded->levels.empty() || loaded->levels.front().isUnlocked) << "the first level is always open";
+    EXPECT_GE(loaded->c, 0);
+    EXPECT_GE(loaded->progIceCream.candyCount, 0);
     EXPECT_EQ(FileText("ktw.json.corrupt-1"), c.text) << "the original is kept before anything is saved";
     ASSERT_TRUE(serializer.Save(*loaded, "ktw.json"));
     EXPECT_EQ(FileText("ktw.json.corrupt-1"), c.text);
     fs::remove(dataDir / "ktw.json.corrupt-1");
   }
-  WriteFile("ktw.json", R"({"c":12,"later":[1]})");
-  EXPECT_EQ(serializer.Load<ProgressModel>("ktw.json")->c, 12);
-  EXPECT_FALSE(fs::exists(dataDir / "ktw.json.corrupt-1")) << "unknown and missing keys lose nothing";
+  WriteFile("r.json", R"({"count":12,"later":[1]})");
+  EXPECT_EQ(serializer.Load<Record>("r.json")->count, 12);
+  EXPECT_FALSE(fs::exists(dataDir / "r.json.corrupt-1")) << "unknown keys, and missing ones not required, lose nothing";
+}
+
+struct LastGoodCase {
+  const char* name;
+  const char* stored;    // nullptr: nothing stored
+  const char* lastGood;  // nullptr: no last good copy
+  std::optional<int> loadedCount;
+  bool storedAside;    // the stored text is set aside as it was
+  bool lastGoodAside;  // so is the last good copy
+};
+
+// What is stored cannot be used: the game goes on from the last good copy when that one is whole.
+TEST_F(PersistentSerializerTest, AStoredRecordThatCannotBeUsedGivesWayToItsLastGoodCopy) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
+  const LastGoodCase cases[] = {
+      {"junk", "{junk", R"({"count":1})", 1, true, false},
+      {"a wrong value", R"({"count":"many"})", R"({"count":1})", 1, true, false},
+      {"nothing stored", nullptr, R"({"count":1})", 1, false, false},
+      {"junk and a junk copy", "{junk", "[", std::nullopt, true, true},
+      {"a wrong value and a junk copy", R"({"on":false,"count":"many"})", "[", 0, true, true},
+      {"a whole record: the copy is not read", R"({"count":2})", "[", 2, false, false},
+  };
+  for (const LastGoodCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempDir folder{"last-good"};
+    PersistentSerializer files{folder};
+    if (c.stored) std::ofstream(folder / "r.json") << c.stored;
+    if (c.lastGood) std::ofstream(folder / "r.json.last-good") << c.lastGood;
+    std::optional<Record> loaded = files.Load<Record>("r.json");
+    EXPECT_EQ(loaded ? std::optional<int>(loaded->count) : std::nullopt, c.loadedCount);
+    EXPECT_EQ(engine::ReadFile(folder / "r.json.corrupt-1"),
+              c.storedAside ? std::optional<std::string>(c.stored) : std::nullopt);
+    EXPECT_EQ(engine::ReadFile(folder / "r.json.last-good.corrupt-1"),
+              c.lastGoodAside ? std::optional<std::string>(c.lastGood) : std::nullopt);
+  }
+}
+
+TEST_F(PersistentSerializerTest, EachSaveKeepsTheRecordBeforeItWhenThatOneWasGood) {
+  ASSERT_TRUE(serializer.Save(Record{true, 1, {}}, "r.json"));
+  EXPECT_FALSE(fs::exists(dataDir / "r.json.last-good")) << "nothing stored before the first save";
+  ASSERT_TRUE(serializer.Save(Record{true, 2, {}}, "r.json"));
+  ASSERT_TRUE(serializer.Save(Record{true, 2, {}}, "r.json"));
+  EXPECT_EQ(FileText("r.json.last-good"), R"({"on":true,"count":1,"items":[]})") << "an unchanged save keeps it";
+
+  // A record read with a value it could not use was never good: it does not become the copy.
+  log.ExpectError("");
+  PersistentSerializer later{dataDir};
+  WriteFile("r.json", R"({"count":"many"})");
+  fs::remove(dataDir / "r.json.last-good");
+  ASSERT_TRUE(later.Load<Record>("r.json"));
+  ASSERT_TRUE(later.Save(Record{true, 3, {}}, "r.json"));
+  EXPECT_FALSE(fs::exists(dataDir / "r.json.last-good"));
+  ASSERT_TRUE(later.Save(Record{true, 4, {}}, "r.json"));
+  EXPECT_EQ(FileText("r.json.last-good"), R"({"on":true,"count":3,"items":[]})");
+}
+
+// A folder where the system refuses to open one file for a while (as engine::ReadDataFile reports
+// an error of the system; FileIOTest makes one for real).
+class RefusingSerializer : public PersistentSerializer {
+ public:
+  using PersistentSerializer::PersistentSerializer;
+  std::string refused;
+
+ protected:
+  engine::FileRead LoadText(const std::string& path) override {
+    if (path == refused) return {std::nullopt, false, true, "Too many open files"};
+    return PersistentSerializer::LoadText(path);
+  }
+};
+
+// An error of the system is not the file's fault: nothing is set aside, the last good copy is
+// played, and nothing is written over the file for the rest of the run, even once the system would
+// let it.
+TEST_F(PersistentSerializerTest, AFileTheSystemCannotReadIsKeptAndNeverSavedOver) {
+  log.ExpectError("");  // the error lines are what this case provokes and checks
+  const std::string stored = R"({"on":false,"count":1234,"items":[]})";
+  WriteFile("r.json", stored);
+  WriteFile("r.json.last-good", R"({"count":1000})");
+  RefusingSerializer refusing{dataDir};
+  refusing.refused = "r.json";
+  std::optional<Record> loaded = refusing.Load<Record>("r.json");
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->count, 1000);
+  EXPECT_TRUE(log.Contains("Too many open files"));
+  refusing.refused.clear();
+  EXPECT_FALSE(refusing.Save(Record{}, "r.json"));
+  EXPECT_EQ(FileText("r.json"), stored);
+  EXPECT_FALSE(fs::exists(dataDir / "r.json.corrupt-1"));
+  EXPECT_EQ(FileText("r.json.last-good"), R"({"count":1000})");
+  EXPECT_TRUE(refusing.Save(Record{}, "other.json")) << "other files are saved as usual";
 }
 
 TEST_F(PersistentSerializerTest, WhatIsNotAFileAtASavePathIsReportedAndSetAsideWithoutWaiting) {
@@ -217,6 +325,21 @@ TEST(PlayerPrefsSerializerTest, StoresCompactTextUnderTheKey) {
   serializer.Save(Record{}, "sts.json");
   serializer.Delete("sts.json");
   EXPECT_FALSE(serializer.Exists("sts.json"));
+}
+
+TEST(PlayerPrefsSerializerTest, KeepsTheLastGoodRecordUnderAKeyOfItsOwn) {
+  testing_support::TempDir dir{"prefs"};
+  engine::Preferences prefs(dir / "prefs.json");
+  PlayerPrefsSerializer serializer(prefs);
+  ASSERT_TRUE(serializer.Save(Record{false, 5, {}}, "ktw.json"));
+  ASSERT_TRUE(serializer.Save(Record{false, 6, {}}, "ktw.json"));
+  EXPECT_EQ(prefs.GetString("ktw.json.last-good"), R"({"on":false,"count":5,"items":[]})");
+
+  testing_support::LogCapture log;
+  log.ExpectError("ktw.json: ");
+  prefs.SetString("ktw.json", "{oops");
+  EXPECT_EQ(serializer.Load<Record>("ktw.json")->count, 5);
+  EXPECT_EQ(prefs.GetString("ktw.json.corrupt-1"), "{oops");
 }
 
 TEST(PlayerPrefsSerializerTest, AStoredValueThatIsNotTextIsSetAsideAsItStands) {

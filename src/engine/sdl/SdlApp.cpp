@@ -54,19 +54,19 @@ void ReportFirstFrame() {
   close(descriptor);
 }
 
-// An exclusive lock on a file in the data folder, held while the program runs so that two copies
-// never write the same save files. The system drops it when the process ends, however it ends.
+// An exclusive lock on the data folder itself, held while the program runs so that two copies
+// never write the same save files. A lock file could be deleted from under a running copy (letting
+// a second one in) or be a link to somewhere else; the folder cannot. The system drops the lock
+// when the process ends, however it ends.
 class DataFolderLock {
  public:
-  // Refused() (logged) when another process holds the lock. A folder where the lock file cannot
-  // be made (missing, read-only, a file) is one no copy can save to, so the program runs without
-  // the lock rather than not at all; the game tells the player that progress is not saved.
+  // Refused() (logged) when another process holds the lock. A folder that cannot be opened
+  // (missing, a file) is one no copy can save to, so the program runs without the lock rather
+  // than not at all; the game tells the player that progress is not saved.
   explicit DataFolderLock(const std::filesystem::path& dataDir) {
-    const std::filesystem::path file = dataDir / ".lock";
-    _fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (_fd < 0) _fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder's old lock
+    _fd = open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_fd < 0) {
-      LogWarning("cannot open " + file.string() + ": running without the data folder's lock");
+      LogWarning("cannot open the data folder " + dataDir.string() + ": running without its lock");
     } else if (flock(_fd, LOCK_EX | LOCK_NB) != 0) {
       LogError("another copy of the game is already running on the data folder " + dataDir.string());
       Release();
