@@ -64,6 +64,7 @@ class KTWMenuController : public engine::Component, public virtual Zelmo::Core::
   void HidePopInfo();
   void TapStore();
   void SelectLevel(const KTWMenuPopInfoLevelItem& levelItem);
+  void SelectLevel(const KCIceCreamLevelBundleModel& level) { _curSelectedLevel = level; }
   // Stores the chosen level and loads the game; nothing without a chosen unlocked level or while
   // a scene change is under way.
   void ToGameScene();

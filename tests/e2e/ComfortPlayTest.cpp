@@ -80,6 +80,8 @@ TEST_F(ComfortPlay, TheTutorialSaysItsLine) {
 // for the release, and the release plays no second tap.
 TEST_F(ComfortPlay, AStationAnswersThePressAndActsOnTheRelease) {
   Open(3);  // no lesson holds the stations
+  // Both customers in and greeted, so that only the taps sound.
+  for (int i = 0; i < 600 && Gc()->CurActiveCustomers().size() < 2; ++i) Frames(1);
   Frames(60);
   Sounds();
   struct Case {
