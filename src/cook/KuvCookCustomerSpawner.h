@@ -43,8 +43,8 @@ class KuvCookCustomerSpawner {
   };
 
   static constexpr int kPoolSize = 4;
-  // Seconds from a customer starting to leave to the next call-up attempt, at the latest: the
-  // next one walks in while the last still waves, so the counter is not left empty.
+  // Seconds from the last waiting customer starting to leave to the next call-up attempt, at the
+  // latest: the next one walks in while the last still waves, so the counter is not left empty.
   static constexpr float kCallUpAfterLeave = 0.3f;
 
   std::function<void(TCustomer*)> OnSpawn;    // a called-up customer reached its place
@@ -156,9 +156,11 @@ class KuvCookCustomerSpawner {
     };
   }
 
-  // A customer who is leaving (served or out of patience) no longer holds its place: the next call
-  // comes soon, unless the level is over or was wrapped up.
+  // A customer who is leaving (served or out of patience) holds its place until it is out, while
+  // others wait. The last one waiting gives its place up at once and the next call comes soon
+  // (unless the level is over or was wrapped up), so the counter is never left empty.
   void Leave(TCustomer* customer) {
+    if (StayingCount() > 1) return;
     _leaving.push_back(customer);
     if (!_timer || (GameController() && GameController()->IsGameCompleteOrOver())) return;
     if (_timer->Duration() - _timer->Elapsed() > kCallUpAfterLeave) ScheduleSpawn(kCallUpAfterLeave);

@@ -71,6 +71,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
          float s;
          return ParseNumber(v, s) && s > 0 && s <= 60 && (o.tapInterval = s, true);
        }},
+      {"--mistakes",
+       [&](const std::string& v) {
+         float p;
+         return ParseNumber(v, p) && p >= 0 && p <= 1 && (o.mistakes = p, true);
+       }},
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--help", &o.help}, {"-h", &o.help}};
@@ -100,11 +105,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
 std::string CommandLineUsage() {
   return "usage: icecream [--headless] [--scene NAME] [--level N] [--frames N] [--dt SECONDS]\n"
          "                [--data-dir DIR] [--screenshot FILE.png] [--window WxH] [--autoplay]\n"
-         "                [--tap-interval SECONDS] [--plays N]\n"
+         "                [--tap-interval SECONDS] [--mistakes P] [--plays N]\n"
          "  --autoplay       the automatic player plays: the level given with --level, else the whole\n"
          "                   game from the intro; one JSON line per level end on standard output;\n"
          "                   headless it runs until it is done unless --frames says otherwise\n"
          "  --tap-interval   seconds of game time between its taps (default 0.6)\n"
+         "  --mistakes P     that share of its taps in play (0 to 1) go to a wrong box or station\n"
          "  --plays N        the automatic player plays N levels in all, from level 1 again after\n"
          "                   the last (a long run of one process)\n";
 }

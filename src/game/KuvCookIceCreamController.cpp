@@ -256,8 +256,16 @@ bool KuvCookIceCreamController::CanUpdateGameProgress() const {
 KCIceOrderModel KuvCookIceCreamController::GenerateOrder() {
   KCIceCreamOrderModel iceCreamOrder;
   iceCreamOrder.ConeId = std::string(KCIceCreamConstants::ConeId);
-  iceCreamOrder.CreamIds = PickFlavours();
-  iceCreamOrder.ToppingId = PickTopping();
+  if (IsStuckIceCream()) {
+    // Where throwing away loses the level, an ice cream nobody can take would leave the child
+    // stuck: the next customer wants just that one.
+    const KCIceCreamOrderModel built = iceCream->OrderModel();
+    iceCreamOrder.CreamIds = built.CreamIds;
+    iceCreamOrder.ToppingId = built.ToppingId;
+  } else {
+    iceCreamOrder.CreamIds = PickFlavours();
+    iceCreamOrder.ToppingId = PickTopping();
+  }
   KCIceOrderModel order;
   order.IceCreams.push_back(std::move(iceCreamOrder));
   // Nested flips: a milkshake one order in two, a cupcake one in four, never both.
@@ -270,6 +278,15 @@ KCIceOrderModel KuvCookIceCreamController::GenerateOrder() {
         KCFoodBeverageOrderModel::CreateCupcake(IngredLevel(std::string(KCIceCreamConstants::CupcakeId))));
   }
   return order;
+}
+
+bool KuvCookIceCreamController::IsStuckIceCream() {
+  if (CanTrash() || !iceCream || !iceCream->HasCone() || !iceCream->HasCream()) return false;
+  const KCIceCreamOrderModel built = iceCream->OrderModel();
+  for (const KuvCookIceCreamCustomer* customer : CurActiveCustomers())
+    for (const KCIceCreamOrderModel& wanted : customer->Order()->IceCreams)
+      if (!wanted.IsServed && built.CanBecome(wanted)) return false;
+  return true;
 }
 
 std::vector<std::string> KuvCookIceCreamController::PickFlavours() const {

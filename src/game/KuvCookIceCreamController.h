@@ -225,6 +225,9 @@ class KuvCookIceCreamController : public engine::Component,
   void OnSpawn(KuvCookIceCreamCustomer& customer);
   void OnIgnored(KuvCookIceCreamCustomer& customer);
   void OnFinalized();
+  // On a level that forbids the trash: the ice cream being built is whole (a cone and a scoop)
+  // and no customer present can take it any more, however it is finished.
+  bool IsStuckIceCream();
   std::vector<std::string> PickFlavours() const;
   std::optional<std::string> PickTopping() const;
   KCIceCreamItemProgressModel& Ingred(const std::string& id);

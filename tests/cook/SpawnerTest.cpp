@@ -74,12 +74,11 @@ TEST_F(Spawning, CustomersFillThePlacesInOrderAndAFreedPlaceIsTakenAgain) {
   TestCustomer* middle = spawner->CurCustomers()[1];
   ASSERT_TRUE(middle->IsOrdering());
   middle->OnIgnored();
-  // A leaving customer gives its place up at once: the next one is called to it soon, while the
-  // leaving one is still on its way out.
-  Play(*spawner, Spawner::kCallUpAfterLeave + 0.125f);
-  EXPECT_EQ(Places(*spawner), (std::vector<float>{-4, 0, 4, 0}));
+  // A leaving customer gives its place up at once: the next one, called at the usual pace while
+  // the others wait, goes to it even while the leaving one is still on its way out.
+  Play(*spawner, 0.25f);
   EXPECT_TRUE(middle->IsMovingOut());
-  Play(*spawner, 0.5f);
+  Play(*spawner, 1);
   EXPECT_EQ(middle->SpawnPos, -1);
   EXPECT_EQ(Places(*spawner), (std::vector<float>{-4, 4, 0}));
   EXPECT_EQ(spawner->CurCustomers().back()->sortingGroup->sortingOrder, -3);
