@@ -250,6 +250,37 @@ TEST_F(LevelPlay, AnIceCreamNobodyWantsIsRefusedWithAHeadShakeAndStays) {
   EXPECT_FALSE(Gc()->trash->IsBusy());
 }
 
+// Where throwing away loses the level, a wrong scoop must not leave the child stuck: the next
+// customer to come orders the ice cream that nobody present can take.
+TEST_F(LevelPlay, OnANoTrashLevelTheNextCustomerOrdersTheIceCreamNobodyCouldTake) {
+  Open(12);  // cantTrash
+  ASSERT_FALSE(Gc()->CanTrash());
+  ASSERT_TRUE(RunUntil([&] { return Gc()->CurActiveCustomers().size() == 2; }, 30, false));
+  for (auto* customer : Gc()->CurActiveCustomers()) {
+    Kuv::Cook::KCIceOrderModel order = *customer->Order();
+    order.IceCreams.front().CreamIds = {"ice_chocolate"};
+    order.IceCreams.front().ToppingId.reset();
+    customer->SetOrder(order);
+  }
+  Tap(*Gc()->iceCone);
+  Tap(Box("ice_vanilla"));
+  Kuv::Cook::KuvCookIceCreamCustomer* leaving = Gc()->CurActiveCustomers().front();
+  leaving->SetCurPatienceAmount(0.001f);
+  ASSERT_TRUE(RunUntil([&] { return !leaving->IsOrdering(); }, 5, false));
+  Kuv::Cook::KuvCookIceCreamCustomer* next = nullptr;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (auto* c : Gc()->CurActiveCustomers())
+          if (c->Order()->IceCreams.front().CreamIds != std::vector<std::string>{"ice_chocolate"}) next = c;
+        return next != nullptr;
+      },
+      10, false));
+  EXPECT_TRUE(next->Order()->IceCreams.front().Eq(Gc()->iceCream->OrderModel())) << "it wants the vanilla cone";
+  Tap(*Gc()->iceCream);
+  EXPECT_TRUE(next->IsBeingServed);
+  EXPECT_FALSE(Over());
+}
+
 TEST_F(LevelPlay, AnUpgradedIngredientEarnsMoreForEveryScoop) {
   Open(1);  // one chocolate scoop, no topping
   Data().ProgressModel().GetIngredProgress("ice").lvl.idx = 3;
