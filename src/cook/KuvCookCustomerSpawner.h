@@ -160,18 +160,20 @@ class KuvCookCustomerSpawner {
   // others wait. The last one waiting gives its place up at once and the next call comes soon
   // (unless the level is over or was wrapped up), so the counter is never left empty.
   void Leave(TCustomer* customer) {
-    if (StayingCount() > 1) return;
     _leaving.push_back(customer);
+    if (WaitingCount() > 0) return;
+    _freed.push_back(customer);
     if (!_timer || (GameController() && GameController()->IsGameCompleteOrOver())) return;
     if (_timer->Duration() - _timer->Elapsed() > kCallUpAfterLeave) ScheduleSpawn(kCallUpAfterLeave);
   }
-  bool IsLeaving(const TCustomer* customer) const {
-    return std::find(_leaving.begin(), _leaving.end(), customer) != _leaving.end();
+  bool HasFreedPlace(const TCustomer* customer) const {
+    return std::find(_freed.begin(), _freed.end(), customer) != _freed.end();
   }
-  int StayingCount() const { return static_cast<int>(_curCustomers.size() - _leaving.size()); }
+  int WaitingCount() const { return static_cast<int>(_curCustomers.size() - _leaving.size()); }
+  int HeldPlaces() const { return static_cast<int>(_curCustomers.size() - _freed.size()); }
 
   void SpawnCustomer() {
-    if (_pool.empty() || StayingCount() >= _initOptions.MaxSpawn) return;
+    if (_pool.empty() || HeldPlaces() >= _initOptions.MaxSpawn) return;
     TCustomer* customer = _pool.front();
     _pool.pop_front();
     const float place = PlaceFor(*customer);
@@ -184,7 +186,7 @@ class KuvCookCustomerSpawner {
     _curCustomers.push_back(customer);
   }
 
-  // The first place of the MaxSpawn's list that nobody staying holds (0 when all are held), kept
+  // The first place of the MaxSpawn's list that nobody holds (0 when all are held), kept
   // as the customer's SpawnPos; 0 without a list, SpawnPos untouched.
   float PlaceFor(TCustomer& customer) const {
     auto places = Positions().find(_initOptions.MaxSpawn);
@@ -192,7 +194,7 @@ class KuvCookCustomerSpawner {
     float place = 0;
     for (float x : places->second) {
       bool held = std::any_of(_curCustomers.begin(), _curCustomers.end(),
-                              [this, x](TCustomer* c) { return c->SpawnPos == x && !IsLeaving(c); });
+                              [this, x](TCustomer* c) { return c->SpawnPos == x && !HasFreedPlace(c); });
       if (!held) {
         place = x;
         break;
@@ -214,12 +216,13 @@ class KuvCookCustomerSpawner {
     customer->SpawnPos = -1;
     auto it = std::find(_curCustomers.begin(), _curCustomers.end(), customer);
     if (it != _curCustomers.end()) _curCustomers.erase(it);
-    _leaving.erase(std::remove(_leaving.begin(), _leaving.end(), customer), _leaving.end());
+    for (auto* list : {&_leaving, &_freed}) list->erase(std::remove(list->begin(), list->end(), customer), list->end());
     _pool.push_back(customer);
   }
 
   std::vector<TCustomer*> _curCustomers;
   std::vector<TCustomer*> _leaving;  // present, served or ignored, until taken back
+  std::vector<TCustomer*> _freed;    // those of them who gave their place up (the last one waiting)
   InitOptions _initOptions;
   std::deque<TCustomer*> _pool;
   std::optional<Zelmo::Chrono::ObservableTimer> _timer;

@@ -74,32 +74,39 @@ TEST_F(Spawning, CustomersFillThePlacesInOrderAndAFreedPlaceIsTakenAgain) {
   TestCustomer* middle = spawner->CurCustomers()[1];
   ASSERT_TRUE(middle->IsOrdering());
   middle->OnIgnored();
-  // A leaving customer gives its place up at once: the next one, called at the usual pace while
-  // the others wait, goes to it even while the leaving one is still on its way out.
-  Play(*spawner, 0.25f);
-  EXPECT_TRUE(middle->IsMovingOut());
-  Play(*spawner, 1);
+  // While others wait, a leaving customer holds its place until it is out.
+  EXPECT_EQ(Places(*spawner), (std::vector<float>{-4, 0, 4}));
+  Play(*spawner, 0.75f);
   EXPECT_EQ(middle->SpawnPos, -1);
+  EXPECT_EQ(Places(*spawner), (std::vector<float>{-4, 4}));
+  Play(*spawner, 1.125f);
   EXPECT_EQ(Places(*spawner), (std::vector<float>{-4, 4, 0}));
   EXPECT_EQ(spawner->CurCustomers().back()->sortingGroup->sortingOrder, -3);
 }
 
-TEST_F(Spawning, AServedCustomersPlaceIsTakenBeforeTheCounterEmpties) {
-  auto spawner = Make(1);
-  spawner->Start();
-  Play(*spawner, 0.625f);
-  TestCustomer* served = spawner->CurCustomers().front();
-  served->durationServed = Zelmo::RangeData(1);
-  served->ClearOrder();
-  spawner->ServeCustomer(served);
-  bool nextArrivedFirst = false;
-  for (int i = 0; i < 20 && served->SpawnPos != -1; ++i) {
-    Play(*spawner, 0.125f);
-    const TestCustomer* next = spawner->CurCustomers().back();
-    if (next != served && next->IsOrdering()) nextArrivedFirst = true;
+// Everybody at the counter served one after the other: the next customer stands there before the
+// last served one is gone, though the first still holds its place while it waves.
+TEST_F(Spawning, TheNextCustomerArrivesBeforeTheCounterEmpties) {
+  for (int maxSpawn : {1, 2}) {
+    SCOPED_TRACE(maxSpawn);
+    auto spawner = Make(maxSpawn);
+    spawner->Start();
+    Play(*spawner, 2.5f);
+    const std::vector<TestCustomer*> served = spawner->CurCustomers();
+    ASSERT_EQ(served.size(), static_cast<std::size_t>(maxSpawn));
+    for (TestCustomer* c : served) {
+      c->durationServed = Zelmo::RangeData(1);
+      c->ClearOrder();
+      spawner->ServeCustomer(c);
+    }
+    bool nextArrived = false;
+    for (int i = 0; i < 20 && served.back()->SpawnPos != -1; ++i) {
+      Play(*spawner, 0.125f);
+      for (TestCustomer* c : spawner->CurCustomers()) nextArrived |= c->IsOrdering();
+    }
+    EXPECT_EQ(served.back()->SpawnPos, -1);
+    EXPECT_TRUE(nextArrived) << "someone new stands at the counter before the last served one is gone";
   }
-  EXPECT_EQ(served->SpawnPos, -1);
-  EXPECT_TRUE(nextArrivedFirst) << "the next customer stands at the counter before the served one is gone";
 }
 
 TEST_F(Spawning, PlaceListsFollowMaxSpawnAndThePoolHoldsFourWhateverItIs) {
