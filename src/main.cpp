@@ -40,6 +40,7 @@ std::string StartScene(const engine::CommandLine& options) {
 int RunAutoplay(engine::SdlApp& app, const engine::CommandLine& options) {
   autoplay::AutoPlayer::Options playerOptions;
   playerOptions.tapInterval = options.tapInterval.value_or(autoplay::AutoPlayer::kDefaultTapInterval);
+  playerOptions.mistakes = options.mistakes.value_or(0);
   playerOptions.singleLevel = options.level.has_value() && !options.plays;
   playerOptions.plays = options.plays.value_or(0);
   // On the heap: in a browser Run returns before the frames run (see SdlApp::Run).

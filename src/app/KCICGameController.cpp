@@ -150,7 +150,7 @@ void KCICGameController::ShowEnding() {
   }
   PlaySfx("wow");
   KuvCookEndingWinStatus win = WinStatus();
-  if (DataProvider()) DataProvider()->SetCompleteCurLevel(win.EarnedCoins);
+  if (DataProvider()) DataProvider()->SetCompleteCurLevel(win.EarnedCoins, win.Stars);
   if (screenEnd) screenEnd->Show(win);
 }
 

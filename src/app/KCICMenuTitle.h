@@ -17,7 +17,7 @@ namespace Kuv::Cook::IceCream {
 
 class KCICMenuTitle : public engine::Component {
  public:
-  static constexpr float kDuration = 0.5f, kDelay = 1.0f;
+  static constexpr float kDuration = 0.4f, kDelay = 0.2f;
   static constexpr engine::Vec2 kSink{0, -7};  // the control point below the place, in world units
 
   engine::SpriteRenderer* srBounds = nullptr;  // designer-set: its bounds are the title's size

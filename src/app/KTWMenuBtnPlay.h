@@ -20,7 +20,8 @@ class KTWMenuController;
 
 class KTWMenuBtnPlay : public engine::Component, public engine::IPointerClickHandler {
  public:
-  static constexpr float kEntryDuration = 0.2f, kEntryDelay = 0.5f;
+  // Quick, so that Play answers within a second of the menu's first frame (after the title).
+  static constexpr float kEntryDuration = 0.2f, kEntryDelay = 0.1f;
   static constexpr float kShakeDelay = 1.5f, kShakeLeg = 0.3f;
 
   engine::SpriteRenderer* srBtn = nullptr;  // designer-set

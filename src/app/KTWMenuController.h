@@ -67,6 +67,7 @@ class KTWMenuController : public engine::Component, public virtual Zelmo::Core::
   // The settings' grown-ups button: past the gate, the parents' corner takes the settings' place.
   void OpenParentsCorner();
   void SelectLevel(const KTWMenuPopInfoLevelItem& levelItem);
+  void SelectLevel(const KCIceCreamLevelBundleModel& level) { _curSelectedLevel = level; }
   // Stores the chosen level and loads the game; nothing without a chosen unlocked level or while
   // a scene change is under way.
   void ToGameScene();

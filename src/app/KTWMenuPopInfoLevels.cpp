@@ -24,11 +24,17 @@ void KTWMenuPopInfoLevelItem::Init(KTWMenuPopInfoLevels& controller) {
   Object().SetActive(false);
 }
 
-void KTWMenuPopInfoLevelItem::Set(const KCIceCreamLevelBundleModel& levelModel) {
+void KTWMenuPopInfoLevelItem::Set(const KCIceCreamLevelBundleModel& levelModel, int stars, bool isNext) {
   _model = levelModel;
   SetSelected(false);
   if (txtNum) txtNum->text = std::to_string(levelModel.LevelNumber());
   if (imgLock) imgLock->Object().SetActive(!levelModel.IsUnlocked());
+  for (std::size_t i = 0; i < imgStars.size(); ++i) imgStars[i]->Object().SetActive(static_cast<int>(i) < stars);
+  if (imgNext) {
+    auto* rect = imgNext->Object().GetComponent<engine::RectTransform>();
+    if (rect && !_nextRest) _nextRest = rect->AnchoredPosition();
+    imgNext->Object().SetActive(isNext);
+  }
   Object().SetActive(true);
 }
 
@@ -46,6 +52,11 @@ void KTWMenuPopInfoLevelItem::OnPointerClick(engine::PointerEventData&) {
 
 void KTWMenuPopInfoLevelItem::Update(float dt) {
   if (_pulser) _pulser->Update(dt);
+  if (!imgNext || !_nextRest || !imgNext->Object().ActiveSelf()) return;
+  _bobTime = std::fmod(_bobTime + dt, kNextBobSeconds);
+  const float lift = kNextBob * std::fabs(std::sin(3.14159265f * _bobTime / kNextBobSeconds));
+  if (auto* rect = imgNext->Object().GetComponent<engine::RectTransform>())
+    rect->SetAnchoredPosition(*_nextRest + engine::Vec2{0, lift});
 }
 
 void KTWMenuPopInfoLevelDetails::Init(KTWMenuPopInfoLevels& controller) {
@@ -145,6 +156,9 @@ void KTWMenuPopInfoLevels::Init(KTWMenuPopInfo& controller) {
   }
   if (details) details->Init(*this);
   ChangePageToLatest();
+  const std::vector<KCIceCreamLevelBundleModel>& levels = _controller->Levels();
+  if (static_cast<std::size_t>(NextLevelIdx()) < levels.size())
+    Choose(levels[static_cast<std::size_t>(NextLevelIdx())]);
   if (!paging) return;
   paging->Init(MaxPage()).Render(0, MaxPage(), _curPage);
   paging->OnNext.Add([this] {
@@ -160,6 +174,15 @@ void KTWMenuPopInfoLevels::Init(KTWMenuPopInfo& controller) {
 int KTWMenuPopInfoLevels::MaxPage() const {
   if (maxLevelPerPage <= 0) return 0;
   return static_cast<int>(std::ceil(static_cast<float>(_controller->Levels().size()) / maxLevelPerPage));
+}
+
+int KTWMenuPopInfoLevels::StarsOf(const KCIceCreamLevelBundleModel& level) const {
+  const KCIceCreamProgressLevelModel* progress = level.Progress();
+  if (!progress) return 0;
+  if (progress->stars > 0) return std::min(progress->stars, KCIceCreamProgressLevelModel::kMaxStars);
+  const std::vector<KCIceCreamLevelBundleModel>& levels = _controller->Levels();
+  const std::size_t next = static_cast<std::size_t>(level.Idx + 1);
+  return next < levels.size() && levels[next].IsUnlocked() ? 1 : 0;
 }
 
 int KTWMenuPopInfoLevels::LastUnlockedLvlIdx() const {
@@ -187,8 +210,20 @@ void KTWMenuPopInfoLevels::ChangePage(int idx) {
   const std::size_t first = static_cast<std::size_t>(idx * maxLevelPerPage);
   const std::size_t count = std::min(levels.size() - first, static_cast<std::size_t>(maxLevelPerPage));
   for (KTWMenuPopInfoLevelItem* item : _levelItems) item->Object().SetActive(false);
-  for (std::size_t i = 0; i < count && i < _levelItems.size(); ++i) _levelItems[i]->Set(levels[first + i]);
-  if (details) details->Clear();
+  // The chosen level stays chosen (and its details stay up) on every page.
+  const std::optional<KCIceCreamLevelBundleModel>& chosen = MenuController().CurSelectedLevel();
+  for (std::size_t i = 0; i < count && i < _levelItems.size(); ++i) {
+    const KCIceCreamLevelBundleModel& level = levels[first + i];
+    _levelItems[i]->Set(level, StarsOf(level), level.Idx == NextLevelIdx());
+    _levelItems[i]->SetSelected(chosen && chosen->Idx == level.Idx);
+  }
+}
+
+void KTWMenuPopInfoLevels::Choose(const KCIceCreamLevelBundleModel& level) {
+  for (KTWMenuPopInfoLevelItem* item : _levelItems)
+    item->SetSelected(item->Object().ActiveSelf() && item->Model().Idx == level.Idx);
+  MenuController().SelectLevel(level);
+  if (details) details->Set(level);
 }
 
 void KTWMenuPopInfoLevels::OnTapItem(KTWMenuPopInfoLevelItem& levelItem) {
@@ -198,10 +233,8 @@ void KTWMenuPopInfoLevels::OnTapItem(KTWMenuPopInfoLevelItem& levelItem) {
     if (_notif) _notif->AlertLocale("level_locked", 0.3f, 2.0f);
     return;
   }
-  for (KTWMenuPopInfoLevelItem* item : _levelItems) item->SetSelected(item == &levelItem);
   PlayTapSfx();
-  MenuController().SelectLevel(levelItem);
-  if (details) details->Set(levelItem.Model());
+  Choose(levelItem.Model());
 }
 
 }  // namespace Kuv::Cook::IceCream

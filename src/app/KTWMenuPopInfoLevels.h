@@ -1,6 +1,7 @@
 #pragma once
-// The level tab of the menu's pop-up: a page of level buttons with padlocks, a page switcher, and
-// the details of the chosen level with its play button.
+// The level tab of the menu's pop-up: a page of level buttons with padlocks and the stars of won
+// levels, a page switcher, and the details of the chosen level with its play button. The next
+// level to play bobs a badge and is chosen when the list opens; turning pages keeps the choice.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,11 +29,15 @@ class KTWMenuPopInfoLevelItem : public engine::Component, public engine::IPointe
   engine::Text* txtNum = nullptr;        // designer-set
   engine::Image* imgLock = nullptr;      // designer-set
   engine::Image* imgSelected = nullptr;  // designer-set: a frame, so the choice shows beyond its colour
+  std::vector<engine::Image*> imgStars;  // designer-set: one to three show on a won level
+  engine::Image* imgNext = nullptr;      // designer-set: the badge of the next level to play
+  static constexpr float kNextBob = 12, kNextBobSeconds = 0.9f;  // reference pixels, seconds a bob
 
   // Keeps the tab and hides the item.
   void Init(KTWMenuPopInfoLevels& controller);
-  // Shows the level: its number, a padlock when locked, not selected.
-  void Set(const KCIceCreamLevelBundleModel& levelModel);
+  // Shows the level: its number, a padlock when locked, its stars (0 to 3), the badge when it is
+  // the next to play, not selected.
+  void Set(const KCIceCreamLevelBundleModel& levelModel, int stars = 0, bool isNext = false);
   const KCIceCreamLevelBundleModel& Model() const { return _model; }
   bool IsUnlocked() const { return _model.IsUnlocked(); }
   bool IsSelected() const { return _isSelected; }
@@ -45,6 +50,8 @@ class KTWMenuPopInfoLevelItem : public engine::Component, public engine::IPointe
   std::unique_ptr<KuvPulser> _pulser;
   KTWMenuPopInfoLevels* _controller = nullptr;
   bool _isSelected = false;
+  std::optional<engine::Vec2> _nextRest;  // where the badge rests
+  float _bobTime = 0;
 };
 
 class KTWMenuPopInfoLevelDetails : public engine::Component {
@@ -120,6 +127,12 @@ class KTWMenuPopInfoLevels : public KTWMenuPopInfoContentBase {
   void ChangePage(int idx);
   int MaxPage() const;
   int LastUnlockedLvlIdx() const;
+  // The level a player goes on with: the latest unlocked one.
+  int NextLevelIdx() const { return LastUnlockedLvlIdx(); }
+  // The stars a level shows: its best, and one for a level won before stars were kept.
+  int StarsOf(const KCIceCreamLevelBundleModel& level) const;
+  // Chooses a level (shown in the details, selected on its page); quiet when it is not a tap.
+  void Choose(const KCIceCreamLevelBundleModel& level);
   int CurPage() const { return _curPage; }
   const std::vector<KTWMenuPopInfoLevelItem*>& LevelItems() const { return _levelItems; }
   KuvCookNotif* Notif() const { return _notif; }

@@ -8,6 +8,7 @@
 #include "app/KCICGameController.h"
 #include "app/KTWMenuController.h"
 #include "autoplay/MenuBot.h"
+#include "core/MathExtensions.h"
 #include "core/ZEngine.h"
 #include "engine/Input.h"
 #include "engine/World.h"
@@ -259,11 +260,20 @@ bool AutoPlayer::StepEndScreen() {
 
 bool AutoPlayer::StepGame(KCICGameController& gc) {
   if (!gc.IsGameStarted().Value()) return false;
-  GameTap tap = UnblockTap(gc, NextGameTap(gc, _options.rules));
+  GameTap tap = MaybeMistake(gc, UnblockTap(gc, NextGameTap(gc, _options.rules)));
   if (!tap) return false;
   Tap(*tap.target);
   if (tap.twice) _secondTap = tap.target;
   return true;
+}
+
+// Only a single tap the player meant can go wrong; a throw away (a double tap) and the candy jar
+// are tapped as planned.
+GameTap AutoPlayer::MaybeMistake(KCICGameController& gc, const GameTap& planned) {
+  if (!planned || planned.twice || _options.mistakes <= 0 || std::string_view(planned.what) == "candy") return planned;
+  if (Zelmo::MathExtensions::GetRandom().NextDouble() >= _options.mistakes) return planned;
+  GameTap wrong = WrongTap(gc, planned.target);
+  return wrong ? wrong : planned;
 }
 
 GameTap AutoPlayer::UnblockTap(KCICGameController& gc, const GameTap& planned) {

@@ -64,6 +64,7 @@ class AutoPlayer {
 
   struct Options {
     double tapInterval = kDefaultTapInterval;  // seconds of game time between two taps
+    double mistakes = 0;                       // share of the taps in play that go to a wrong target
     bool singleLevel = false;                  // play the level that is open, once, and stop
     bool buyUpgrades = true;                   // spend coins in the menu before the next level
     int plays = 0;  // with a count: that many level plays in all, from the first level after the last
@@ -109,6 +110,8 @@ class AutoPlayer {
   // The end screen's next step once its buttons have arrived; false while they have not.
   bool StepEndScreen();
   GameTap UnblockTap(Kuv::Cook::IceCream::KCICGameController& gc, const GameTap& planned);
+  // The planned tap, or now and then (the options' share) a wrong box or station instead.
+  GameTap MaybeMistake(Kuv::Cook::IceCream::KCICGameController& gc, const GameTap& planned);
   void Tap(const engine::SceneObject& target);
   bool TapDue() const;
   // After a look that found nothing to tap, the next look waits a little: a child does not stare

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/MathExtensions.h"
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
 #include "engine/World.h"
@@ -66,9 +67,7 @@ GameTap NextForIceCream(KuvCookIceCreamController& gc, const KCIceCreamOrderMode
 }  // namespace
 
 bool CanBecome(const KCIceCreamOrderModel& built, const KCIceCreamOrderModel& wanted) {
-  if (built.CreamIds.size() > wanted.CreamIds.size()) return false;
-  if (!std::equal(built.CreamIds.begin(), built.CreamIds.end(), wanted.CreamIds.begin())) return false;
-  return !built.ToppingId || Kuv::Cook::order_detail::SameId(built.ToppingId, wanted.ToppingId);
+  return built.CanBecome(wanted);
 }
 
 GameTap NextGameTap(KuvCookIceCreamController& gc, const GameBotRules& rules) {
@@ -110,6 +109,24 @@ GameTap NextGameTap(KuvCookIceCreamController& gc, const GameBotRules& rules) {
   // orders it; nobody waiting at all may mean the next one will.
   if (wanted.empty() || !gc.CanTrash()) return {};
   return At(*gc.iceCream, "trash", true);
+}
+
+GameTap WrongTap(KuvCookIceCreamController& gc, const engine::SceneObject* planned) {
+  std::vector<const engine::SceneObject*> targets;
+  auto add = [&](const engine::Component* c) {
+    if (c && &c->Object() != planned && c->Object().IsActiveInHierarchy()) targets.push_back(&c->Object());
+  };
+  add(gc.iceCone);
+  for (auto* box : gc.iceBoxes) add(box);
+  for (auto* box : gc.toppingBoxes) add(box);
+  if (gc.milkshakeArea)
+    for (auto* shake : gc.milkshakeArea->Milkshakes()) add(shake);
+  if (gc.cupcakeArea)
+    for (auto* product : gc.cupcakeArea->Products()) add(product);
+  if (gc.HasCupcake()) add(gc.oven);
+  if (targets.empty()) return {};
+  const int pick = Zelmo::MathExtensions::GetRandom().Next(0, static_cast<int>(targets.size()));
+  return {targets[static_cast<std::size_t>(pick)], false, "mistake"};
 }
 
 engine::Vec2 ScreenPointOf(const engine::SceneObject& object) {

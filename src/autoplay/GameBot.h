@@ -35,6 +35,11 @@ struct GameBotRules {
 // The next tap in the level the controller runs; none when play does not accept taps.
 GameTap NextGameTap(Kuv::Cook::KuvCookIceCreamController& gc, const GameBotRules& rules = {});
 
+// A random box or station of the level that is not the planned target (a wrong tap a child
+// makes): the cone, a flavour or topping box, a milkshake, a cupcake or the oven; none when there
+// is no other.
+GameTap WrongTap(Kuv::Cook::KuvCookIceCreamController& gc, const engine::SceneObject* planned);
+
 // Where an object shows on the screen: a UI element by its rectangle, a world object through the
 // main camera.
 engine::Vec2 ScreenPointOf(const engine::SceneObject& object);

@@ -105,6 +105,22 @@ void KuvCookCustomer::SetGrateful() {
 
 void KuvCookCustomer::Greet() { TalkByTag("greetings"); }
 
+void KuvCookCustomer::ShakeHead() {
+  if (!head) return;
+  Zelmo::Tween::PingPongOptions swing;
+  swing.From = -kHeadShakeDegrees;
+  swing.To = kHeadShakeDegrees;
+  swing.Duration = kHeadShakeSwing;
+  swing.Count = kHeadShakeSwings;
+  _headShake = std::make_unique<Zelmo::Tween::ZSmoothPingPong>(0.0f, swing);
+  _headShake->Current = [this](float degrees) { head->SetLocalRotation(degrees); };
+  _headShake->OnDone = [this] {
+    head->SetLocalRotation(0);
+    _isShakingHead = false;
+  };
+  _isShakingHead = true;
+}
+
 void KuvCookCustomer::TalkByTag(const std::string& tag) {
   if (mouth) mouth->TalkByTag(tag);
 }
@@ -160,6 +176,7 @@ void KuvCookCustomer::Update(float dt) {
   if (_gc) dt *= _gc->GameSpeed();
   if (_twMove) _twMove->Run(dt);
   if (_timer) _timer->UpdateTimer(dt);
+  if (_headShake) _headShake->Update(dt);
 }
 
 }  // namespace Kuv::Cook

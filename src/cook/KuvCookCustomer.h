@@ -15,6 +15,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "tween/Interpolations.h"
+#include "tween/ZSmoothPingPong.h"
 
 namespace engine {
 class Animator;
@@ -55,6 +56,7 @@ class KuvCookCustomer : public engine::Component {
   engine::Animator* animator = nullptr;                  // designer-set: states "Idle", "RaiseHands", bool "Walk"
   KuvCookCustomerEyes* eyes = nullptr;                   // designer-set
   KuvCookCustomerMouth* mouth = nullptr;                 // designer-set
+  engine::SceneObject* head = nullptr;                   // designer-set: turns from side to side for a no
   std::vector<engine::SpriteRenderer*> srBounds;         // designer-set: their bounds are the customer's size
   Zelmo::RangeData durationServed{1.2f, 1.6f};           // designer-set: seconds of cheering
 
@@ -84,6 +86,11 @@ class KuvCookCustomer : public engine::Component {
   void SetAngry();
   void SetGrateful();
   void Greet();
+  // A short no: the head turns from side to side (a wrong item was offered).
+  void ShakeHead();
+  bool IsShakingHead() const { return _isShakingHead; }
+  static constexpr float kHeadShakeDegrees = 14, kHeadShakeSwing = 0.09f;
+  static constexpr int kHeadShakeSwings = 4;
   void TalkByTag(const std::string& tag);
 
   // The union of the bounds of srBounds.
@@ -108,6 +115,8 @@ class KuvCookCustomer : public engine::Component {
   engine::Camera* _cam = nullptr;
   std::optional<Zelmo::Chrono::ObservableTimer> _timer;
   float _lastDeltaMoveX = 0;
+  std::unique_ptr<Zelmo::Tween::ZSmoothPingPong> _headShake;  // kept when done: it ends inside its Update
+  bool _isShakingHead = false;
 };
 
 }  // namespace Kuv::Cook

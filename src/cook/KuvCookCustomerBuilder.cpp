@@ -173,6 +173,7 @@ void KuvCookCustomerBuilder::BuildChild(SceneObject& root, KuvCookCustomer& cust
   auto* cloth = AddPart<KuvCookCustomerCloth>(*body, "cloth", {0, 0}, kOrderCloth);
   SceneObject* face = body->AddChild("Face");
   face->SetLocalPosition({kHead.x, kHead.y, 0});
+  customer.head = face;
   auto* head = AddPart<IceCream::KPHCharacterHead>(*face, "head", {0, 0}, kOrderHead);
   customer.eyes = AddPart<KuvCookCustomerEyes>(*face, "eyes", {0, 0}, kOrderFace);
   AddPart<IceCream::KMPCharacterBody>(*face, "eyebrows", {0, 0}, kOrderFace);

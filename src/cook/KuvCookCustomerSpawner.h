@@ -37,11 +37,15 @@ class KuvCookCustomerSpawner {
     int MaxSpawn = 3;                                                      // most customers present; picks the places
     Zelmo::RangeData PatienceSpeed;                                        // handed to every customer's Init
     Zelmo::RangeData DelayBetweenSpawn{2, 3};                              // seconds between call-up attempts
-    Zelmo::RangeData DurationMovement{1.5f, 2.5f};                         // seconds of a walk in or out
+    Zelmo::RangeData DurationMovement{1.5f, 2.5f};                         // seconds of a walk out
+    Zelmo::RangeData DurationWalkIn{1.5f, 2.5f};                           // seconds of a walk in
     std::function<CharacterBuilding::CharacterModel()> GetCharacterModel;
   };
 
   static constexpr int kPoolSize = 4;
+  // Seconds from the last waiting customer starting to leave to the next call-up attempt, at the
+  // latest: the next one walks in while the last still waves, so the counter is not left empty.
+  static constexpr float kCallUpAfterLeave = 0.3f;
 
   std::function<void(TCustomer*)> OnSpawn;    // a called-up customer reached its place
   std::function<void(TCustomer*)> OnAngry;    // a present customer turned angry
@@ -74,6 +78,7 @@ class KuvCookCustomerSpawner {
   // The customer was served in full: it cheers, walks out behind everybody, is taken back, then
   // onDone; on a won level the wrap-up follows.
   void ServeCustomer(TCustomer* customer, std::function<void()> onDone = {}) {
+    Leave(customer);
     customer->OnServed([this, customer, onDone = std::move(onDone)] {
       SetSortOrder(customer, MinSortOrder() - 1);
       customer->MoveOutRandom(_initOptions.DurationMovement.GetRand(), [this, customer, onDone] {
@@ -142,21 +147,38 @@ class KuvCookCustomerSpawner {
     }
   }
 
-  void ScheduleSpawn() {
-    _timer.emplace(_initOptions.DelayBetweenSpawn.GetRand());
+  void ScheduleSpawn() { ScheduleSpawn(_initOptions.DelayBetweenSpawn.GetRand()); }
+  void ScheduleSpawn(float delay) {
+    _timer.emplace(delay);
     _timer->OnDone = [this] {
       SpawnCustomer();
       ScheduleSpawn();
     };
   }
 
+  // A customer who is leaving (served or out of patience) holds its place until it is out, while
+  // others wait. The last one waiting gives its place up at once and the next call comes soon
+  // (unless the level is over or was wrapped up), so the counter is never left empty.
+  void Leave(TCustomer* customer) {
+    _leaving.push_back(customer);
+    if (WaitingCount() > 0) return;
+    _freed.push_back(customer);
+    if (!_timer || (GameController() && GameController()->IsGameCompleteOrOver())) return;
+    if (_timer->Duration() - _timer->Elapsed() > kCallUpAfterLeave) ScheduleSpawn(kCallUpAfterLeave);
+  }
+  bool HasFreedPlace(const TCustomer* customer) const {
+    return std::find(_freed.begin(), _freed.end(), customer) != _freed.end();
+  }
+  int WaitingCount() const { return static_cast<int>(_curCustomers.size() - _leaving.size()); }
+  int HeldPlaces() const { return static_cast<int>(_curCustomers.size() - _freed.size()); }
+
   void SpawnCustomer() {
-    if (_pool.empty() || static_cast<int>(_curCustomers.size()) == _initOptions.MaxSpawn) return;
+    if (_pool.empty() || HeldPlaces() >= _initOptions.MaxSpawn) return;
     TCustomer* customer = _pool.front();
     _pool.pop_front();
     const float place = PlaceFor(*customer);
     customer->ResetToInit();
-    customer->Move(place, _initOptions.DurationMovement.GetRand(), [this, customer] {
+    customer->Move(place, _initOptions.DurationWalkIn.GetRand(), [this, customer] {
       if (!GameController() || !GameController()->IsGameCompleteOrOver()) customer->Greet();
       Raise(OnSpawn, customer);
     });
@@ -164,15 +186,15 @@ class KuvCookCustomerSpawner {
     _curCustomers.push_back(customer);
   }
 
-  // The first place of the MaxSpawn's list that nobody present holds (0 when all are held), kept
+  // The first place of the MaxSpawn's list that nobody holds (0 when all are held), kept
   // as the customer's SpawnPos; 0 without a list, SpawnPos untouched.
   float PlaceFor(TCustomer& customer) const {
     auto places = Positions().find(_initOptions.MaxSpawn);
     if (places == Positions().end()) return 0;
     float place = 0;
     for (float x : places->second) {
-      bool held =
-          std::any_of(_curCustomers.begin(), _curCustomers.end(), [x](TCustomer* c) { return c->SpawnPos == x; });
+      bool held = std::any_of(_curCustomers.begin(), _curCustomers.end(),
+                              [this, x](TCustomer* c) { return c->SpawnPos == x && !HasFreedPlace(c); });
       if (!held) {
         place = x;
         break;
@@ -185,6 +207,7 @@ class KuvCookCustomerSpawner {
   void OnCustomerIgnored(TCustomer* customer) {
     if (customer->IsBeingServed) return;
     Raise(OnIgnored, customer);
+    Leave(customer);
     customer->ClearOrder();
     customer->MoveOutRandom(_initOptions.DurationMovement.GetRand(), [this, customer] { Retain(customer); });
   }
@@ -193,10 +216,13 @@ class KuvCookCustomerSpawner {
     customer->SpawnPos = -1;
     auto it = std::find(_curCustomers.begin(), _curCustomers.end(), customer);
     if (it != _curCustomers.end()) _curCustomers.erase(it);
+    for (auto* list : {&_leaving, &_freed}) list->erase(std::remove(list->begin(), list->end(), customer), list->end());
     _pool.push_back(customer);
   }
 
   std::vector<TCustomer*> _curCustomers;
+  std::vector<TCustomer*> _leaving;  // present, served or ignored, until taken back
+  std::vector<TCustomer*> _freed;    // those of them who gave their place up (the last one waiting)
   InitOptions _initOptions;
   std::deque<TCustomer*> _pool;
   std::optional<Zelmo::Chrono::ObservableTimer> _timer;

@@ -15,17 +15,21 @@ void KuvCookHudProgressBar::Init(int maxStep, int initStep) {
 
 void KuvCookHudProgressBar::AddStep(std::function<void()> onDone) {
   if (_isFull.Value()) return;
-  if (_pulser) _pulser->Pulse();
   ++_curStep;
-  _tw = std::make_unique<Zelmo::Tween::InterpolationFloat>(_curFill, FillOf(_curStep), durationAdd);
-  _tw->OnLerp = [this](float fill) { SetCurFill(fill); };
+  FillTo(FillOf(_curStep), std::move(onDone));
+  if (_curStep >= _maxStep) _isFull.Next(true);
+  UpdateLabel();
+}
+
+void KuvCookHudProgressBar::FillTo(float fill, std::function<void()> onDone) {
+  if (_pulser) _pulser->Pulse();
+  _tw = std::make_unique<Zelmo::Tween::InterpolationFloat>(_curFill, fill, durationAdd);
+  _tw->OnLerp = [this](float f) { SetCurFill(f); };
   _tw->OnDone = [this, onDone = std::move(onDone)] {
     auto done = onDone;
     _tw.reset();
     if (done) done();
   };
-  if (_curStep >= _maxStep) _isFull.Next(true);
-  UpdateLabel();
 }
 
 void KuvCookHudProgressBar::SetText(const std::string& txt) {

@@ -29,6 +29,8 @@ class KuvCookHudProgressBar : public engine::Component {
   // One step more (nothing on a full bar); onDone when the fill has caught up.
   void AddStep(std::function<void()> onDone = {});
   void SetText(const std::string& txt);
+  // Fills to a share (0 to 1) over durationAdd seconds, with a pulse; onDone when it has.
+  void FillTo(float fill, std::function<void()> onDone = {});
 
   float CurFill() const { return _curFill; }
   void SetCurFill(float fill);

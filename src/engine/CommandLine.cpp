@@ -95,6 +95,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
           return ParseInRange(v, 0.01f, 60.0f, s) && (o.tapInterval = s, true);
         },
         "seconds from 0.01 to 60"}},
+      {"--mistakes",
+       {[&](const std::string& v) {
+          float p;
+          return ParseInRange(v, 0.0f, 1.0f, p) && (o.mistakes = p, true);
+        },
+        "a share of taps from 0 to 1"}},
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--help", &o.help}, {"-h", &o.help}};
@@ -124,11 +130,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
 std::string CommandLineUsage() {
   return "usage: icecream [--headless] [--scene NAME] [--level N] [--frames N] [--dt SECONDS]\n"
          "                [--data-dir DIR] [--screenshot FILE.png] [--window WxH] [--autoplay]\n"
-         "                [--tap-interval SECONDS] [--plays N]\n"
+         "                [--tap-interval SECONDS] [--mistakes P] [--plays N]\n"
          "  --autoplay       the automatic player plays: the level given with --level, else the whole\n"
          "                   game from the intro; one JSON line per level end on standard output;\n"
          "                   headless it runs until it is done unless --frames says otherwise\n"
          "  --tap-interval   seconds of game time between its taps (default 0.6)\n"
+         "  --mistakes P     that share of its taps in play (0 to 1) go to a wrong box or station\n"
          "  --plays N        the automatic player plays N levels in all, from level 1 again after\n"
          "                   the last (a long run of one process)\n";
 }

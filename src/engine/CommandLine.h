@@ -2,7 +2,7 @@
 // The program's command line:
 //   icecream [--headless] [--scene NAME] [--level N] [--frames N] [--dt SECONDS]
 //            [--data-dir DIR] [--screenshot FILE.png] [--window WxH] [--autoplay]
-//            [--tap-interval SECONDS] [--plays N]
+//            [--tap-interval SECONDS] [--mistakes P] [--plays N]
 // Parsing never exits: a bad argument comes back as an error text for the caller to print.
 #include <filesystem>
 #include <optional>
@@ -24,6 +24,7 @@ struct CommandLine {
   Vec2Int window{1280, 720};
   bool autoplay = false;             // the automatic player plays (headless: until it is done)
   std::optional<float> tapInterval;  // seconds of game time between the automatic player's taps
+  std::optional<float> mistakes;     // share (0 to 1) of the automatic player's taps that go wrong
   std::optional<int> plays;          // levels the automatic player plays in all, round from the first
   bool help = false;
 };

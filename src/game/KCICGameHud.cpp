@@ -19,8 +19,13 @@ void KCICGameHudServe::Init(int maxStep, int initStep) {
 }
 
 void KCICGameHudServe::SetType(ServeType type) {
-  if (type == ServeType::Coins) SetText(std::to_string(_maxStep));
+  if (type == ServeType::Coins) SetText("0/" + std::to_string(_maxStep));
   imgIcon->sprite = ServeIcon::Find(sprIcons, type);
+}
+
+void KCICGameHudServe::ShowCoins(int coins) {
+  SetText(std::to_string(coins) + "/" + std::to_string(_maxStep));
+  FillTo(_maxStep > 0 ? std::min(1.0f, static_cast<float>(coins) / static_cast<float>(_maxStep)) : 0.0f);
 }
 
 void KCICGameHudServe::SetChecked(bool checked) { imgCheck->Object().SetActive(checked); }

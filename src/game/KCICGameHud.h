@@ -31,8 +31,9 @@ class KCICGameHudServe : public KuvCookHudProgressBar {
 
   // The bar, with the check mark hidden until it is full.
   void Init(int maxStep, int initStep) override;
-  // A coins objective shows its target alone (it never gets steps).
+  // A coins objective counts coins, not steps: "earned/target", the bar filling as they come.
   void SetType(ServeType type);
+  void ShowCoins(int coins);
   void SetChecked(bool checked);
 
  private:

@@ -172,6 +172,7 @@ void KuvCookIceCreamController::InitSpawner() {
   options.DelayBetweenSpawn = Zelmo::RangeData(2, 3);
   options.PatienceSpeed = CurLevel().patienceSpeed;
   options.DurationMovement = Zelmo::RangeData(1.5f, 2.5f);
+  options.DurationWalkIn = Zelmo::RangeData(1.0f, 1.3f);
   options.GetCharacterModel = [this] { return GetCharacterModel(); };
   _customerSpawner = std::make_unique<Spawner>(options);
   _customerSpawner->OnSpawn = [this](KuvCookIceCreamCustomer* c) { OnSpawn(*c); };
@@ -186,7 +187,10 @@ void KuvCookIceCreamController::InitHud() {
   hudServe->Init(CurLevel().serveCount, 0);
   hudServe->SetType(CurServeType());
   hudEarnedCoins->Init(0);
-  _subscriptions += _earnedCoins.Subscribe([this](const int& coins) { hudEarnedCoins->Change(coins); });
+  _subscriptions += _earnedCoins.Subscribe([this](const int& coins) {
+    hudEarnedCoins->Change(coins);
+    if (CurServeType() == ServeType::Coins) hudServe->ShowCoins(coins);
+  });
 }
 
 void KuvCookIceCreamController::InitCountdown() {
@@ -200,7 +204,11 @@ void KuvCookIceCreamController::InitCountdown() {
   options.Steps = {limit};
   _countdown = std::make_unique<KuvTimeTracker>(options);
   _shownSeconds = limit;
-  _countdown->OnDone = [this] { _isTimeOut = true; };
+  // At 0:00 the level ends, once the hand-overs already on their way have landed.
+  _countdown->OnDone = [this] {
+    _isTimeOut = true;
+    CheckTimeOut();
+  };
 }
 
 CharacterBuilding::CharacterModel KuvCookIceCreamController::GetCharacterModel() {
@@ -220,10 +228,12 @@ void KuvCookIceCreamController::StartGame() {
 
 void KuvCookIceCreamController::Update(float dt) {
   if (_delayStartGame) _delayStartGame->UpdateTimer(dt);
+  if (_winDelay) _winDelay->UpdateTimer(dt);
   if (_isPaused.Value() || !_isGameStarted.Value()) return;
   dt *= gameSpeed;
-  if (!_isGameComplete.Value() && !_isTimeOut && _countdown) TickCountdown(dt);
-  if (!_isGameOver.Value() && _customerSpawner) _customerSpawner->Update(dt);
+  // The clock stops once the level is won or lost.
+  if (!IsGameCompleteOrOver() && !_isTimeOut && _countdown) TickCountdown(dt);
+  if (!IsGameCompleteOrOver() && !_isTimeOut && _customerSpawner) _customerSpawner->Update(dt);
 }
 
 // The label changes once a second. Read after each tick rather than through the tracker's
@@ -237,7 +247,8 @@ void KuvCookIceCreamController::TickCountdown(float dt) {
 }
 
 bool KuvCookIceCreamController::CanUpdateGameProgress() const {
-  return _isGameStarted.Value() && !_isGameOver.Value() && !_isGameComplete.Value() && !_isPaused.Value();
+  return _isGameStarted.Value() && !_isGameOver.Value() && !_isGameComplete.Value() && !_isPaused.Value() &&
+         !_isTimeOut;
 }
 
 // --- orders -----------------------------------------------------------------------------------------
@@ -245,8 +256,16 @@ bool KuvCookIceCreamController::CanUpdateGameProgress() const {
 KCIceOrderModel KuvCookIceCreamController::GenerateOrder() {
   KCIceCreamOrderModel iceCreamOrder;
   iceCreamOrder.ConeId = std::string(KCIceCreamConstants::ConeId);
-  iceCreamOrder.CreamIds = PickFlavours();
-  iceCreamOrder.ToppingId = PickTopping();
+  if (IsStuckIceCream()) {
+    // Where throwing away loses the level, an ice cream nobody can take would leave the child
+    // stuck: the next customer wants just that one.
+    const KCIceCreamOrderModel built = iceCream->OrderModel();
+    iceCreamOrder.CreamIds = built.CreamIds;
+    iceCreamOrder.ToppingId = built.ToppingId;
+  } else {
+    iceCreamOrder.CreamIds = PickFlavours();
+    iceCreamOrder.ToppingId = PickTopping();
+  }
   KCIceOrderModel order;
   order.IceCreams.push_back(std::move(iceCreamOrder));
   // Nested flips: a milkshake one order in two, a cupcake one in four, never both.
@@ -259,6 +278,15 @@ KCIceOrderModel KuvCookIceCreamController::GenerateOrder() {
         KCFoodBeverageOrderModel::CreateCupcake(IngredLevel(std::string(KCIceCreamConstants::CupcakeId))));
   }
   return order;
+}
+
+bool KuvCookIceCreamController::IsStuckIceCream() {
+  if (CanTrash() || !iceCream || !iceCream->HasCone() || !iceCream->HasCream()) return false;
+  const KCIceCreamOrderModel built = iceCream->OrderModel();
+  for (const KuvCookIceCreamCustomer* customer : CurActiveCustomers())
+    for (const KCIceCreamOrderModel& wanted : customer->Order()->IceCreams)
+      if (!wanted.IsServed && built.CanBecome(wanted)) return false;
+  return true;
 }
 
 std::vector<std::string> KuvCookIceCreamController::PickFlavours() const {
@@ -283,7 +311,7 @@ std::optional<std::string> KuvCookIceCreamController::PickTopping() const {
 // --- taps -------------------------------------------------------------------------------------------
 
 bool KuvCookIceCreamController::IsAccepted() const {
-  return IsInteractable && !_isGameOver.Value() && !_isGameComplete.Value();
+  return IsInteractable && !_isGameOver.Value() && !_isGameComplete.Value() && !_isTimeOut;
 }
 
 void KuvCookIceCreamController::AnswerPress() {
@@ -323,11 +351,25 @@ bool KuvCookIceCreamController::OnTapIceCream() {
   if (!IsAccepted()) return false;
   KCIceCreamOrderModel built = iceCream->OrderModel();
   KuvCookIceCreamCustomer* customer = FindServedCustomer(built);
-  if (!customer) return false;
+  if (!customer) {
+    AnswerWrongIceCream();
+    return false;
+  }
   _earnedCoins.Next(_earnedCoins.Value() +
                     _dataProvider->GameConfig().GetIngredsCost(built.IngredIds(), _dataProvider->ProgressModel()));
   HandleOrder(*customer, built, WorldXY(*iceCream));
   return true;
+}
+
+// Every customer who could take an ice cream now says no to this one.
+void KuvCookIceCreamController::AnswerWrongIceCream() {
+  bool answered = false;
+  for (KuvCookIceCreamCustomer* customer : CurActiveCustomers()) {
+    if (customer->IsBeingServed || customer->IsMovingOut()) continue;
+    customer->ShakeHead();
+    answered = true;
+  }
+  if (answered) PlaySfx(std::string(kSfxHeadShake));
 }
 
 bool KuvCookIceCreamController::OnTrashIceCream() {
@@ -393,6 +435,7 @@ void KuvCookIceCreamController::HandleOrder(KuvCookIceCreamCustomer& customer, c
                                             engine::Vec2 from) {
   OnCustomerServed.Invoke(customer);
   customer.IsBeingServed = true;
+  ++_flightsInAir;
   KuvCookIceCreamContent& anim = TakeOrderAnim();
   anim.Object().SetActive(true);
   anim.Set(item);
@@ -403,6 +446,7 @@ void KuvCookIceCreamController::HandleOrder(KuvCookIceCreamCustomer& customer, c
 void KuvCookIceCreamController::OnOrderLanded(KuvCookIceCreamCustomer& customer, KuvCookIceCreamContent& anim) {
   anim.Object().SetActive(false);
   _orderAnims.push_back(&anim);
+  --_flightsInAir;
   // A flight that lands after the level ended changes nothing.
   if (_isGameOver.Value()) return;
   PlaySfx(sfxServed);
@@ -413,6 +457,7 @@ void KuvCookIceCreamController::OnOrderLanded(KuvCookIceCreamCustomer& customer,
     return;
   }
   CheckOrder(customer);
+  if (!customer.CanGetLike()) ++_unhappyServes;
   customer.ClearOrder();
   _customerSpawner->ServeCustomer(&customer);
   CheckGameComplete();
@@ -436,16 +481,24 @@ void KuvCookIceCreamController::CheckGameComplete() {
   if (CurServeType() == ServeType::Coins) {
     if (_earnedCoins.Value() >= CurLevel().serveCount) {
       hudServe->SetChecked(true);
-      _isGameComplete.Next(true);
+      BeginWin();
     }
   } else if (hudServe->IsFull().Value()) {
-    _isGameComplete.Next(true);
+    BeginWin();
   }
   if (!_isGameComplete.Value()) CheckTimeOut();
 }
 
+// The objective is reached: input stops, the customers leave by themselves (the spawner's wrap-up)
+// and the win follows after a moment, without waiting for them to be gone.
+void KuvCookIceCreamController::BeginWin() {
+  _isGameComplete.Next(true);
+  _winDelay.emplace(kWinDelay);
+  _winDelay->OnDone = [this] { OnFinalized(); };
+}
+
 void KuvCookIceCreamController::CheckTimeOut() {
-  if (_isTimeOut) Lose(ViolationType::TimeOut);
+  if (_isTimeOut && _flightsInAir == 0) Lose(ViolationType::TimeOut);
 }
 
 void KuvCookIceCreamController::Violate(KuvCookHudIconObjective& icon, ViolationType violation) {
@@ -472,6 +525,7 @@ void KuvCookIceCreamController::OnSpawn(KuvCookIceCreamCustomer& customer) {
 }
 
 void KuvCookIceCreamController::OnIgnored(KuvCookIceCreamCustomer&) {
+  ++_lostCustomers;
   PlaySfx("angry");
   if (!CanAngry()) Violate(*hudCantAngry, ViolationType::Angry);
 }
@@ -537,6 +591,12 @@ int KuvCookIceCreamController::IngredLevel(const std::string& id) const {
   return std::max(1, _dataProvider->ProgressModel().GetIngredLevel(id, _dataProvider->GameConfig()));
 }
 
+int KuvCookIceCreamController::Stars() const {
+  const int misses = _lostCustomers + _unhappyServes;
+  if (misses == 0) return 3;
+  return misses <= 2 ? 2 : 1;
+}
+
 KuvCookEndingWinStatus KuvCookIceCreamController::WinStatus() const {
   KuvCookEndingWinStatus status;
   status.IsWin = true;
@@ -544,6 +604,7 @@ KuvCookEndingWinStatus KuvCookIceCreamController::WinStatus() const {
   status.CurServeValue = CurServeType() == ServeType::Coins ? _earnedCoins.Value() : CurServeValue();
   status.ServeType = CurServeType();
   status.EarnedCoins = _earnedCoins.Value();
+  status.Stars = Stars();
   return status;
 }
 

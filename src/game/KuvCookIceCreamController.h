@@ -69,6 +69,9 @@ class KuvCookIceCreamController : public engine::Component,
  public:
   using Spawner = KuvCookCustomerSpawner<KuvCookIceCreamCustomer>;
   static constexpr float kHandOverDuration = 0.5f;
+  // Seconds from the objective reached to the win: a moment for the cheer, then the end screen.
+  static constexpr float kWinDelay = 1.0f;
+  static constexpr const char* kSfxHeadShake = "head_shake";  // a customer says no to an ice cream
 
   bool IsInteractable = true;  // the tutorials switch taps off and on
 
@@ -103,7 +106,7 @@ class KuvCookIceCreamController : public engine::Component,
   std::string fxServed;
   std::string sfxServed;
   std::string sfxViolated;
-  float delayStartGame = 1;  // seconds from the banner's end to the first customer
+  float delayStartGame = 0.2f;  // seconds from the banner's end to the first customer
   // Taken from the comfort settings, when the app has them, as the scene is set up.
   float gameSpeed = 1;
   bool relaxed = false;
@@ -128,7 +131,8 @@ class KuvCookIceCreamController : public engine::Component,
   void OnSelectCone(KuvCookIceCone& cone);
   void OnSelectBox(KuvCookIceBox& box);
   void OnSelectTopping(KuvCookIceToppingBox& box);
-  // True when a customer took the ice cream being built.
+  // True when a customer took the ice cream being built. Otherwise the waiting customers shake
+  // their heads (with one short sound) and the ice cream stays.
   bool OnTapIceCream();
   // True when the ice cream was taken to the trash; refused while input is not accepted.
   bool OnTrashIceCream();
@@ -178,6 +182,12 @@ class KuvCookIceCreamController : public engine::Component,
   int IngredLevel(const std::string& id) const;
   const std::vector<KCIceCreamModel>& CurIceCreams() const { return _curIceCreams; }
   bool IsTimeOut() const { return _isTimeOut; }
+  const KuvTimeTracker* Countdown() const { return _countdown.get(); }  // none without a time limit
+  // Stars a win earns: 3 when no customer was lost and each was served while still happy, 2 when
+  // at most two were lost or served unhappy in all, else 1.
+  int Stars() const;
+  int LostCustomers() const { return _lostCustomers; }
+  int UnhappyServes() const { return _unhappyServes; }
   // The ending record of a finished level.
   KuvCookEndingWinStatus WinStatus() const;
   KuvCookEndingLoseStatus LoseStatus() const;
@@ -208,11 +218,16 @@ class KuvCookIceCreamController : public engine::Component,
   void CheckOrder(KuvCookIceCreamCustomer& customer);
   void CheckGameComplete();
   void CheckTimeOut();
+  void AnswerWrongIceCream();
+  void BeginWin();
   void Lose(ViolationType violation);
   void Violate(KuvCookHudIconObjective& icon, ViolationType violation);
   void OnSpawn(KuvCookIceCreamCustomer& customer);
   void OnIgnored(KuvCookIceCreamCustomer& customer);
   void OnFinalized();
+  // On a level that forbids the trash: the ice cream being built is whole (a cone and a scoop)
+  // and no customer present can take it any more, however it is finished.
+  bool IsStuckIceCream();
   std::vector<std::string> PickFlavours() const;
   std::optional<std::string> PickTopping() const;
   KCIceCreamItemProgressModel& Ingred(const std::string& id);
@@ -234,6 +249,10 @@ class KuvCookIceCreamController : public engine::Component,
   std::deque<KuvCookIceCreamContent*> _orderAnims;
   Zelmo::ZLocaleSystem* _locale = nullptr;
   bool _isTimeOut = false;
+  int _flightsInAir = 0;  // hand-overs on their way: they land and count even after the time-out
+  std::optional<Zelmo::Chrono::ObservableTimer> _winDelay;
+  int _lostCustomers = 0;
+  int _unhappyServes = 0;
   int _shownSeconds = -1;                                  // the countdown's label
   std::vector<KuvCookIceCreamCustomer*> _activeCustomers;  // reused by CurActiveCustomers
   Zelmo::Generic::ZSubscriptions _subscriptions;

@@ -18,6 +18,7 @@ struct KuvCookEndingStatus {
 struct KuvCookEndingWinStatus : KuvCookEndingStatus {
   Cook::ServeType ServeType = Cook::ServeType::Customers;
   int EarnedCoins = 0;
+  int Stars = 1;  // 1 to 3 (the controller's rule)
 };
 
 struct KuvCookEndingLoseStatus : KuvCookEndingStatus {

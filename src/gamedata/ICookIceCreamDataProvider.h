@@ -17,8 +17,9 @@ class ICookIceCreamDataProvider : public virtual Zelmo::Core::ISystem {
   virtual int CurLevelIdx() const = 0;
   // Moves to the next level; false on the last one.
   virtual bool SetNextLevel() = 0;
-  // Pays a won level's coins, unlocks the next level and saves; true when a level was unlocked.
-  virtual bool SetCompleteCurLevel(int earnedCoins) = 0;
+  // Pays a won level's coins, keeps its best stars (1 to 3), unlocks the next level and saves;
+  // true when a level was unlocked.
+  virtual bool SetCompleteCurLevel(int earnedCoins, int stars = 1) = 0;
 };
 
 }  // namespace Kuv::Cook::IceCream

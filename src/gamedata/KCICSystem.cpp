@@ -113,10 +113,12 @@ bool KCICSystem::SetNextLevel() {
   return true;
 }
 
-bool KCICSystem::SetCompleteCurLevel(int earnedCoins) {
+bool KCICSystem::SetCompleteCurLevel(int earnedCoins, int stars) {
   _progressModel.c = AddCoins(_progressModel.c, earnedCoins);
   bool unlocked = false;
-  std::size_t next = static_cast<std::size_t>(_curLevelIdx + 1);
+  const std::size_t cur = static_cast<std::size_t>(_curLevelIdx);
+  if (_curLevelIdx >= 0 && cur < _progressModel.levels.size()) _progressModel.levels[cur].KeepBestStars(stars);
+  std::size_t next = cur + 1;
   if (!IsLastLevel() && _curLevelIdx >= 0 && next < _progressModel.levels.size()) {
     _progressModel.levels[next].isUnlocked = true;
     unlocked = true;

@@ -76,7 +76,7 @@ class KCICSystem : public engine::Component, public ISettingsProvider, public IC
   // Nothing is saved.
   bool SetNextLevel() override;
   // Adds the coins, unlocks the next level unless this is the last, saves all three files.
-  bool SetCompleteCurLevel(int earnedCoins) override;
+  bool SetCompleteCurLevel(int earnedCoins, int stars = 1) override;
 
   // --- views -----------------------------------------------------------------------------------
   // Set by the level selection before the game scene loads.

@@ -123,9 +123,11 @@ struct KCIceCreamProgressModel {
   }
 };
 
-// Whether one configured level is unlocked, by level index.
+// Whether one configured level is unlocked, and the most stars a win of it earned, by level index.
 struct KCIceCreamProgressLevelModel {
+  static constexpr int kMaxStars = 3;
   bool isUnlocked = false;
+  int stars = 0;  // 1 to 3 once won; 0 before the first win (and in saves older than stars)
 
   KCIceCreamProgressLevelModel() = default;
   explicit KCIceCreamProgressLevelModel(bool unlocked) : isUnlocked(unlocked) {}
@@ -133,7 +135,10 @@ struct KCIceCreamProgressLevelModel {
   template <class V>
   void Fields(V& v) {
     v("isUnlocked", isUnlocked, engine::kRequired);
+    v("stars", stars);
   }
+  // A win with this many stars: the best one is kept.
+  void KeepBestStars(int won) { stars = std::max(stars, std::clamp(won, 1, kMaxStars)); }
 };
 
 }  // namespace Kuv::Cook

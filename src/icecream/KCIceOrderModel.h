@@ -64,6 +64,13 @@ class KCIceCreamOrderModel : public IOrderModel {
     }
     return false;
   }
+  // Whether this ice cream (being built) can still become the wanted one by adding scoops or a
+  // topping: its scoops are the first of the wanted ones, and its topping, if any, is the wanted.
+  bool CanBecome(const KCIceCreamOrderModel& wanted) const {
+    if (CreamIds.size() > wanted.CreamIds.size()) return false;
+    if (!std::equal(CreamIds.begin(), CreamIds.end(), wanted.CreamIds.begin())) return false;
+    return !ToppingId || order_detail::SameId(ToppingId, wanted.ToppingId);
+  }
 };
 
 // A milkshake or a cupcake.

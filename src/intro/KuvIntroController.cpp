@@ -1,7 +1,10 @@
 #include "intro/KuvIntroController.h"
 
+#include <utility>
+
 #include "core/Print.h"
 #include "engine/AudioSource.h"
+#include "engine/Input.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "tween/LerpModels.h"
@@ -13,6 +16,7 @@ void KuvIntroController::Start() {
 }
 
 void KuvIntroController::Update(float dt) {
+  SkipOnTap();
   // Both may be dropped by their own OnDone, which touches nothing of them afterwards.
   if (_tween) _tween->Run(dt);
   if (_timer) _timer->UpdateTimer(dt);
@@ -60,7 +64,16 @@ void KuvIntroController::ComeIn(engine::SpriteRenderer* word, engine::Vec2 contr
   };
 }
 
+void KuvIntroController::SkipOnTap() {
+  for (const engine::PointerState& pointer : GetWorld().GetInput().Pointers())
+    if (pointer.releasedThisFrame) return LoadNextScene();
+}
+
 // An unknown build index is reported by the world, and the intro stays on its last picture.
-void KuvIntroController::LoadNextScene() { GetWorld().LoadScene(nextSceneIdx); }
+void KuvIntroController::LoadNextScene() {
+  if (std::exchange(_leaving, true)) return;
+  _timer.reset();
+  GetWorld().LoadScene(nextSceneIdx);
+}
 
 }  // namespace Kuv

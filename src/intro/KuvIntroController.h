@@ -1,8 +1,8 @@
 #pragma once
 // The opening logo scene: after a short pause the jingle plays and the two word marks of the
 // game's name come in one after the other along curves, fading in; a moment later the next scene
-// loads. It runs by itself from the scene's first frame. The word marks start hidden; the logo
-// stays as the scene shows it.
+// loads. It runs by itself from the scene's first frame; a tap anywhere (on its release) goes on
+// to the next scene at once. The word marks start hidden; the logo stays as the scene shows it.
 #include <functional>
 #include <memory>
 
@@ -41,9 +41,12 @@ class KuvIntroController : public engine::Component {
   // Brings a word mark from 1 unit below its place to its place, fading it in.
   void ComeIn(engine::SpriteRenderer* word, engine::Vec2 controlOffset, std::function<void()> then);
   void LoadNextScene();
+  // A finger (or the mouse) lifted anywhere skips the rest.
+  void SkipOnTap();
 
   std::unique_ptr<Zelmo::Chrono::ObservableTimer> _timer;    // none when not waiting
   std::unique_ptr<Zelmo::Tween::InterpolationFloat> _tween;  // none when nothing comes in
+  bool _leaving = false;                                     // the next scene is asked for
 };
 
 }  // namespace Kuv

@@ -107,9 +107,15 @@ engine::Prefab LevelItemTemplate() {
             rect->sizeDelta = {170, 170};
             o.AddComponent<Image>()->sprite = o.GetWorld().GetResources().LoadSprite("sprites/ui/level_item");
             auto* item = o.AddComponent<KTWMenuPopInfoLevelItem>();
-            item->txtNum = AddText(o, "Num", {0, 6}, {150, 120}, 72, Color::White());
+            item->txtNum = AddText(o, "Num", {0, 16}, {150, 110}, 72, Color::White());
             item->imgSelected = AddIcon(o, "Selected", "sprites/ui/frame_selected", {0, 0}, {200, 200});
             item->imgLock = AddIcon(o, "Lock", "sprites/ui/icon_lock", {48, -48}, {96, 96});
+            for (int i = 0; i < Kuv::Cook::KCIceCreamProgressLevelModel::kMaxStars; ++i)
+              item->imgStars.push_back(AddIcon(o, "Star" + std::to_string(i + 1), "sprites/ui/star",
+                                               {static_cast<float>(i - 1) * 46.0f, -54}, {48, 48}));
+            // The next level to play: a green play badge on its corner that bobs.
+            item->imgNext = AddIcon(o, "Next", "sprites/ui/button_round_green", {64, 64}, {72, 72});
+            AddIcon(item->imgNext->Object(), "Play", "sprites/ui/icon_play", {3, 0}, {40, 40});
           }};
 }
 

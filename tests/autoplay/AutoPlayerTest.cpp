@@ -3,6 +3,7 @@
 // about to leave), and what it buys in the menu with the coins it has.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,24 @@ TEST_F(GameBotSituation, AReadyMilkshakeGoesBeforeTheIceCream) {
   EXPECT_EQ(Next().substr(0, 4), "cone") << "nothing to collect yet";
   Gc()->milkshakeArea->ShowMax();
   EXPECT_EQ(Next().substr(0, 9), "milkshake");
+}
+
+// A wrong tap lands on another box or station the level has, never on the planned one, and now
+// and then on each of them.
+TEST_F(GameBotSituation, AMistakeGoesToAnotherBoxOrStation) {
+  Customer(21, Order(IceCream({"ice_vanilla"})));
+  const engine::SceneObject* planned = &Gc()->iceBoxes.front()->Object();
+  std::set<const engine::SceneObject*> hit;
+  for (int i = 0; i < 400; ++i) {
+    autoplay::GameTap wrong = autoplay::WrongTap(*Gc(), planned);
+    ASSERT_TRUE(wrong);
+    EXPECT_NE(wrong.target, planned);
+    EXPECT_FALSE(wrong.twice);
+    hit.insert(wrong.target);
+  }
+  EXPECT_TRUE(hit.count(&Gc()->iceCone->Object()));
+  EXPECT_TRUE(hit.count(&Gc()->iceBoxes.back()->Object()));
+  EXPECT_TRUE(hit.count(&Gc()->toppingBoxes.front()->Object()));
 }
 
 // The upgrades bought in the menu, from a fresh progress.

@@ -22,6 +22,7 @@ class Spawning : public testing_support::KitchenTest {
     o.PatienceSpeed = Zelmo::RangeData(patience);
     o.DelayBetweenSpawn = Zelmo::RangeData(1);
     o.DurationMovement = Zelmo::RangeData(0.5f);
+    o.DurationWalkIn = Zelmo::RangeData(0.5f);
     o.GetCharacterModel = [this] { return Kuv::CharacterBuilding::KChExtensions::GetRandomCharModel(config); };
     auto spawner = std::make_unique<Spawner>(std::move(o));
     spawner->OnSpawn = [this](TestCustomer* c) {
@@ -33,10 +34,10 @@ class Spawning : public testing_support::KitchenTest {
     spawner->OnFinalized = [this] { events.push_back("finalized"); };
     return spawner;
   }
-  // Frames of the world with the spawner ticked as its controller does.
+  // Frames of the world with the spawner ticked as its controller does: until the level is over.
   void Play(Spawner& spawner, float seconds) {
     for (float t = 0; t < seconds - 1e-4f; t += 0.125f) {
-      spawner.Update(0.125f);
+      if (!game.IsGameCompleteOrOver()) spawner.Update(0.125f);
       world.Frame(0.125f);
     }
   }
@@ -73,13 +74,39 @@ TEST_F(Spawning, CustomersFillThePlacesInOrderAndAFreedPlaceIsTakenAgain) {
   TestCustomer* middle = spawner->CurCustomers()[1];
   ASSERT_TRUE(middle->IsOrdering());
   middle->OnIgnored();
-  EXPECT_EQ(Places(*spawner), (std::vector<float>{-4, 0, 4}));  // it holds its place until it is out
+  // While others wait, a leaving customer holds its place until it is out.
+  EXPECT_EQ(Places(*spawner), (std::vector<float>{-4, 0, 4}));
   Play(*spawner, 0.75f);
   EXPECT_EQ(middle->SpawnPos, -1);
   EXPECT_EQ(Places(*spawner), (std::vector<float>{-4, 4}));
   Play(*spawner, 1.125f);
   EXPECT_EQ(Places(*spawner), (std::vector<float>{-4, 4, 0}));
   EXPECT_EQ(spawner->CurCustomers().back()->sortingGroup->sortingOrder, -3);
+}
+
+// Everybody at the counter served one after the other: the next customer stands there before the
+// last served one is gone, though the first still holds its place while it waves.
+TEST_F(Spawning, TheNextCustomerArrivesBeforeTheCounterEmpties) {
+  for (int maxSpawn : {1, 2}) {
+    SCOPED_TRACE(maxSpawn);
+    auto spawner = Make(maxSpawn);
+    spawner->Start();
+    Play(*spawner, 2.5f);
+    const std::vector<TestCustomer*> served = spawner->CurCustomers();
+    ASSERT_EQ(served.size(), static_cast<std::size_t>(maxSpawn));
+    for (TestCustomer* c : served) {
+      c->durationServed = Zelmo::RangeData(1);
+      c->ClearOrder();
+      spawner->ServeCustomer(c);
+    }
+    bool nextArrived = false;
+    for (int i = 0; i < 20 && served.back()->SpawnPos != -1; ++i) {
+      Play(*spawner, 0.125f);
+      for (TestCustomer* c : spawner->CurCustomers()) nextArrived |= c->IsOrdering();
+    }
+    EXPECT_EQ(served.back()->SpawnPos, -1);
+    EXPECT_TRUE(nextArrived) << "someone new stands at the counter before the last served one is gone";
+  }
 }
 
 TEST_F(Spawning, PlaceListsFollowMaxSpawnAndThePoolHoldsFourWhateverItIs) {
@@ -135,7 +162,10 @@ TEST_F(Spawning, AServedCustomerCheersThenLeavesBehindEverybodyAndReturnsToThePo
   EXPECT_FALSE(first->IsMovingOut());  // still cheering
   Play(*spawner, 0.75f);
   EXPECT_TRUE(first->IsMovingOut());
-  EXPECT_EQ(first->sortingGroup->sortingOrder, -2);
+  for (TestCustomer* c : spawner->CurCustomers())
+    if (c != first) {
+      EXPECT_LT(first->sortingGroup->sortingOrder, c->sortingGroup->sortingOrder) << "behind everybody";
+    }
   Play(*spawner, 0.625f);
   EXPECT_EQ(left, 1);
   EXPECT_EQ(spawner->Pool().back(), first);

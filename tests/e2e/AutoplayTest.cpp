@@ -40,8 +40,9 @@ TEST(AutoplayProgram, WinsTheFirstLevelThroughItsTapsAndPrintsOneJsonLine) {
       R"(\{"level":1,"result":"won","reason":"","coins":[1-9][0-9]*,"served":3,"lost_customers":0,"time":[0-9]+\.[0-9]\}\n)");
   EXPECT_TRUE(std::regex_match(out, line)) << out;
   EXPECT_NE(ReadAll(dir / "log.txt").find("autoplay: level 1:"), std::string::npos) << "logs go to the error stream";
-  // What the player won is in the save.
-  EXPECT_NE(ReadAll(dir / "data" / "ktw.json").find(R"({"isUnlocked":true},{"isUnlocked":true})"), std::string::npos);
+  // What the player won is in the save: the stars of level 1, and level 2 open.
+  static const std::regex won(R"(.*\{"isUnlocked":true,"stars":[123]\},\{"isUnlocked":true,"stars":0\}.*)");
+  EXPECT_TRUE(std::regex_match(ReadAll(dir / "data" / "ktw.json"), won)) << ReadAll(dir / "data" / "ktw.json");
 }
 
 TEST(AutoplayProgram, RefusesASceneItCannotPlayOnFromInsteadOfWaitingForEver) {

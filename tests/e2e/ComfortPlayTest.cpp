@@ -80,7 +80,15 @@ TEST_F(ComfortPlay, TheTutorialSaysItsLine) {
 // for the release, and the release plays no second tap.
 TEST_F(ComfortPlay, AStationAnswersThePressAndActsOnTheRelease) {
   Open(3);  // no lesson holds the stations
+  // Both customers in and greeted, so that only the taps sound.
+  for (int i = 0; i < 600 && Gc()->CurActiveCustomers().size() < 2; ++i) Frames(1);
   Frames(60);
+  // Each wants the first box's flavour: no hint speaks of a scoop nobody wants.
+  for (auto* customer : Gc()->CurActiveCustomers()) {
+    Kuv::Cook::KCIceOrderModel order = *customer->Order();
+    order.IceCreams.front().CreamIds = {Gc()->iceBoxes.front()->id};
+    customer->SetOrder(order);
+  }
   Sounds();
   struct Case {
     const char* what;
@@ -103,7 +111,7 @@ TEST_F(ComfortPlay, AStationAnswersThePressAndActsOnTheRelease) {
     world.GetInput().Up(at);
     Frames(1);
     EXPECT_TRUE(c.done());
-    EXPECT_TRUE(Sounds().empty()) << "one tap per tap";
+    EXPECT_EQ(Sounds(), std::vector<std::string>{}) << "one tap per tap";
     Frames(30);
   }
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "GamePlayTest.h"
+#include "app/KCICScreenEnd.h"
+#include "cook/KuvCookHudTimer.h"
 #include "core/ScriptedRandom.h"
 #include "game/KuvCookIceCreamCupcakeArea.h"
 #include "game/KuvCookIceCreamMilkshake.h"
@@ -41,15 +43,19 @@ struct WinCase {
 
 class WinEachKind : public LevelPlay, public ::testing::WithParamInterface<WinCase> {};
 
-TEST_P(WinEachKind, IsWonAfterTheLastCustomerLeaves) {
+TEST_P(WinEachKind, IsWonAMomentAfterTheObjectiveIsReached) {
   Open(GetParam().level);
   ASSERT_EQ(Gc()->CurServeType(), GetParam().kind);
   int finals = 0;
   Gc()->IsGameOver().Subscribe([&](const bool& over) { finals += over; });
 
   ASSERT_TRUE(RunUntil([&] { return Gc()->IsGameComplete().Value(); }, 400)) << "the bot could not finish it";
-  EXPECT_FALSE(Over()) << "the win waits for the remaining customers to leave";
+  EXPECT_FALSE(Over()) << "a moment for the cheer";
+  const double reached = world.GetTime().time;
   ASSERT_TRUE(RunUntil([&] { return Over(); }, 30));
+  // The end screen comes within the pace a child waits for, not after every customer has left.
+  EXPECT_NEAR(world.GetTime().time - reached, Kuv::Cook::KuvCookIceCreamController::kWinDelay, 2 * kPlayDt);
+  EXPECT_TRUE(Gc()->screenEnd->Object().ActiveSelf());
   EXPECT_TRUE(Gc()->IsWin());
   EXPECT_EQ(finals, 1);
   Kuv::Cook::KuvCookEndingWinStatus status = Gc()->WinStatus();
@@ -126,21 +132,36 @@ TEST_F(LevelPlay, AnIgnoredCustomerLosesANoAngryLevelOnlyWhenItsPatienceRunsOut)
   EXPECT_EQ(Gc()->Violation(), ViolationType::Angry);
 }
 
-TEST_F(LevelPlay, TheTimeLimitLosesAtTheNextHandOver) {
-  Open(11);  // 180 s
+TEST_F(LevelPlay, TheLevelIsLostWhenItsClockReachesZero) {
+  Open(11);  // a time limit
   ASSERT_TRUE(RunUntil([&] { return Gc()->IsTimeOut(); }, 200, false, 0.1f));
-  EXPECT_FALSE(Over()) << "running out of time alone ends nothing";
-  ASSERT_TRUE(RunUntil([&] { return Over(); }, 60));
+  EXPECT_TRUE(Over()) << "0:00 ends the level, without waiting for another hand-over";
   EXPECT_FALSE(Gc()->IsWin());
   EXPECT_EQ(Gc()->Violation(), ViolationType::TimeOut);
+  EXPECT_EQ(Gc()->hudTimer->txtTimer->text, "0:00");
+  Tap(*Gc()->iceCone);
+  EXPECT_FALSE(Gc()->iceCream->HasCone()) << "the level is over";
 }
 
-TEST_F(LevelPlay, AHandOverAfterTheTimeRanOutThatCompletesTheObjectiveWins) {
+TEST_F(LevelPlay, AHandOverOnItsWayAtZeroLandsAndCounts) {
   Open(11);
   Reconfigure(11, ServeType::Customers, 1);
-  ASSERT_TRUE(RunUntil([&] { return Gc()->IsTimeOut(); }, 200, false, 0.1f));
-  ASSERT_TRUE(RunUntil([&] { return Over(); }, 60));
-  EXPECT_TRUE(Gc()->IsWin());
+  ASSERT_TRUE(RunUntil([&] { return !Gc()->CurActiveCustomers().empty(); }, 30, false));
+  Kuv::Cook::KuvCookIceCreamCustomer* customer = Gc()->CurActiveCustomers().front();
+  BuildForCustomer(*customer);
+  const float limit = static_cast<float>(Gc()->CurLevel().timeLimit);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        customer->SetCurPatienceAmount(1);  // it waits for the last moment with the child
+        return Gc()->Countdown()->Percentage() * limit >= limit - 0.25f;
+      },
+      200, false, kFrame));
+  Tap(*Gc()->iceCream);
+  ASSERT_TRUE(customer->IsBeingServed);
+  ASSERT_TRUE(RunUntil([&] { return Gc()->IsTimeOut(); }, 0.4f, false, kFrame));
+  EXPECT_FALSE(Over()) << "the ice cream on its way still lands";
+  ASSERT_TRUE(RunUntil([&] { return Over(); }, 5, false));
+  EXPECT_TRUE(Gc()->IsWin()) << "and completes the objective";
 }
 
 TEST_F(LevelPlay, ATrashThatEndsAfterTheWinningHandOverDoesNotLoseTheLevel) {
@@ -177,12 +198,87 @@ TEST_F(LevelPlay, AnItemLandingAfterALossChangesNothing) {
   ASSERT_TRUE(customer->IsBeingServed);
   ASSERT_TRUE(RunUntil([&] { return Over(); }, 0.45f, false, kFrame)) << "lost while the item flies";
   ASSERT_TRUE(customer->IsBeingServed);
-  Seconds(1);
+  const std::string clock = Gc()->hudTimer->txtTimer->text;
+  Seconds(2);
+  EXPECT_EQ(Gc()->hudTimer->txtTimer->text, clock) << "the clock stops with the loss";
   EXPECT_FALSE(Gc()->IsWin());
   EXPECT_EQ(Gc()->Violation(), ViolationType::Trashed);
   EXPECT_FALSE(Gc()->IsGameComplete().Value()) << "a late landing cannot complete a lost level";
   EXPECT_EQ(Gc()->CurServeValue(), 0);
   EXPECT_FALSE(Gc()->parentOrderAnim->Child(0)->ActiveSelf()) << "the flying item is back in its queue";
+}
+
+// No dead waits: the first customer stands at the counter with its order soon after the banner,
+// and in the first levels the next one arrives while the last still waves goodbye.
+TEST_F(LevelPlay, CustomersComeWithoutDeadWaits) {
+  for (int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    Load(level);
+    PassBanner();
+    const double bannerGone = world.GetTime().time;
+    ASSERT_TRUE(RunUntil([&] { return !Gc()->CurActiveCustomers().empty(); }, 5, false));
+    EXPECT_LE(world.GetTime().time - bannerGone, 1.5) << "the first order";
+    double lastOrder = world.GetTime().time, longestGap = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (!Gc()->CurActiveCustomers().empty()) lastOrder = world.GetTime().time;
+          longestGap = std::max(longestGap, world.GetTime().time - lastOrder);
+          return Gc()->IsGameComplete().Value();
+        },
+        200));
+    EXPECT_LT(longestGap, 2.0) << "seconds without an order to work on";
+  }
+}
+
+// A tap that cannot serve is answered: the waiting customers shake their heads, one short sound,
+// and the ice cream stays for the next try.
+TEST_F(LevelPlay, AnIceCreamNobodyWantsIsRefusedWithAHeadShakeAndStays) {
+  Open(3);  // two customers at once
+  ASSERT_TRUE(RunUntil([&] { return Gc()->CurActiveCustomers().size() == 2; }, 30, false));
+  Tap(*Gc()->iceCone);  // a cone alone: nobody orders that
+  Seconds(1);
+  Sounds();
+  Tap(*Gc()->iceCream);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"tap", Kuv::Cook::KuvCookIceCreamController::kSfxHeadShake}));
+  for (auto* customer : Gc()->CurActiveCustomers()) EXPECT_TRUE(customer->IsShakingHead());
+  Seconds(1);
+  for (auto* customer : Gc()->CurActiveCustomers()) {
+    EXPECT_FALSE(customer->IsShakingHead());
+    EXPECT_FLOAT_EQ(customer->head->LocalRotation(), 0) << "the head comes back straight";
+  }
+  EXPECT_TRUE(Gc()->iceCream->HasCone()) << "the ice cream stays";
+  EXPECT_FALSE(Gc()->trash->IsBusy());
+}
+
+// Where throwing away loses the level, a wrong scoop must not leave the child stuck: the next
+// customer to come orders the ice cream that nobody present can take.
+TEST_F(LevelPlay, OnANoTrashLevelTheNextCustomerOrdersTheIceCreamNobodyCouldTake) {
+  Open(12);  // cantTrash
+  ASSERT_FALSE(Gc()->CanTrash());
+  ASSERT_TRUE(RunUntil([&] { return Gc()->CurActiveCustomers().size() == 2; }, 30, false));
+  for (auto* customer : Gc()->CurActiveCustomers()) {
+    Kuv::Cook::KCIceOrderModel order = *customer->Order();
+    order.IceCreams.front().CreamIds = {"ice_chocolate"};
+    order.IceCreams.front().ToppingId.reset();
+    customer->SetOrder(order);
+  }
+  Tap(*Gc()->iceCone);
+  Tap(Box("ice_vanilla"));
+  Kuv::Cook::KuvCookIceCreamCustomer* leaving = Gc()->CurActiveCustomers().front();
+  leaving->SetCurPatienceAmount(0.001f);
+  ASSERT_TRUE(RunUntil([&] { return !leaving->IsOrdering(); }, 5, false));
+  Kuv::Cook::KuvCookIceCreamCustomer* next = nullptr;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (auto* c : Gc()->CurActiveCustomers())
+          if (c->Order()->IceCreams.front().CreamIds != std::vector<std::string>{"ice_chocolate"}) next = c;
+        return next != nullptr;
+      },
+      10, false));
+  EXPECT_TRUE(next->Order()->IceCreams.front().Eq(Gc()->iceCream->OrderModel())) << "it wants the vanilla cone";
+  Tap(*Gc()->iceCream);
+  EXPECT_TRUE(next->IsBeingServed);
+  EXPECT_FALSE(Over());
 }
 
 TEST_F(LevelPlay, AnUpgradedIngredientEarnsMoreForEveryScoop) {

@@ -214,11 +214,19 @@ TEST_F(GameStations, TheCandyJarShowsOnePictureForOneCandyAndAllForMore) {
   EXPECT_EQ(Sounds(), std::vector<std::string>{"bomb"});
 }
 
-TEST_F(GameStations, TheObjectiveCounterOfACoinsLevelShowsItsTargetAndTicksOnlyWhenTold) {
+TEST_F(GameStations, TheObjectiveBarOfACoinsLevelFillsAsCoinsComeInAndTicksOnlyWhenTold) {
   Open(8);
   ASSERT_EQ(Gc()->CurServeType(), Kuv::Cook::ServeType::Coins);
   auto& serve = *Gc()->hudServe;
-  EXPECT_EQ(serve.txtIndicator->text, std::to_string(Gc()->CurLevel().serveCount));
+  const int target = Gc()->CurLevel().serveCount;
+  EXPECT_EQ(serve.txtIndicator->text, "0/" + std::to_string(target));
+  EXPECT_FLOAT_EQ(serve.CurFill(), 0);
+  for (int coins : {target / 5, target / 2, target * 2}) {
+    Gc()->EarnedCoins().Next(coins);
+    Seconds(0.5f);
+    EXPECT_EQ(serve.txtIndicator->text, std::to_string(coins) + "/" + std::to_string(target));
+    EXPECT_NEAR(serve.CurFill(), std::min(1.0f, static_cast<float>(coins) / target), 1e-4f) << coins;
+  }
   EXPECT_FALSE(serve.imgCheck->Object().ActiveSelf());
   serve.SetChecked(true);
   EXPECT_TRUE(serve.imgCheck->Object().ActiveSelf());

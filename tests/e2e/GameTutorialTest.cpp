@@ -320,10 +320,9 @@ TEST_P(TrashHint, ShowsOnlyWhenNoWaitingCustomerCanTakeTheIceCream) {
 
 INSTANTIATE_TEST_SUITE_P(
     DeadEnds, TrashHint,
-    ::testing::Values(
-        TrashCase{"WrongForEveryCustomer", 3, {"ice_chocolate", "ice_chocolate"}, "ice_vanilla", true},
-        TrashCase{"RightForOneCustomer", 3, {"ice_chocolate", "ice_vanilla"}, "ice_vanilla", false},
-        TrashCase{"OnANoTrashLevel", 12, {"ice_chocolate", "ice_chocolate", "ice_chocolate"}, "ice_vanilla", false}),
+    ::testing::Values(TrashCase{"WrongForEveryCustomer", 3, {"ice_chocolate", "ice_chocolate"}, "ice_vanilla", true},
+                      TrashCase{"RightForOneCustomer", 3, {"ice_chocolate", "ice_vanilla"}, "ice_vanilla", false},
+                      TrashCase{"OnANoTrashLevel", 12, {"ice_chocolate", "ice_chocolate"}, "ice_vanilla", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameTutorial, TheTrashHintWaitsForACustomerAndComesBackAtTheNextDeadEnd) {

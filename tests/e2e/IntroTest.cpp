@@ -11,6 +11,7 @@
 
 #include "HeadlessShowcase.h"
 #include "engine/AudioOutput.h"
+#include "engine/Input.h"
 #include "engine/SpriteRenderer.h"
 #include "scenes/Intro.h"
 #include "support/TempDir.h"
@@ -52,6 +53,21 @@ TEST(Intro, PlaysTheJingleBringsInTheNameAndHandsOverToBuildIndexOneAfterAbout2P
   bool jingle = false;
   for (const auto& played : audio->History()) jingle |= played.clip == "jingle";
   EXPECT_TRUE(jingle);
+}
+
+TEST(Intro, ATapAnywhereGoesOnToTheMenuAtOnce) {
+  TempDir dir{"e2e-intro-skip"};
+  auto app = testing_support::OpenHeadless(dir, scenes::kIntro, 200);
+  ASSERT_NE(app, nullptr);
+  constexpr long kTapAt = 20;
+  long handedOver = -1;
+  ASSERT_EQ(app->Run([&](engine::World& w, long frame) {
+    if (frame == kTapAt) w.GetInput().Tap({100, 100});
+    if (handedOver < 0 && w.ActiveScene().buildIndex == 1) handedOver = frame;
+  }),
+            0);
+  EXPECT_GE(handedOver, kTapAt);
+  EXPECT_LE(handedOver, kTapAt + 3) << "the menu follows the tap, not the intro's own time";
 }
 
 TEST(Intro, TheJingleIsSilentWhileEffectsAreSwitchedOff) {

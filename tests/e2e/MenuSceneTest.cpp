@@ -14,6 +14,7 @@
 #include "app/KCICMenuTitle.h"
 #include "app/KCICSettings.h"
 #include "app/KCICStore.h"
+#include "app/KTWMenuBtnPlay.h"
 #include "app/KTWMenuController.h"
 #include "app/KTWMenuPopInfo.h"
 #include "app/KTWMenuPopInfoLevels.h"
@@ -24,6 +25,7 @@
 #include "engine/AudioOutput.h"
 #include "engine/Button.h"
 #include "engine/CommandLine.h"
+#include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
@@ -116,22 +118,26 @@ TEST_F(MenuWorldTest, TheListOpensOnThePageOfTheLatestUnlockedLevel) {
   }
 }
 
-TEST_F(MenuWorldTest, PagesTurnWithinTheirBoundsAndHideTheDetails) {
+TEST_F(MenuWorldTest, PagesTurnWithinTheirBoundsAndKeepTheChoice) {
   UnlockUpTo(12);
   Reload();
   OpenPopInfo();
   KCICMenuLevelPaging& paging = *Levels().paging;
   EXPECT_EQ(paging.txtPaging->text, "2/4");
-  ChooseLevelItem(2);
+  ChooseLevelItem(1);
   ASSERT_TRUE(Menu().CurSelectedLevel());
-  EXPECT_EQ(Menu().CurSelectedLevel()->Idx, 12);
+  EXPECT_EQ(Menu().CurSelectedLevel()->Idx, 11);
   EXPECT_TRUE(Levels().details->Object().ActiveSelf());
 
   Tap(*paging.btnLeft);
   EXPECT_EQ(Levels().CurPage(), 0);
-  EXPECT_FALSE(Levels().details->Object().ActiveSelf()) << "a new page hides the details";
-  EXPECT_EQ(Menu().CurSelectedLevel()->Idx, 12) << "the earlier choice stays";
+  EXPECT_TRUE(Levels().details->Object().ActiveSelf()) << "the chosen level's details stay";
+  EXPECT_EQ(Menu().CurSelectedLevel()->Idx, 11) << "the earlier choice stays";
+  for (auto* item : Levels().LevelItems()) EXPECT_FALSE(item->IsSelected()) << item->txtNum->text;
   EXPECT_EQ(Levels().LevelItems()[0]->txtNum->text, "1");
+  Tap(*paging.btnRight);
+  EXPECT_TRUE(Levels().LevelItems()[1]->IsSelected()) << "back on its page, the choice shows again";
+  Tap(*paging.btnLeft);
   EXPECT_EQ(paging.btnLeft->color, paging.matDisabled);
 
   Tap(*paging.btnLeft);  // greyed: stays tappable, does nothing
@@ -144,13 +150,14 @@ TEST_F(MenuWorldTest, PagesTurnWithinTheirBoundsAndHideTheDetails) {
 }
 
 TEST_F(MenuWorldTest, ALockedLevelOnlyWarnsAndTheChosenLevelShowsItsObjective) {
-  UnlockUpTo(0);
+  UnlockUpTo(1);
   Reload();
   OpenPopInfo();
+  Seconds(1.2f);  // the title's and the play button's sounds
   Sounds();
-  ChooseLevelItem(1);
-  EXPECT_FALSE(Menu().CurSelectedLevel());
-  EXPECT_FALSE(Levels().details->Object().ActiveSelf());
+  ChooseLevelItem(2);
+  EXPECT_EQ(Menu().CurSelectedLevel()->Idx, 1) << "the choice stays on the next level to play";
+  EXPECT_TRUE(Levels().LevelItems()[1]->IsSelected());
   EXPECT_EQ(Sounds().front(), "bomb");
   auto& notif = Find<Kuv::Cook::KuvCookNotif>();
   EXPECT_EQ(notif.txt->text, "This level is still locked.");
@@ -161,6 +168,43 @@ TEST_F(MenuWorldTest, ALockedLevelOnlyWarnsAndTheChosenLevelShowsItsObjective) {
   EXPECT_FALSE(Levels().details->txtObjSubTitle->Object().ActiveSelf()) << "level 1 has no time limit";
   ChooseLevelItem(0);
   EXPECT_TRUE(Sounds().empty()) << "the chosen level again does nothing";
+}
+
+// Each won level shows its stars (a level won before stars were kept shows one); the next level
+// to play wears the badge and is chosen when the list opens.
+TEST_F(MenuWorldTest, WonLevelsShowTheirStarsAndTheNextLevelIsChosen) {
+  UnlockUpTo(3);
+  const int stored[] = {3, 0, 2, 0};  // the second won before stars were kept
+  for (int i = 0; i < 4; ++i) Data().BundleLevels()[static_cast<std::size_t>(i)].Progress()->stars = stored[i];
+  Reload();
+  OpenPopInfo();
+  const int shown[] = {3, 1, 2, 0, 0};
+  for (int i = 0; i < 5; ++i) {
+    const KTWMenuPopInfoLevelItem& item = *Levels().LevelItems()[static_cast<std::size_t>(i)];
+    int lit = 0;
+    for (const engine::Image* star : item.imgStars) lit += star->Object().ActiveSelf();
+    EXPECT_EQ(lit, shown[i]) << "level " << i + 1;
+    EXPECT_EQ(item.imgNext->Object().ActiveSelf(), i == 3) << "level " << i + 1;
+    EXPECT_EQ(item.IsSelected(), i == 3) << "level " << i + 1;
+  }
+  ASSERT_TRUE(Menu().CurSelectedLevel());
+  EXPECT_EQ(Menu().CurSelectedLevel()->Idx, 3);
+  EXPECT_TRUE(Levels().details->Object().ActiveSelf());
+  EXPECT_EQ(Levels().details->txtLevel->text, "4");
+  Tap(*Levels().details->btnPlay);
+  EXPECT_EQ(Data().CurLevelIdx(), 3) << "one tap on play goes on";
+}
+
+// The first visit of a run: the title drops and Play answers within a second of the first frame.
+TEST_F(MenuWorldTest, PlayAnswersWithinASecondOfTheMenusFirstFrame) {
+  auto& play = Find<KTWMenuBtnPlay>();
+  double answered = -1;
+  for (int i = 0; i < 120 && answered < 0; ++i) {
+    Frames(1);
+    if (play.Object().IsActiveInHierarchy() && play.CanTap()) answered = (i + 3) * kFrame;  // two set-up frames
+  }
+  EXPECT_GT(answered, 0);
+  EXPECT_LE(answered, 1.0);
 }
 
 TEST_F(MenuWorldTest, TheFirstRequestToLeaveWinsAndTheCoverTakesLaterTaps) {
@@ -339,7 +383,7 @@ TEST_F(MenuWorldTest, EveryStepOfEveryUpgradeHasItsIcon) {
 TEST_F(MenuWorldTest, TheTitleCutShortLandsOnItsPlace) {
   KCICMenuTitle& title = *Menu().title;
   const engine::Vec2 rest = title.RestPosition();
-  Seconds(1.25f);  // mid-drop
+  Seconds(KCICMenuTitle::kDelay + KCICMenuTitle::kDuration / 2);  // mid-drop
   const engine::Vec3 midway = title.Object().Position();
   Menu().AnimateTitle();
   Frames(1);

@@ -8,9 +8,9 @@ using engine::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
   auto r = ParseCommandLine(
-      {"--headless",     "--scene",    "Game",    "--level",      "3",       "--frames", "10",      "--dt",
-       "0.02",           "--data-dir", "/tmp/d",  "--screenshot", "out.png", "--window", "800x600", "--autoplay",
-       "--tap-interval", "0.25",       "--plays", "200"});
+      {"--headless",     "--scene",    "Game",    "--level",      "3",          "--frames", "10",      "--dt",
+       "0.02",           "--data-dir", "/tmp/d",  "--screenshot", "out.png",    "--window", "800x600", "--autoplay",
+       "--tap-interval", "0.25",       "--plays", "200",          "--mistakes", "0.1"});
   ASSERT_EQ(r.error, "");
   const auto& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -25,6 +25,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(o.autoplay);
   EXPECT_FLOAT_EQ(o.tapInterval.value_or(0), 0.25f);
   EXPECT_EQ(o.plays, 200);
+  EXPECT_FLOAT_EQ(o.mistakes.value_or(0), 0.1f);
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithAReason) {
@@ -43,6 +44,8 @@ TEST(CommandLine, RejectsBadArgumentsWithAReason) {
       {"--tap-interval", "-1"},
       {"--tap-interval", "fast"},
       {"--plays", "0"},
+      {"--mistakes", "1.5"},
+      {"--mistakes", "-0.1"},
   };
   for (const auto& args : bad) {
     SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));

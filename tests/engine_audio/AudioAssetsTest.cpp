@@ -80,7 +80,7 @@ TEST(AudioAssets, MusicLoopsJoinWithoutAClick) {
 
 TEST(AudioAssets, TheSoundsTheGamePlaysByNameExist) {
   for (const char* name : {"tap", "tap_menu", "bomb", "pop", "coins", "ready", "go", "ding_ding", "wow", "lose", "sigh",
-                           "angry", "correct", "levelup"})
+                           "angry", "correct", "levelup", "head_shake"})
     EXPECT_TRUE(fs::is_regular_file(kAudio / "sfx" / (std::string(name) + ".wav"))) << name;
   for (const char* name : {"menu", "game"})
     EXPECT_TRUE(fs::is_regular_file(kAudio / "bgm" / (std::string(name) + ".wav"))) << name;

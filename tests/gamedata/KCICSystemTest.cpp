@@ -26,7 +26,8 @@ KuvCookIceCreamGameConfig SmallConfig(int levelCount = 3) {
 constexpr const char* kNewGame =
     R"({"a":false,"c":0,"progIceCream":{"kitchenware":[{"id":"oven","lvl":{"idx":1,"isNew":false}}],)"
     R"("ingredients":[{"id":"cone","lvl":{"idx":1,"isNew":false}},{"id":"ice","lvl":{"idx":1,"isNew":false}}],)"
-    R"("candyCount":3},"levels":[{"isUnlocked":true},{"isUnlocked":false},{"isUnlocked":false}],"granted":[]})";
+    R"("candyCount":3},"levels":[{"isUnlocked":true,"stars":0},{"isUnlocked":false,"stars":0},)"
+    R"({"isUnlocked":false,"stars":0}],"granted":[]})";
 
 // A whole progress record, as the game writes one: no items, 3 candies, these levels.
 std::string Progress(int coins, const std::vector<bool>& unlocked, bool adsRemoved = false) {
@@ -131,7 +132,8 @@ TEST_F(KCICSystemTest, LevelsDesignersRemovedAreDroppedAndTheRestOfTheFileKept) 
   EXPECT_EQ(sys.BundleLevels().size(), 2u);
   const std::string saved = FileText("ktw.json");
   EXPECT_NE(saved.find(R"({"a":true,"c":70,)"), std::string::npos) << saved;
-  EXPECT_NE(saved.find(R"("levels":[{"isUnlocked":true},{"isUnlocked":true}],)"), std::string::npos) << saved;
+  EXPECT_NE(saved.find(R"("levels":[{"isUnlocked":true,"stars":0},{"isUnlocked":true,"stars":0}],)"), std::string::npos)
+      << saved;
 
   KCICSystem& withoutConfig = Start(SmallConfig(0));
   EXPECT_TRUE(withoutConfig.BundleLevels().empty());
@@ -151,6 +153,18 @@ TEST_F(KCICSystemTest, BundlesStaySoundWhenTheListsBehindThemAreReplaced) {
   EXPECT_EQ(kept.Progress(), sys.BundleLevels()[1].Progress());
   sys.iceCreamConfig.levels.resize(1);
   EXPECT_EQ(kept.Origin(), nullptr) << "an index the configuration no longer reaches";
+}
+
+// Stars came later than the file: a save without them loads with none, and a replay keeps the best.
+TEST_F(KCICSystemTest, AWinKeepsTheMostStarsTheLevelEverEarned) {
+  WriteFile("ktw.json", Progress(0, {true, true}));
+  KCICSystem& sys = Start();
+  EXPECT_EQ(sys.BundleLevels()[0].Progress()->stars, 0);
+  sys.SetCurLevelIdx(0);
+  for (int stars : {2, 1, 3, 2, 7}) sys.SetCompleteCurLevel(1, stars);
+  EXPECT_EQ(sys.BundleLevels()[0].Progress()->stars, 3);
+  EXPECT_NE(FileText("ktw.json").find(R"({"isUnlocked":true,"stars":3})"), std::string::npos);
+  EXPECT_EQ(Start().BundleLevels()[0].Progress()->stars, 3) << "read back";
 }
 
 TEST_F(KCICSystemTest, CompletingALevelPaysUnlocksTheNextAndSaves) {

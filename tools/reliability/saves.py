@@ -33,7 +33,7 @@ SHAPES = {
         "a": bool,
         "c": int,
         "progIceCream": {"kitchenware": [ITEM], "ingredients": [ITEM], "candyCount": int},
-        "levels": [{"isUnlocked": bool}],
+        "levels": [{"isUnlocked": bool, "stars": int}],
         "granted": Optional([str]),
     },
     SETTINGS: {"isBgmOn": bool, "isSfxOn": bool},
@@ -174,6 +174,8 @@ def lost(earlier, later, config, candies_usable=0):
         for i, (was, now) in enumerate(zip(before["levels"], after["levels"])):
             if was["isUnlocked"] and not now["isUnlocked"]:
                 found.append("level %d was unlocked and is locked" % (i + 1))
+            if now["stars"] < was["stars"]:
+                found.append("level %d fell from %d stars to %d" % (i + 1, was["stars"], now["stars"]))
         if len(after["levels"]) < len(before["levels"]):
             found.append("%d levels became %d" % (len(before["levels"]), len(after["levels"])))
         now_levels = levels_of(after)

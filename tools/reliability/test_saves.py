@@ -21,7 +21,7 @@ CONFIG = {
 }
 
 
-def progress(coins=100, cone=1, candies=3, unlocked=(True, False)):
+def progress(coins=100, cone=1, candies=3, unlocked=(True, False), stars=(0, 0)):
     return {
         "a": False,
         "c": coins,
@@ -30,7 +30,7 @@ def progress(coins=100, cone=1, candies=3, unlocked=(True, False)):
             "ingredients": [{"id": "cone", "lvl": {"idx": cone, "isNew": False}}],
             "candyCount": candies,
         },
-        "levels": [{"isUnlocked": u} for u in unlocked],
+        "levels": [{"isUnlocked": u, "stars": n} for u, n in zip(unlocked, stars)],
     }
 
 
@@ -83,7 +83,7 @@ class Loss(unittest.TestCase):
         before = state(coins=200, cone=2, candies=5, unlocked=(True, True))
         cases = [
             ("unchanged", before, 0, None),
-            ("a win", state(coins=260, cone=2, candies=5, unlocked=(True, True)), 0, None),
+            ("a win", state(coins=260, cone=2, candies=5, unlocked=(True, True), stars=(2, 0)), 0, None),
             ("an upgrade paid for", state(coins=110, cone=3, candies=5, unlocked=(True, True)), 0, None),
             ("a candy pack", state(coins=0, cone=2, candies=15, unlocked=(True, True)), 0, None),
             ("candies used in play", state(coins=200, cone=2, candies=2, unlocked=(True, True)), 3, None),
@@ -100,6 +100,8 @@ class Loss(unittest.TestCase):
             with self.subTest(name):
                 earlier = taught if after is None else before
                 expect(self, saves.lost(earlier, before if after is None else after, CONFIG, candies), expected)
+        starred = state(coins=200, cone=2, candies=5, unlocked=(True, True), stars=(3, 0))
+        expect(self, saves.lost(starred, before, CONFIG), "level 1 fell from 3 stars to 0")
 
 
 class Folder(unittest.TestCase):

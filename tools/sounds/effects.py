@@ -117,6 +117,13 @@ def bomb():
     return mix((bonk, 0, 0.9), (thud, 0, 0.6))
 
 
+def head_shake():
+    """A wrong item offered: a customer's soft hummed "mm-mm", two short low notes, the second lower."""
+    def hum(n, length):
+        return synth.lowpass(tone(note_hz(n), length, synth.triangle, adsr(0.02, 0.06, 0.7)), 1400)
+    return mix((hum("A3", 0.13), 0, 1.0), (hum("F3", 0.17), 0.17, 1.0))
+
+
 def violated():
     """A rule was broken: a gentle "uh-oh" down a third."""
     def note(n, length):
@@ -215,7 +222,7 @@ EFFECTS = {
     "notif_show": (notif_show, -5),
     "coins": (coins, -6), "coin_add": (coin_add, -6), "candy_add": (candy_add, -6), "correct": (correct, -3),
     "levelup": (levelup, -3), "jingle": (jingle, -3), "ding_ding": (ding_ding, -4), "served": (served, -4),
-    "bomb": (bomb, -3), "violated": (violated, -10), "lose": (lose, -10), "trash": (trash, -4),
+    "bomb": (bomb, -3), "head_shake": (head_shake, -5), "violated": (violated, -10), "lose": (lose, -10), "trash": (trash, -4),
     "sigh": (sigh, -4), "angry": (angry, -10),
     "shake_done": (shake_done, -4), "oven_start": (oven_start, -5), "oven_done": (oven_done, -4),
     "ready": (voiced("Ready?", voices.GIRL, ready_under, 0.05), -1),
