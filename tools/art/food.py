@@ -259,7 +259,7 @@ def _dome_cap(svg, kind, w, h):
             break
         px = rng.uniform(w / 2 - half, w / 2 + half)
         rel = (px - w / 2) / half
-        py = rng.uniform(top + 6 + 34 * rel * rel, top + 22 + 30 * rel * rel)
+        py = min(rng.uniform(top + 6 + 34 * rel * rel, top + 22 + 30 * rel * rel), h - 10)
         if all(math.hypot(px - qx, py - qy) > 13 for qx, qy in pieces):
             pieces.append((px, py))
     for i, (px, py) in enumerate(pieces):
@@ -374,7 +374,7 @@ def topping_box(svg, tid, level):
         sub = {"cherry": draw_cherry, "straw": _strawberry, "heart": _heart_topping,
                "star": _star_topping}[kind]
         for sx, sy in spots:
-            px, py = cx + sx * rx - 24, rim_y + sy * h - 42
+            px, py = cx + sx * rx - 24, max(2, rim_y + sy * h - 42)
             sub(svg, px, py, 48, 56)
     elif kind == "wafer":
         for fx, angle in ((-0.55, -22), (-0.2, -8), (0.15, 6), (0.5, 20)):
@@ -462,7 +462,7 @@ def shake_top(svg, level, w, h, level_y):
     # Straw, then whipped cream and at higher levels a cherry.
     straw = "#5ec8ff"
     svg.path(f"M{fmt(w * 0.6)},{fmt(level_y + 10)} L{fmt(w * 0.72)},{fmt(h * 0.04)} "
-             f"L{fmt(w * 0.86)},{fmt(h * 0.02)}", fill="none", stroke=straw, stroke_width=9,
+             f"L{fmt(w * 0.86)},{fmt(h * 0.03)}", fill="none", stroke=straw, stroke_width=9,
              stroke_linecap="round", stroke_linejoin="round")
     svg.path(f"M{fmt(w * 0.6)},{fmt(level_y + 10)} L{fmt(w * 0.72)},{fmt(h * 0.04)}",
              fill="none", stroke=WHITE, stroke_width=3, stroke_dasharray="6,7", stroke_linecap="round")
@@ -475,7 +475,7 @@ def shake_top(svg, level, w, h, level_y):
              f"Q{fmt(w * 0.9)},{fmt(cy - 16)} {fmt(w * 0.86)},{fmt(cy + 6)} Z")
         svg.path(d, fill=soft_fill(svg, cream, 0.0, -0.04), **soft_style("#f3dcc4", 3))
     if level >= 3:
-        draw_cherry(svg, w * 0.36, level_y - 70, 34, 40)
+        draw_cherry(svg, w * 0.36, max(level_y - 70, 6), 34, 40)
     if level >= 4:
         # Sprinkles over the cream.
         rng = random.Random(level * 7)
@@ -602,7 +602,7 @@ def cupcake(svg, level):
             svg.rect(px - 5, py - 2, 10, 4, rx=2, fill=c,
                      transform=f"rotate({fmt(rng.uniform(0, 180))} {fmt(px)} {fmt(py)})")
     if level >= 3:
-        draw_cherry(svg, w * 0.4, -2, w * 0.3, h * 0.24)
+        draw_cherry(svg, w * 0.4, 2, w * 0.3, h * 0.24)
     if level >= 4:
         with svg.group(transform=f"translate({fmt(w * 0.14)},{fmt(h * 0.2)})"):
             draw_sparkle(svg, 0, 0, w * 0.16, w * 0.16)

@@ -168,10 +168,10 @@ def draw_sprinkles(svg, x, y, w, h, colours=SPRINKLE_COLOURS, seed=7):
     for _ in range(400):
         if len(placed) >= 18:
             break
-        px = rng.uniform(x + w * 0.08, x + w * 0.92)
+        px = rng.uniform(x + max(w * 0.08, length / 2 + 3), x + min(w * 0.92, w - length / 2 - 3))
         rel = (px - (x + w / 2)) / (w / 2)
         top = y + h * 0.18 + h * 0.35 * rel * rel
-        py = rng.uniform(top, y + h * 0.8)
+        py = rng.uniform(top, y + min(h * 0.8, h - length / 2 - 3))
         if any(math.hypot(px - qx, py - qy) < length * 0.85 for qx, qy in placed):
             continue
         placed.append((px, py))
