@@ -1,6 +1,7 @@
 #include "app/KCICGameController.h"
 
 #include "app/KCICGameTutorial.h"
+#include "app/KCICObjectiveText.h"
 #include "app/KCICScreenEnd.h"
 #include "app/KCICScreenPause.h"
 #include "app/KTWIceCreamObjective.h"
@@ -13,6 +14,7 @@
 #include "engine/World.h"
 #include "gamedata/KCICConstants.h"
 #include "gamedata/KCICSystem.h"
+#include "locale/ZLocaleSystem.h"
 #include "services/KuvReviewSystem.h"
 #include "services/ZAdSystem.h"
 #include "ui/KuvSceneLoader.h"
@@ -25,8 +27,10 @@ void KCICGameController::InitSceneController(Zelmo::Core::ISceneStarter& sceneSt
     _sceneLoader = engineObject->GetSystem<KuvSceneLoader>(false);
     _sys = engineObject->GetSystem<KCICSystem>(false);
     _ads = engineObject->GetSystem<Zelmo::Ads::ZAdSystem>(false);
+    if (auto* locale = engineObject->GetSystem<Zelmo::ZLocaleSystem>(false); locale && txtLevel)
+      txtLevel->text = KCICObjectiveText::LevelTitleShort(CurLevelIdx() + 1, *locale);
   }
-  if (txtLevel) txtLevel->text = LevelTitleAbbr();
+  if (txtLevel && txtLevel->text.empty()) txtLevel->text = LevelTitleAbbr();
   _shellSubscriptions +=
       sceneStarter.OnStartSceneController().Add([this](Zelmo::Core::ISceneStarter&) { OnSceneStart(); });
   _shellSubscriptions += IsGameOver().Subscribe([this](const bool& over) { OnGameOver(over); });

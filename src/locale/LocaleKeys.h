@@ -88,8 +88,12 @@ inline constexpr std::string_view EndingMenu = "ending_menu";
 inline constexpr std::string_view EndingDoubleCoins = "ending_double_coins";
 inline constexpr std::string_view EndingEarned = "ending_earned";
 inline constexpr std::string_view Loading = "loading";
+inline constexpr std::string_view LevelTitle = "level_title";             // "LEVEL {0}"
+inline constexpr std::string_view LevelTitleShort = "level_title_short";  // "LV. {0}"
+// Followed by an upgrade's id (every kitchenware and ingredient upgrade of the configuration).
+inline constexpr std::string_view UpgradeNamePrefix = "upgrade_";
 
-inline constexpr std::array<std::string_view, 71> All = {
+inline constexpr std::array<std::string_view, 73> All = {
     FailReasonTrash,
     FailReasonAngry,
     FailReasonTimeout,
@@ -161,6 +165,8 @@ inline constexpr std::array<std::string_view, 71> All = {
     EndingDoubleCoins,
     EndingEarned,
     Loading,
+    LevelTitle,
+    LevelTitleShort,
 };
 
 // The texts a child hears as well as reads (each has a clip per language under the voice folder,

@@ -78,7 +78,13 @@ void AddLanguages(engine::SceneObject& panel) {
     engine::Image* back = AddPicture(panel, "Lang_" + languages[i].id, "sprites/ui/button_square_blue", at, {180, 150});
     auto* button = back->Object().AddComponent<KuvSettingsBtnLanguage>();
     button->id = languages[i].id;
-    AddCaption(back->Object(), "Title", {0, 0}, {170, 80}, 34, engine::Color::White())->text = languages[i].title;
+    // One line: a long name shrinks to the button's width instead of breaking inside the word.
+    engine::Text* title = AddCaption(back->Object(), "Title", {0, 0}, {166, 60}, 34, engine::Color::White());
+    title->text = languages[i].title;
+    title->wrap = false;
+    title->bestFit = true;
+    title->minSize = 22;
+    title->maxSize = 34;
     button->imgCheck = AddPicture(back->Object(), "Check", "sprites/ui/icon_check", {60, 55}, {80, 80});
     button->imgCheck->raycastTarget = false;
   }
