@@ -282,9 +282,10 @@ def dot(svg, on):
 
 
 def bubble(svg, items):
-    """The order bubble for 1 to 3 items (2 units each), its tail pointing down to the customer."""
+    """The order bubble for 1 to 3 items (2 units each, and 0.2 of margin), its tail pointing down
+    to the customer."""
     w, h = svg.width, svg.height
-    tail = 40
+    tail = 30
     body_h = h - tail
     d = (f"M{fmt(28)},{fmt(6)} H{fmt(w - 28)} Q{fmt(w - 6)},6 {fmt(w - 6)},28 V{fmt(body_h - 28)} "
          f"Q{fmt(w - 6)},{fmt(body_h - 6)} {fmt(w - 28)},{fmt(body_h - 6)} H{fmt(w * 0.42)} "
