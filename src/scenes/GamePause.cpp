@@ -60,8 +60,8 @@ KCICScreenPause* AddPauseScreen(engine::World& world) {
 }
 
 void AddPauseButton(SceneObject& canvas, KCICGameController& gc) {
-  AddRoundButton(canvas, "Pause", "sprites/ui/button_round_blue", "sprites/ui/icon_pause", {1, 1}, {-330, -75}, 130,
-                 [&gc] {
+  AddRoundButton(canvas, "Pause", "sprites/ui/button_round_blue", "sprites/ui/icon_pause", {1, 1}, {-330, -85},
+                 kTapSize, [&gc] {
                    if (!gc.IsGameCompleteOrOver()) gc.Pause();
                  });
 }

@@ -62,7 +62,7 @@ void KuvParentalGate::InitSystem() {
     _txtChoices[i] =
         platform::AddCaption(button->Object(), "Number", "", {0, 0}, {230, 230}, 96, engine::Color::White());
   }
-  platform::AddPictureButton(panel->Object(), "Close", "sprites/ui/icon_close", {590, 300}, {150, 150},
+  platform::AddPictureButton(panel->Object(), "Close", "sprites/ui/icon_close", {585, 295}, {170, 170},
                              [this] { Close(); });
 }
 

@@ -62,7 +62,7 @@ KuvSettingsBtnToggle* AddToggle(engine::SceneObject& panel, const char* name, co
                                 float x) {
   AddPicture(panel, std::string(name) + "Icon", icon, {x - 150, 140}, {130, 130})->raycastTarget = false;
   AddLocaleCaption(panel, key, {x - 150, 50}, {260, 60}, 40);
-  engine::Image* image = AddPicture(panel, name, "", {x + 60, 120}, {220, 120});
+  engine::Image* image = AddPicture(panel, name, "", {x + 60, 120}, {270, 160});
   auto* toggle = image->Object().AddComponent<KuvSettingsBtnToggle>();
   engine::Resources& resources = panel.GetWorld().GetResources();
   toggle->sprOn = resources.LoadSprite("sprites/ui/toggle_on");
@@ -107,13 +107,13 @@ void BuildView(engine::SceneObject& root, KuvSettings& settings) {
   view->btnSfx = AddToggle(panel->Object(), "Sound", "sprites/ui/icon_sound", "settings_sound", -330);
   view->btnBgm = AddToggle(panel->Object(), "Music", "sprites/ui/icon_music", "settings_music", 330);
   AddLanguages(panel->Object());
-  engine::Image* privacy = AddButton(panel->Object(), "Privacy", "sprites/ui/button_grey", {-300, -290}, {480, 120},
+  engine::Image* privacy = AddButton(panel->Object(), "Privacy", "sprites/ui/button_grey", {-300, -300}, {480, 160},
                                      [view] { view->PrivacyPolicy(); });
   AddLocaleCaption(privacy->Object(), "settings_privacy", {0, 0}, {440, 100}, 36, engine::Color::White());
-  engine::Image* restore = AddButton(panel->Object(), "Restore", "sprites/ui/button_green", {300, -290}, {480, 120},
+  engine::Image* restore = AddButton(panel->Object(), "Restore", "sprites/ui/button_green", {300, -300}, {480, 160},
                                      [view] { view->RestorePurchase(); });
   AddLocaleCaption(restore->Object(), "settings_restore", {0, 0}, {440, 100}, 36, engine::Color::White());
-  AddButton(panel->Object(), "Close", "sprites/ui/icon_close", {650, 370}, {150, 150}, [view] { view->Hide(); });
+  AddButton(panel->Object(), "Close", "sprites/ui/icon_close", {640, 360}, {170, 170}, [view] { view->Hide(); });
   view->urlPrivacyPolicy = KuvConstants::Settings(root.GetWorld().GetResources()).privacyPolicy;
   settings.view = view;
 }
