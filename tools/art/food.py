@@ -7,15 +7,15 @@ import random
 import zlib
 
 from pieces import (WAFFLE, WHITE, draw_cherry, draw_cone, draw_scoop, draw_sparkle, glossy_fill,
-                    highlight, scoop_path, soft_fill, SPRINKLE_COLOURS)
+                    highlight, scoop_path, scoop_pattern, soft_fill, SPRINKLE_COLOURS)
 from svgkit import fmt, light, mix, outline, pill_path, rounded_polygon_path, shade, soft_style
 
 # Looks by keyword: an id containing the keyword takes its colour and its bits. Ids without a
 # known keyword get a pastel colour of their own, derived from the id.
 FLAVOUR_LOOKS = [
-    ("choco", "#9a6243", "none"), ("vanilla", "#fff0c2", "specks"),
-    ("straw", "#ff9dbb", "seeds"), ("mint", "#a6ecc9", "chips"),
-    ("blue", "#a9b9ff", "seeds"), ("banana", "#ffe680", "specks"),
+    ("choco", "#9a6243", "chunks"), ("vanilla", "#fff0c2", "dots"),
+    ("straw", "#ff9dbb", "hearts"), ("mint", "#a6ecc9", "stripes"),
+    ("blue", "#a9b9ff", "swirl"), ("banana", "#ffe680", "zigzag"),
     ("lemon", "#fff27a", "specks"), ("orange", "#ffb36b", "specks"),
     ("grape", "#c9a0ff", "seeds"), ("caramel", "#e0a35e", "specks"),
     ("pistachio", "#c6e58f", "chips"), ("bubble", "#8fe3ff", "seeds"),
@@ -321,8 +321,12 @@ def flavour_box(svg, fid, level):
              f"{fmt(cx + rx * 0.4)},{fmt(rim_y - h * 0.07)}", fill="none", stroke=outline(colour),
              stroke_width=3, stroke_linecap="round", stroke_opacity=0.45)
     highlight(svg, cx - rx * 0.4, rim_y - h * 0.1, rx * 0.2, ry * 0.3, angle=-10)
-    # A little scoop picture on the band, so the flavour reads without words.
-    draw_scoop(svg, cx - 22, h * 0.53, 44, 30, colour, "none")
+    # The flavour's marks over the mound too, squeezed to its low dome.
+    mound_h = h * 0.34
+    scoop_pattern(svg, cx - rx * 0.65, rim_y - h * 0.13 - mound_h * 0.2, rx * 1.3, mound_h, bits)
+    # A scoop picture on the band with the flavour's own marks, so it reads without words and
+    # without telling colours apart.
+    draw_scoop(svg, cx - 30, h * 0.5, 60, 42, colour, bits)
     for i in range(max(0, level - 1)):
         svg.circle(cx - rx * 0.55 + i * 14, h * 0.86, 4.5, fill="#ffc93c", **soft_style("#ffc93c", 1.5))
 
