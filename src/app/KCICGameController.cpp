@@ -2,6 +2,7 @@
 
 #include "app/KCICBreakTime.h"
 #include "app/KCICGameTutorial.h"
+#include "app/KCICObjectiveText.h"
 #include "app/KCICScreenEnd.h"
 #include "app/KCICScreenPause.h"
 #include "app/KTWIceCreamObjective.h"
@@ -14,6 +15,7 @@
 #include "engine/World.h"
 #include "gamedata/KCICConstants.h"
 #include "gamedata/KCICSystem.h"
+#include "locale/ZLocaleSystem.h"
 #include "services/KuvReviewSystem.h"
 #include "services/ZAdSystem.h"
 #include "ui/KuvSceneLoader.h"
@@ -27,8 +29,10 @@ void KCICGameController::InitSceneController(Zelmo::Core::ISceneStarter& sceneSt
     _sys = engineObject->GetSystem<KCICSystem>(false);
     _ads = engineObject->GetSystem<Zelmo::Ads::ZAdSystem>(false);
     if (auto* breakTime = engineObject->GetSystem<KCICBreakTime>(false)) breakTime->Watch(this);
+    if (auto* locale = engineObject->GetSystem<Zelmo::ZLocaleSystem>(false); locale && txtLevel)
+      txtLevel->text = KCICObjectiveText::LevelTitleShort(CurLevelIdx() + 1, *locale);
   }
-  if (txtLevel) txtLevel->text = LevelTitleAbbr();
+  if (txtLevel && txtLevel->text.empty()) txtLevel->text = LevelTitleAbbr();
   _shellSubscriptions +=
       sceneStarter.OnStartSceneController().Add([this](Zelmo::Core::ISceneStarter&) { OnSceneStart(); });
   _shellSubscriptions += IsGameOver().Subscribe([this](const bool& over) { OnGameOver(over); });

@@ -1,6 +1,7 @@
 #include "app/KCICGameTutorFinger.h"
 
 #include "core/Assert.h"
+#include "core/CameraExtensions.h"
 #include "core/TransformExt.h"
 #include "engine/Camera.h"
 #include "engine/SceneObject.h"
@@ -25,21 +26,30 @@ KCICGameTutorFinger& KCICGameTutorFinger::Hide() {
 
 void KCICGameTutorFinger::MoveTo(engine::Vec2 pos) {
   Show();
-  Zelmo::TransformExt::SetWorldPos(*this, pos);
-  Face(pos);
+  _aim = pos;
+  engine::Camera* camera = engine::Camera::Main(GetWorld());
+  const bool toTheLeft = camera && camera->WorldToViewportPoint({pos, 0}).x > kFlipRightOf;
+  Place(pos, toTheLeft, false);
+  if (camera && srFinger && srFinger->Bounds().y < Zelmo::CameraExtensions::OrthoBounds(*camera).y)
+    Place(pos, toTheLeft, true);
 }
 
-void KCICGameTutorFinger::Face(engine::Vec2 pos) {
-  engine::Camera* camera = engine::Camera::Main(GetWorld());
-  if (!srFinger || !camera) return;
-  engine::Vec3 viewport = camera->WorldToViewportPoint({pos, 0});
-  srFinger->flipY = viewport.y < kFlipBelow;
-  srFinger->flipX = viewport.x > kFlipRightOf;
+void KCICGameTutorFinger::Place(engine::Vec2 aim, bool toTheLeft, bool above) {
   engine::Vec3 offset = _spriteOffset;
-  if (srFinger->flipY) offset.y = -offset.y;
-  if (srFinger->flipX) offset.x = -offset.x;
-  srFinger->Object().SetLocalPosition(offset);
+  if (srFinger) {
+    srFinger->flipX = toTheLeft;
+    srFinger->flipY = above;
+    if (above) offset.y = -offset.y;
+    if (toTheLeft) offset.x = -offset.x;
+    srFinger->Object().SetLocalPosition(offset);
+  }
+  // Back from the aim along the line from the tip to the picture's centre, towards the hand.
+  engine::Vec2 towardsHand = offset.XY();
+  if (const float length = towardsHand.Length(); length > 0) towardsHand = towardsHand * (standOff / length);
+  Zelmo::TransformExt::SetWorldPos(*this, aim + towardsHand);
 }
+
+engine::Vec2 KCICGameTutorFinger::Tip() const { return Object().Position().XY(); }
 
 void KCICGameTutorFinger::SetScale(float scale) { Zelmo::TransformExt::SetScale(*this, scale); }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The in-game pointing finger: it taps a spot with its frames played back and forth, or pulses
 // over a spot in pairs with a rest between, for a double tap. Its object stands on the fingertip;
-// the picture hangs below and to the right of it, and is mirrored to hang above when the tip is in
-// the lower part of the view and to the left when it is past the left third, so the hand stays on
-// the screen and clear of the labels beside a target on its right (the candy jar's count).
-// Its owner aims it; it hides itself at Init.
+// the picture hangs below and to the right of it, and is mirrored to hang above when hanging
+// below would leave the view, and to the left when the tip is past the left third, so the hand
+// stays on the screen and clear of the labels beside a target on its right (the candy jar's
+// count). It points from beside: the tip stops standOff short of the point it is aimed at, on the
+// hand's side, so the hand covers none of what it shows. Its owner aims it; it hides itself at
+// Init.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,13 +28,13 @@ class KCICGameTutorFinger : public engine::Component {
   static constexpr float kPulseSeconds = 0.1f;  // per swing
   static constexpr int kPulseSwings = 4;        // two presses
   static constexpr float kRestSeconds = 0.8f;
-  // Viewport fractions past which the picture is mirrored.
-  static constexpr float kFlipBelow = 0.45f;
+  // The viewport fraction past which the picture is mirrored to the left.
   static constexpr float kFlipRightOf = 1.0f / 3;
 
   // designer-set
   engine::SpriteRenderer* srFinger = nullptr;
   std::vector<std::shared_ptr<engine::Sprite>> sprTap;  // the frames of the tapping finger
+  float standOff = 0;                                   // world units between the point aimed at and the fingertip
 
   void Init();
   KCICGameTutorFinger& Show();
@@ -47,12 +49,15 @@ class KCICGameTutorFinger : public engine::Component {
   bool IsDoubleTapping() const { return _pulse || _delay; }
   // Whether the picture hangs above the tip (mirrored top to bottom).
   bool HangsAbove() const { return srFinger && srFinger->flipY; }
+  // The world point it was last aimed at, and the one its fingertip touches beside it.
+  engine::Vec2 Aim() const { return _aim; }
+  engine::Vec2 Tip() const;
 
   void Update(float dt) override;
 
  private:
   void MoveTo(engine::Vec2 pos);
-  void Face(engine::Vec2 pos);
+  void Place(engine::Vec2 aim, bool toTheLeft, bool above);
   void StartPulse();
   void SetScale(float scale);
 
@@ -61,6 +66,7 @@ class KCICGameTutorFinger : public engine::Component {
   std::unique_ptr<Zelmo::Tween::ZPingPong> _pulse;
   std::unique_ptr<Zelmo::Chrono::ObservableTimer> _delay;
   engine::Vec3 _spriteOffset{};  // the picture's place from the tip as laid out
+  engine::Vec2 _aim{};
 };
 
 }  // namespace Kuv::Cook::IceCream

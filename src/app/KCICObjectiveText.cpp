@@ -1,6 +1,7 @@
 #include "app/KCICObjectiveText.h"
 
 #include "core/IntExt.h"
+#include "locale/LocaleKeys.h"
 #include "locale/ZLocale.h"
 
 namespace Kuv::Cook::IceCream {
@@ -54,6 +55,14 @@ std::optional<std::string> KCICObjectiveText::SubTitle(const KCIceCreamLevelMode
   if (!level.HasTimeLimit()) return std::nullopt;
   return Format(locale.GetText("objective_time_limit").value_or("{0}"),
                 Zelmo::IntExt::SecToReadableTime(level.timeLimit));
+}
+
+std::string KCICObjectiveText::LevelTitle(int levelNumber, const Zelmo::ZLocale& locale) {
+  return Format(locale.GetText(Zelmo::LocaleKeys::LevelTitle).value_or("LEVEL {0}"), std::to_string(levelNumber));
+}
+
+std::string KCICObjectiveText::LevelTitleShort(int levelNumber, const Zelmo::ZLocale& locale) {
+  return Format(locale.GetText(Zelmo::LocaleKeys::LevelTitleShort).value_or("LV. {0}"), std::to_string(levelNumber));
 }
 
 }  // namespace Kuv::Cook::IceCream

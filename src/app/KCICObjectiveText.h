@@ -25,6 +25,9 @@ struct KCICObjectiveText {
   // "one" or "other" for a count under the table's "plural_rule": "one" (1 is singular),
   // "zero_one" (0 and 1 are) or "none" (no singular form).
   static std::string PluralForm(int count, const std::string& rule);
+  // "LEVEL 3" on the banner and "LV. 3" on the plaque, from "level_title" and "level_title_short".
+  static std::string LevelTitle(int levelNumber, const Zelmo::ZLocale& locale);
+  static std::string LevelTitleShort(int levelNumber, const Zelmo::ZLocale& locale);
 };
 
 }  // namespace Kuv::Cook::IceCream

@@ -14,6 +14,7 @@
 #include "engine/World.h"
 #include "gamedata/KCICSystem.h"
 #include "settings/KuvSettings.h"
+#include "settings/KuvSettingsView.h"
 #include "tween/ZBezierCurve.h"
 #include "ui/KuvSceneLoader.h"
 
@@ -91,6 +92,11 @@ void KCICSettings::Init(Zelmo::Core::ISceneStarter& sceneStarter, engine::Camera
   if (_kuvSettings) {
     _subscriptions += _kuvSettings->OnChangeSfx.Add([this](bool) { Save(); });
     _subscriptions += _kuvSettings->OnChangeBgm.Add([this](bool) { Save(); });
+    // The language view takes the panel's place while it shows: one panel, one close cross.
+    if (_kuvSettings->view)
+      _subscriptions += _kuvSettings->view->OnStartShow.Add([this](bool showing) {
+        if (panel) panel->Object().SetActive(!showing);
+      });
   }
   if (comfort)
     comfort->Init(

@@ -34,7 +34,7 @@ engine::RectTransform* RectOf(engine::Component* c) { return c->Object().GetComp
 
 template <class T>
 T* AddCounter(engine::SceneObject& parent, const char* name, const char* icon, Vec2 offset, const char* sfx) {
-  engine::Image* back = AddPicture(parent, name, "sprites/ui/tab", offset, {340, 130});
+  engine::Image* back = AddPicture(parent, name, "sprites/ui/tab", offset, {340, 160});
   AddPicture(back->Object(), "Icon", icon, {-110, 0}, {110, 110})->raycastTarget = false;
   engine::Text* label = AddCaption(back->Object(), "Value", "0", {50, 0}, {200, 110}, 60, kInk);
   platform::PinRect(back->Object(), {0, 1});

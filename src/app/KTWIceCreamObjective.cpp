@@ -51,7 +51,8 @@ void KTWIceCreamObjective::Init(KCICGameController& gc, const KCIceCreamLevelMod
   if (panel) _initPos = panel->AnchoredPosition();
   auto* engineObject = Zelmo::Core::ZEngine::Instance();
   const Zelmo::ZLocaleSystem* locale = engineObject ? engineObject->GetSystem<Zelmo::ZLocaleSystem>(false) : nullptr;
-  if (txtLevel) txtLevel->text = gc.LevelTitle();
+  if (txtLevel)
+    txtLevel->text = locale ? KCICObjectiveText::LevelTitle(gc.CurLevelIdx() + 1, *locale) : gc.LevelTitle();
   if (txtObjectiveTitle && locale) txtObjectiveTitle->text = KCICObjectiveText::Title(level, *locale);
   // A relaxed level has no time limit: the relaxed line takes the subtitle's place.
   const bool relaxed = gc.IsRelaxed();

@@ -6,11 +6,14 @@
 #include "core/ImageExtensions.h"
 #include "core/ResourcesExt.h"
 #include "core/StringExt.h"
+#include "core/ZEngine.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "gamedata/KCICSystem.h"
+#include "locale/LocaleKeys.h"
+#include "locale/ZLocaleSystem.h"
 
 namespace Kuv::Cook::IceCream {
 namespace {
@@ -19,6 +22,26 @@ namespace {
 std::shared_ptr<engine::Sprite> StepIcon(engine::World& world, const KCIceCreamItemProgressModel& model) {
   return Zelmo::ResourcesExt::LoadResource<engine::Sprite>(
       world, "sprites/menu/" + model.id + "_" + std::to_string(model.Level()));
+}
+
+Zelmo::ZLocaleSystem* Locale() {
+  auto* engineObject = Zelmo::Core::ZEngine::Instance();
+  return engineObject ? engineObject->GetSystem<Zelmo::ZLocaleSystem>(false) : nullptr;
+}
+
+// The item's name in the player's language ("upgrade_{id}"), else its id written as a title.
+std::string ItemTitle(const KCIceCreamItemProgressModel& model) {
+  const Zelmo::ZLocaleSystem* locale = Locale();
+  std::optional<std::string> text =
+      locale ? locale->GetText(std::string(Zelmo::LocaleKeys::UpgradeNamePrefix) + model.id) : std::nullopt;
+  return text.value_or(model.Title());
+}
+
+// Writes the title again whenever the player picks another language.
+void FollowLanguage(Zelmo::Generic::ZSubscriptions& subscriptions, std::function<void()> retitle) {
+  if (Zelmo::ZLocaleSystem* locale = Locale())
+    subscriptions +=
+        locale->SelectedLang().Subscribe([retitle = std::move(retitle)](const std::string&) { retitle(); });
 }
 
 void SetActive(engine::SceneObject* object, bool active) {
@@ -39,11 +62,14 @@ void KTWMenuPopInfoItem::Init(IMenuPopInfoController& controller, const KCIceCre
   _maxIconSize = maxIconSize;
   _pulser = std::make_unique<KuvPulser>(&Object());
   SetModel(model);
+  FollowLanguage(_subscriptions, [this] {
+    if (txtTitle) txtTitle->text = ItemTitle(_model);
+  });
 }
 
 void KTWMenuPopInfoItem::SetModel(const KCIceCreamItemProgressModel& model) {
   _model = model;
-  if (txtTitle) txtTitle->text = model.Title();
+  if (txtTitle) txtTitle->text = ItemTitle(model);
   if (imgIcon) {
     imgIcon->sprite = StepIcon(GetWorld(), model);
     if (imgIcon->sprite) Zelmo::ImageExtensions::SetMaxSize(*imgIcon, _maxIconSize);
@@ -69,7 +95,12 @@ void KTWMenuPopInfoItem::Update(float dt) {
 
 void KTWMenuUpgradeDetailsBase::ShowItem(const KCIceCreamItemProgressModel& model, std::optional<int> nextCost) {
   _id = model.id;
-  if (txtTitle) txtTitle->text = model.Title();
+  _shown = model;
+  if (txtTitle) txtTitle->text = ItemTitle(model);
+  if (_subscriptions.Count() == 0)
+    FollowLanguage(_subscriptions, [this] {
+      if (txtTitle) txtTitle->text = ItemTitle(_shown);
+    });
   if (imgIcon) {
     imgIcon->sprite = StepIcon(GetWorld(), model);
     if (imgIcon->sprite) imgIcon->SetNativeSize();

@@ -11,6 +11,7 @@
 #include "app/KTWMenuHudProgress.h"
 #include "app/KTWMenuPopInfo.h"
 #include "app/KTWMenuStarBurst.h"
+#include "core/ZEvent.h"
 #include "engine/Prefab.h"
 #include "icecream/KCIceCreamGameModel.h"
 #include "icecream/KCIceCreamProgressModel.h"
@@ -45,6 +46,7 @@ class KTWMenuPopInfoItem : public engine::Component, public engine::IPointerClic
   bool _isSelected = false;
   std::unique_ptr<KuvPulser> _pulser;
   float _maxIconSize = 0;
+  Zelmo::Generic::ZSubscriptions _subscriptions;
 };
 
 // What both details panels show the same way.
@@ -69,6 +71,10 @@ class KTWMenuUpgradeDetailsBase : public engine::Component {
   void ShowItem(const KCIceCreamItemProgressModel& model, std::optional<int> nextCost);
 
   std::string _id;
+
+ private:
+  KCIceCreamItemProgressModel _shown;
+  Zelmo::Generic::ZSubscriptions _subscriptions;
 };
 
 class KTWMenuPopInfoKitchenware;

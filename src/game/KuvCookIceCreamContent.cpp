@@ -1,5 +1,8 @@
 #include "game/KuvCookIceCreamContent.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "core/TransformExt.h"
 #include "game/KuvCookIceCreamArt.h"
 #include "game/KuvCookIceCreamController.h"
@@ -83,6 +86,21 @@ void KuvCookIceCreamContent::ReturnLayers() {
     layer.sprite = nullptr;
     SetVisible(layer, false);
   });
+}
+
+KuvCookIceCreamContent::Span KuvCookIceCreamContent::VerticalSpan() const {
+  std::optional<Span> span;
+  auto add = [&span](const engine::SpriteRenderer& sr, float blankTop) {
+    if (!sr.sprite || !sr.Enabled()) return;
+    const engine::Rect box = sr.LocalBounds();
+    const float y = sr.Object().LocalPosition().y;
+    const Span piece{y + box.y, y + box.y + box.h - blankTop};
+    span = span ? Span{std::min(span->bottom, piece.bottom), std::max(span->top, piece.top)} : piece;
+  };
+  // The first layer is the cone (or the one picture of a drink or cake); the others are scoops.
+  for (std::size_t i = 0; i < Layers().size(); ++i) add(*Layers()[i], i == 0 ? 0 : scoopBlankTop);
+  if (srTopping) add(*srTopping, 0);
+  return span.value_or(Span{});
 }
 
 }  // namespace Kuv::Cook

@@ -22,6 +22,9 @@ class KuvCookIceCreamContent : public engine::Component {
 
   engine::Prefab templateSr;                    // one layer: a sprite renderer
   engine::SpriteRenderer* srTopping = nullptr;  // designer-set
+  // Designer-set: the empty top of a scoop's picture above its dome (units), which VerticalSpan
+  // leaves out.
+  float scoopBlankTop = 0;
 
   void Init(KuvCookIceCreamController& gc);
   // Draws either kind of item; anything else changes nothing.
@@ -32,6 +35,13 @@ class KuvCookIceCreamContent : public engine::Component {
   void Move(engine::Vec2 from, engine::Vec2 to, float duration, std::function<void()> onDone);
 
   const std::vector<engine::SpriteRenderer*>& Layers() const { return _cache->ActiveItems(); }
+  // The lowest and highest points of what is drawn (topping included, the scoops' blank tops
+  // not), in the drawing's own units before its scale; {0, 0} when nothing is drawn.
+  struct Span {
+    float bottom = 0, top = 0;
+    float Height() const { return top - bottom; }
+  };
+  Span VerticalSpan() const;
   bool IsMoving() const { return _mover != nullptr; }
   void Update(float dt) override;
 

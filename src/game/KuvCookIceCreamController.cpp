@@ -172,7 +172,7 @@ void KuvCookIceCreamController::InitSpawner() {
   options.DelayBetweenSpawn = Zelmo::RangeData(2, 3);
   options.PatienceSpeed = CurLevel().patienceSpeed;
   options.DurationMovement = Zelmo::RangeData(1.5f, 2.5f);
-  options.DurationWalkIn = Zelmo::RangeData(1.0f, 1.3f);
+  options.DurationWalkIn = Zelmo::RangeData(0.9f, 1.15f);
   options.GetCharacterModel = [this] { return GetCharacterModel(); };
   _customerSpawner = std::make_unique<Spawner>(options);
   _customerSpawner->OnSpawn = [this](KuvCookIceCreamCustomer* c) { OnSpawn(*c); };

@@ -20,6 +20,11 @@ void KuvCookIceCreamBubbleContentBase::Init(KuvCookIceCreamController&, KuvCookI
   _bubble = &bubble;
 }
 
+float KuvCookIceCreamBubbleContentBase::FitScale(float height) const {
+  if (slotHeight <= 0 || height <= 0) return 0;
+  return std::min(maxScale, slotHeight / height);
+}
+
 void KuvCookIceCreamBubbleContentBase::SetServed(bool served) {
   _isServed = served;
   SetVisible(*srCheck, served);
@@ -39,6 +44,12 @@ void KuvCookIceCreamBubbleContentIceCream::Set(const KCIceCreamOrderModel& model
   _model = &model;
   iceCream->Set(model);
   TransformExt::SetLocalY(*iceCream, y);
+  // Tall or short, the ice cream fills its slot, its middle on the slot's.
+  const KuvCookIceCreamContent::Span span = iceCream->VerticalSpan();
+  if (const float scale = FitScale(span.Height()); scale > 0) {
+    TransformExt::SetScale(*iceCream, scale);
+    TransformExt::SetLocalY(*iceCream, y - (span.bottom + span.top) * 0.5f * scale);
+  }
   iceCream->Object().SetActive(true);
   // The check mark sits beside the item it ticks off.
   TransformExt::SetLocalY(*srCheck, y);
@@ -61,6 +72,8 @@ void KuvCookIceCreamBubbleContentFB::Set(const KCFoodBeverageOrderModel& model, 
   _model = &model;
   srContent->sprite = _cacheSprite->Load(IceCreamPaths::Item(model.Id, model.Level));
   TransformExt::SetLocalY(*this, y);
+  if (const float scale = srContent->sprite ? FitScale(srContent->LocalBounds().h) : 0; scale > 0)
+    TransformExt::SetScale(*srContent, scale);
   Refresh();
 }
 
@@ -77,6 +90,7 @@ void KuvCookIceCreamBubble::Init(IKuvCookGameController& gc, KuvCookCustomer& cu
   _iceGc = dynamic_cast<KuvCookIceCreamController*>(&gc);
   _initX = Object().LocalPosition().x;
   _initY = Object().LocalPosition().y;
+  if (patienceBar) _gaugeScale = Gauge().LocalScale();
   KuvCookCustomerBubble::Init(gc, customer, speed);
 }
 
@@ -129,10 +143,17 @@ void KuvCookIceCreamBubble::FitToItems(int count) {
   // Items are centred on y 0.5: the picture grows down by one item per item past the first.
   const float grow = kItemHeight * static_cast<float>(index);
   TransformExt::SetLocalY(*this, _initY - grow * 0.5f * Object().LocalScale().y);
-  TransformExt::SetLocalY(*srBack, 0.5f);
-  if (patienceBar)
-    TransformExt::SetLocalY(patienceBar->Object().Parent() ? *patienceBar->Object().Parent() : patienceBar->Object(),
-                            -0.55f - grow * 0.5f);
+  TransformExt::SetLocalY(*srBack, backCentreY);
+  // The items' middle is 0.5 whatever their count (the first at 1.5 - n, 2 apart).
+  if (patienceBar) {
+    engine::SceneObject& gauge = Gauge();
+    gauge.SetLocalPosition({gauge.LocalPosition().x, 0.5f, gauge.LocalPosition().z});
+    gauge.SetLocalScale({_gaugeScale.x * static_cast<float>(count), _gaugeScale.y, _gaugeScale.z});
+  }
+}
+
+engine::SceneObject& KuvCookIceCreamBubble::Gauge() {
+  return patienceBar->Object().Parent() ? *patienceBar->Object().Parent() : patienceBar->Object();
 }
 
 void KuvCookIceCreamBubble::Refresh() {

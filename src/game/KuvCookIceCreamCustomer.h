@@ -21,6 +21,10 @@ class KuvCookIceCreamBubble;
 class KuvCookIceCreamBubbleContentBase : public engine::Component {
  public:
   engine::SpriteRenderer* srCheck = nullptr;  // designer-set check mark
+  // Designer-set: the picture is scaled to fill this height of its slot (bubble units), centred
+  // on the slot, but never past maxScale; 0 keeps the picture's own scale.
+  float slotHeight = 0;
+  float maxScale = 1;
 
   virtual void Refresh() = 0;
   // Unserved, check mark hidden, the item hidden.
@@ -30,6 +34,9 @@ class KuvCookIceCreamBubbleContentBase : public engine::Component {
   bool IsServed() const { return _isServed; }
 
  protected:
+  // The scale that makes a picture of this height fill the slot.
+  float FitScale(float height) const;
+
   KuvCookIceCreamBubble* _bubble = nullptr;
 
  private:
@@ -72,9 +79,11 @@ class KuvCookIceCreamBubble : public KuvCookCustomerBubble {
   engine::Prefab templateIceCream;  // a KuvCookIceCreamBubbleContentIceCream
   engine::Prefab templateFB;        // a KuvCookIceCreamBubbleContentFB
   // Designer-set: the bubble's picture for 1, 2, 3… items (each 2 units taller), growing
-  // downwards from a fixed top, with the patience gauge under the lowest item.
+  // downwards from a fixed top, its centre backCentreY above the items' middle less 0.5. The
+  // patience gauge stands beside the items, stretched along them (its scale per item as laid out).
   engine::SpriteRenderer* srBack = nullptr;
   std::vector<std::shared_ptr<engine::Sprite>> sprBacks;
+  float backCentreY = 0.5f;
 
   void Init(IKuvCookGameController& gc, KuvCookCustomer& customer, float speed) override;
   // Lays the order out, ice creams at the bottom, and shows the bubble with a full gauge. The
@@ -91,11 +100,14 @@ class KuvCookIceCreamBubble : public KuvCookCustomerBubble {
   template <class T>
   T& Take(std::vector<T*>& parked, const engine::Prefab& templ);
   void FitToItems(int count);
+  // The patience gauge's own object (its track and fill), which the layout moves and stretches.
+  engine::SceneObject& Gauge();
   void KeepInView();
 
   KuvCookIceCreamController* _iceGc = nullptr;
   float _initX = 0;
   float _initY = 0;
+  engine::Vec3 _gaugeScale{1, 1, 1};
   const KCIceOrderModel* _orderModel = nullptr;
   std::vector<KuvCookIceCreamBubbleContentIceCream*> _iceCreams;
   std::vector<KuvCookIceCreamBubbleContentFB*> _fbs;

@@ -88,6 +88,10 @@ inline constexpr std::string_view EndingMenu = "ending_menu";
 inline constexpr std::string_view EndingDoubleCoins = "ending_double_coins";
 inline constexpr std::string_view EndingEarned = "ending_earned";
 inline constexpr std::string_view Loading = "loading";
+inline constexpr std::string_view LevelTitle = "level_title";             // "LEVEL {0}"
+inline constexpr std::string_view LevelTitleShort = "level_title_short";  // "LV. {0}"
+// Followed by an upgrade's id (every kitchenware and ingredient upgrade of the configuration).
+inline constexpr std::string_view UpgradeNamePrefix = "upgrade_";
 
 // The grown-ups' gate, the advert's mark, the parents' corner and the break screen.
 inline constexpr std::string_view AdLabel = "ad_label";
@@ -96,7 +100,7 @@ inline constexpr std::string_view ParentsReminder = "parents_reminder";
 inline constexpr std::string_view BreakTitle = "break_title";
 inline constexpr std::string_view BreakLine = "break_line";
 
-inline constexpr std::array<std::string_view, 76> All = {
+inline constexpr std::array<std::string_view, 78> All = {
     FailReasonTrash,
     FailReasonAngry,
     FailReasonTimeout,
@@ -173,6 +177,8 @@ inline constexpr std::array<std::string_view, 76> All = {
     ParentsReminder,
     BreakTitle,
     BreakLine,
+    LevelTitle,
+    LevelTitleShort,
 };
 
 // The texts a child hears as well as reads (each has a clip per language under the voice folder,

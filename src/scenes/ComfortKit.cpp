@@ -27,9 +27,11 @@ KCICVolumeSlider* AddSlider(engine::SceneObject& panel, const std::string& name,
   slider->fill = AddIcon(back->Object(), "Fill", "sprites/ui/bar_fill", {0, 0}, {kSliderWidth + 20, 50});
   slider->fill->type = engine::ImageType::Filled;
   slider->fill->fillMethod = engine::FillMethod::Horizontal;
-  slider->knob = AddIcon(back->Object(), "Knob", "sprites/ui/toggle_knob", {0, 0}, {96, 96})
+  slider->knob = AddIcon(back->Object(), "Knob", "sprites/ui/toggle_knob", {0, 0}, {kTapSize * 0.75f, kTapSize * 0.75f})
                      ->Object()
                      .GetComponent<engine::RectTransform>();
+  // A finger presses the whole height round the bar, the knob at its ends included.
+  GrowTapArea(back->Object(), {kSliderWidth + 120, kTapSize});
   return slider;
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/Game.h"
 
+#include <algorithm>
+
 #include "app/KCICGameController.h"
 #include "app/KCICGameTutorPanel.h"
 #include "app/KCICGameTutorial.h"
@@ -7,6 +9,7 @@
 #include "cook/KuvCookHudIconObjective.h"
 #include "cook/KuvCookHudRadialProgress.h"
 #include "cook/KuvCookHudTimer.h"
+#include "core/CameraExtensions.h"
 #include "core/IComfortSettings.h"
 #include "core/SceneStarter.h"
 #include "core/UIRectExtensions.h"
@@ -55,7 +58,8 @@ std::optional<int> g_requestedLevel;
 // camera keeps whole on every screen shape: two rows of ten cells across the counter's front,
 // each cell 1.92 x 2.1 units, so every tap target is at least 175 reference pixels.
 constexpr float kStandWidth = 19.2f;
-constexpr float kCustomerHalfWidth = 1.1f;  // a child at the counter, at the customers' scale
+constexpr float kStandHalfHeight = 5.4f;
+constexpr float kCustomerHalfWidth = 1.35f;  // a child at the counter to the tip of its swinging hand
 constexpr float kCounterTop = -1.2f;
 constexpr float kCell = 1.92f;
 constexpr float kRowHeight = 2.1f;
@@ -87,6 +91,39 @@ class PinToWorld : public engine::Component {
  private:
   const SceneObject* _target;
   Vec2 _offset;
+};
+
+// The stand keeps the bottom of the view on screens taller than 16:9 (a tablet's 4:3): the
+// camera rises by what the view gains, so the counter stays at the screen's foot and the sky
+// takes the extra height.
+class StandOnTheViewsFoot : public engine::Component {
+ public:
+  explicit StandOnTheViewsFoot(float standHalfHeight) : _standHalfHeight(standHalfHeight) {}
+  void LateUpdate(float) override {
+    auto* camera = Object().GetComponent<engine::Camera>();
+    if (!camera) return;
+    const engine::Vec3 at = Object().LocalPosition();
+    Object().SetLocalPosition({at.x, std::max(0.0f, camera->orthographicSize - _standHalfHeight), at.z});
+  }
+
+ private:
+  float _standHalfHeight;
+};
+
+// Keeps an object a fixed distance under the top of the view, under the heads-up display.
+class HangFromViewTop : public engine::Component {
+ public:
+  explicit HangFromViewTop(float below) : _below(below) {}
+  void LateUpdate(float) override {
+    engine::Camera* camera = engine::Camera::Main(GetWorld());
+    if (!camera) return;
+    const engine::Rect view = Zelmo::CameraExtensions::OrthoBounds(*camera);
+    const engine::Vec3 at = Object().Position();
+    Object().SetPosition({at.x, view.y + view.h - _below, at.z});
+  }
+
+ private:
+  float _below;
 };
 
 // A tap area of at least one cell around an object.
@@ -172,11 +209,12 @@ Cook::KuvCookHudRadialProgress* AddRing(SceneObject& parent, Vec2 at) {
 Kuv::Cook::IceCream::KTCameraFitter* AddCamera(engine::World& world) {
   SceneObject* obj = world.CreateObject("Main Camera");
   auto* camera = obj->AddComponent<engine::Camera>();
-  camera->orthographicSize = 5.4f;
+  camera->orthographicSize = kStandHalfHeight;
   camera->backgroundColor = Color::Hex(0xBDE8F7);
   auto* fitter = obj->AddComponent<Kuv::Cook::IceCream::KTCameraFitter>();
   fitter->refWidth = kStandWidth;
-  fitter->minOrthoSize = 5.4f;
+  fitter->minOrthoSize = kStandHalfHeight;
+  obj->AddComponent<StandOnTheViewsFoot>(kStandHalfHeight);
   return fitter;
 }
 
@@ -318,19 +356,24 @@ void AddTrash(Cook::KuvCookIceCreamController& gc, SceneObject& stand) {
 }
 
 void AddCandyJar(Cook::KuvCookIceCreamController& gc, engine::World& world, SceneObject& canvasRoot) {
+  // In the display's row between the objective and the coins, above the bubbles, on every shape.
   SceneObject* obj = world.CreateObject("CandyJar");
-  obj->SetLocalPosition({-2.4f, 4.44f, 0});
-  obj->SetLocalScale({0.6f, 0.6f, 1});
+  constexpr float kJarScale = 0.45f, kJarBelowTop = 0.68f;
+  obj->SetLocalPosition({-2.4f, kStandHalfHeight - kJarBelowTop, 0});
+  obj->SetLocalScale({kJarScale, kJarScale, 1});
+  obj->AddComponent<HangFromViewTop>(kJarBelowTop);
   auto* jar = obj->AddComponent<Cook::KCICGameCandyJar>();
   AddGameSprite(*obj, "Jar", "sprites/ui/candy_jar", {0, 0}, 30);
   for (int i = 0; i < 3; ++i)
     jar->candies.push_back(
         AddGameSprite(*obj, "Candy" + std::to_string(i), "sprites/ui/candy_" + std::to_string(i + 1),
                       {-0.45f + 0.45f * static_cast<float>(i), -0.4f + 0.25f * static_cast<float>(i % 2)}, 31));
-  AddTapArea(*obj, {1.9f / 0.6f, 1.9f / 0.6f});
+  // Its tap area reaches down from the view's top edge, a cell high.
+  AddTapArea(*obj, {1.9f / kJarScale, 1.9f / kJarScale});
+  obj->GetComponent<engine::BoxCollider2D>()->offset = {0, (kJarBelowTop - 0.95f) / kJarScale};
   jar->lvlToShow = 0;
   engine::RectTransform* countRect = AddRect(canvasRoot, "CandyCount", {0.5f, 0.5f}, {0, 0}, {120, 70});
-  countRect->Object().AddComponent<PinToWorld>(*obj, Vec2{0.7f, -0.45f});
+  countRect->Object().AddComponent<PinToWorld>(*obj, Vec2{0.55f, -0.35f});
   jar->txtCount = AddLabel(countRect->Object(), "Text", "", 50, kInk);
   gc.candyJar = jar;
 }

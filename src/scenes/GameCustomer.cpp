@@ -27,8 +27,16 @@ void SortOverBubble(SceneObject& item) {
   group->sortingOrder = 30;  // over the back (20) and the gauge, whose layer it shares
 }
 
+// Each picture fills its 2-unit slot, right of the patience gauge; a drink's or cake's picture
+// has blank margins of its own, so its box may reach a little past the slot.
+constexpr float kSlotFill = 2.0f;
+constexpr float kPictureSlotFill = 2.2f;
+constexpr float kPictureX = 0.2f;
+// A scoop's picture (2.6 units) holds the dome in its lower half, up to 0.1 under its centre.
+constexpr float kScoopBlankTop = 1.2f;
+
 engine::SpriteRenderer* AddCheck(SceneObject& item) {
-  engine::SpriteRenderer* check = AddGameSprite(item, "Check", "sprites/ui/icon_check", {1.0f, 0}, 20);
+  engine::SpriteRenderer* check = AddGameSprite(item, "Check", "sprites/ui/icon_check", {1.05f, 0}, 20);
   check->Object().SetLocalScale({0.9f, 0.9f, 1});
   return check;
 }
@@ -37,11 +45,14 @@ Prefab BubbleIceCreamTemplate() {
   return {"BubbleIceCream", [](SceneObject& o) {
             SortOverBubble(o);
             auto* item = o.AddComponent<Cook::KuvCookIceCreamBubbleContentIceCream>();
+            item->slotHeight = kSlotFill;
+            item->maxScale = 1.0f;
             SceneObject* drawing = o.AddChild("Drawing");
-            drawing->SetLocalScale({0.55f, 0.55f, 1});
+            drawing->SetLocalPosition({kPictureX, 0, 0});
             auto* content = drawing->AddComponent<Cook::KuvCookIceCreamContent>();
             content->templateSr = {"Layer", [](SceneObject& l) { l.AddComponent<engine::SpriteRenderer>(); }};
             content->srTopping = drawing->AddChild("Topping")->AddComponent<engine::SpriteRenderer>();
+            content->scoopBlankTop = kScoopBlankTop;
             item->iceCream = content;
             item->srCheck = AddCheck(o);
           }};
@@ -51,8 +62,9 @@ Prefab BubbleFoodBeverageTemplate() {
   return {"BubbleFB", [](SceneObject& o) {
             SortOverBubble(o);
             auto* item = o.AddComponent<Cook::KuvCookIceCreamBubbleContentFB>();
-            item->srContent = AddGameSprite(o, "Picture", "", {0, 0}, 5);
-            item->srContent->Object().SetLocalScale({0.8f, 0.8f, 1});
+            item->slotHeight = kPictureSlotFill;
+            item->maxScale = 1.7f;
+            item->srContent = AddGameSprite(o, "Picture", "", {kPictureX, 0}, 5);
             item->srCheck = AddCheck(o);
           }};
 }
@@ -63,10 +75,15 @@ void SetUpBubble(Cook::KuvCookIceCreamBubble& bubble) {
   bubble.templateIceCream = BubbleIceCreamTemplate();
   bubble.templateFB = BubbleFoodBeverageTemplate();
   bubble.srBack = bubble.Object().Find("Back")->GetComponent<engine::SpriteRenderer>();
-  // Beside the head, small enough that a two-item order clears the heads-up display above and
-  // the machines on the counter below.
-  bubble.Object().SetLocalPosition({1.9f, 3.43f, 0});
-  bubble.Object().SetLocalScale({0.7f, 0.7f, 1});
+  // Beside the head, as large as a two-item order allows between the heads-up display above and
+  // the machines on the counter below: an item's slot is 1.5 world units (8 mm on a 6-inch phone).
+  bubble.Object().SetLocalPosition({1.9f, 3.85f, 0});
+  bubble.Object().SetLocalScale({0.9f, 0.9f, 1});
+  bubble.backCentreY = 0.35f;
+  // The gauge stands upright along the items' left side and fills upwards.
+  SceneObject* gauge = bubble.Object().Find("Patience");
+  gauge->SetLocalPosition({-1.05f, 0.5f, 0});
+  gauge->SetLocalRotation(90);
   for (int n = 1; n <= 3; ++n)
     bubble.sprBacks.push_back(resources.LoadSprite("sprites/ui/bubble_" + std::to_string(n)));
 }

@@ -17,11 +17,12 @@ using engine::SceneObject;
 using engine::Vec2;
 using namespace Kuv::Cook::IceCream;
 
-void AddRoundButton(SceneObject& parent, const char* name, const char* back, const char* icon, Vec2 anchor, Vec2 at,
-                    float size, std::function<void()> onTap) {
+Image* AddRoundButton(SceneObject& parent, const char* name, const char* back, const char* icon, Vec2 anchor, Vec2 at,
+                      float size, std::function<void()> onTap) {
   Image* button = AddImage(parent, name, back, anchor, at, {size, size});
   button->Object().AddComponent<engine::Button>()->onClick.AddListener(std::move(onTap));
   AddIcon(button->Object(), "Icon", icon, {0, 0}, {size * 0.6f, size * 0.6f});
+  return button;
 }
 
 void Stretch(engine::RectTransform& rect) {
@@ -61,10 +62,12 @@ KCICScreenPause* AddPauseScreen(engine::World& world) {
 }
 
 void AddPauseButton(SceneObject& canvas, KCICGameController& gc) {
-  AddRoundButton(canvas, "Pause", "sprites/ui/button_round_blue", "sprites/ui/icon_pause", {1, 1}, {-330, -75}, 130,
-                 [&gc] {
-                   if (!gc.IsGameCompleteOrOver()) gc.Pause();
-                 });
+  // Drawn within the display's row, so it hides no order bubble; it takes taps a finger wide.
+  Image* pause = AddRoundButton(canvas, "Pause", "sprites/ui/button_round_blue", "sprites/ui/icon_pause", {1, 1},
+                                {-330, -75}, 130, [&gc] {
+                                  if (!gc.IsGameCompleteOrOver()) gc.Pause();
+                                });
+  GrowTapArea(pause->Object(), {130, 130});
 }
 
 }  // namespace scenes

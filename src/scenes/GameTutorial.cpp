@@ -25,10 +25,13 @@ constexpr int kFingerFrames = 4;
 // position is where the finger points and its pulse swells around that point.
 constexpr Vec2 kTipToCentre{(125.0f - 58.0f) / 100, -(135.0f - 44.0f) / 100};
 constexpr float kFingerScale = 0.85f;
+// The fingertip stops this far from a station's centre: at the edge of a cone, a tub or the jar.
+constexpr float kFingerStandOff = 0.8f;
 
 Kuv::Cook::IceCream::KCICGameTutorFinger* AddFinger(engine::World& world) {
   SceneObject* obj = world.CreateObject("TutorFinger");
   auto* finger = obj->AddComponent<Kuv::Cook::IceCream::KCICGameTutorFinger>();
+  finger->standOff = kFingerStandOff;
   finger->srFinger = AddGameSprite(*obj, "Sprite", "", kTipToCentre * kFingerScale, 200, "Flying");
   finger->srFinger->Object().SetLocalScale({kFingerScale, kFingerScale, 1});
   for (int i = 1; i <= kFingerFrames; ++i)

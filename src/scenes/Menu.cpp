@@ -157,13 +157,13 @@ KTWMenuPopInfoLevelDetails* AddLevelDetails(SceneObject& content, SceneObject& w
 }
 
 KCICMenuLevelPaging* AddPaging(SceneObject& content) {
-  engine::RectTransform* rect = AddRect(content, "Paging", kCentre, {-340, -300}, {600, 140});
+  engine::RectTransform* rect = AddRect(content, "Paging", kCentre, {-340, -300}, {620, kTapSize});
   auto* paging = rect->Object().AddComponent<KCICMenuLevelPaging>();
   // Left shows the earlier page, right the later one.
-  paging->btnLeft = AddButtonImage(rect->Object(), "Left", "sprites/ui/icon_arrow_left", {-230, 0}, {140, 140},
-                                   [paging] { paging->Prev(); });
-  paging->btnRight = AddButtonImage(rect->Object(), "Right", "sprites/ui/icon_arrow_right", {230, 0}, {140, 140},
-                                    [paging] { paging->Next(); });
+  paging->btnLeft = AddButtonImage(rect->Object(), "Left", "sprites/ui/icon_arrow_left", {-230, 0},
+                                   {kTapSize, kTapSize}, [paging] { paging->Prev(); });
+  paging->btnRight = AddButtonImage(rect->Object(), "Right", "sprites/ui/icon_arrow_right", {230, 0},
+                                    {kTapSize, kTapSize}, [paging] { paging->Next(); });
   paging->txtPaging = AddText(rect->Object(), "Caption", {0, 0}, {280, 120}, 56);
   // A cross over an arrow that leads nowhere.
   paging->markLeft = AddIcon(paging->btnLeft->Object(), "Idle", "sprites/ui/icon_close", {40, -40}, {70, 70});
@@ -304,10 +304,10 @@ KTWMenuPopInfoIngreds* AddIngredientsTab(SceneObject& panel) {
 // --- the pop-up ------------------------------------------------------------------------------
 
 KTWMenuPopInfoTabItem* AddTab(SceneObject& panel, const char* id, const char* icon, float x) {
-  Image* back = AddImage(panel, std::string("Tab_") + id, "sprites/ui/tab", kCentre, {x, 360}, {300, 130});
+  Image* back = AddImage(panel, std::string("Tab_") + id, "sprites/ui/tab", kCentre, {x, 370}, {300, kTapSize});
   auto* tab = back->Object().AddComponent<KTWMenuPopInfoTabItem>();
   tab->id = id;
-  tab->imgSelected = AddIcon(back->Object(), "Selected", "sprites/ui/tab_selected", {0, 0}, {300, 130});
+  tab->imgSelected = AddIcon(back->Object(), "Selected", "sprites/ui/tab_selected", {0, 0}, {300, kTapSize});
   AddIcon(back->Object(), "Icon", icon, {0, 0}, {110, 110});
   return tab;
 }
@@ -316,12 +316,15 @@ KTWMenuPopInfo* AddPopInfo(SceneObject& canvas) {
   Image* panel = AddImage(canvas, "PopInfo", "sprites/ui/panel_wide", kCentre, {0, -60}, {1640, 860});
   auto* pop = panel->Object().AddComponent<KTWMenuPopInfo>();
   SceneObject& p = panel->Object();
+  // What it covers takes no taps where it peeks out (the store button beside it): the counter and
+  // the settings button, drawn above the pop-up, stay at hand.
+  AddImage(p, "Cover", "", kCentre, {0, 0}, {4000, 3000})->color = Color::White().WithAlpha(0);
   pop->tabItems = {AddTab(p, "levels", "sprites/menu/tab_levels", -250),
                    AddTab(p, "kitchen", "sprites/menu/tab_kitchen", 70),
                    AddTab(p, "ingredients", "sprites/menu/tab_ingredients", 390)};
   pop->contents = {AddLevelsTab(p), AddKitchenTab(p), AddIngredientsTab(p)};
   pop->defaultSelectedTab = "levels";
-  AddButtonImage(p, "Close", "sprites/ui/icon_close", {690, 350}, {160, 160}, [pop] { pop->Hide(); });
+  AddButtonImage(p, "Close", "sprites/ui/icon_close", {690, 350}, {kTapSize, kTapSize}, [pop] { pop->Hide(); });
   return pop;
 }
 
@@ -407,7 +410,7 @@ KCICSettings* AddParentsCorner(SceneObject& canvas) {
 // --- the top bar and the promotion -----------------------------------------------------------
 
 Kuv::KCICHudCoins* AddCoins(SceneObject& canvas) {
-  Image* back = AddImage(canvas, "Coins", "sprites/ui/tab", {0, 1}, {230, -100}, {360, 140});
+  Image* back = AddImage(canvas, "Coins", "sprites/ui/tab", {0, 1}, {230, -100}, {360, kTapSize});
   AddIcon(back->Object(), "Icon", "sprites/ui/coin", {-115, 0}, {115, 115});
   engine::RectTransform* value = AddRect(back->Object(), "Value", kCentre, {50, 0}, {210, 120});
   AddLabel(value->Object(), "Text", "0", 64, kInk);
@@ -508,7 +511,7 @@ void BuildMenu(engine::World& world) {
   // The more-games icon and the store button (below the coin counter, clear of the title) lie
   // under the pop-up, which covers them; the coin counter above it opens the store too.
   menu->moreGames = AddMoreGames(*canvas, {1, 0}, {-200, 200}, {400, 200}, 260);
-  Image* store = AddImage(*canvas, "Store", "sprites/ui/button_round_yellow", {0, 1}, {230, -260}, {170, 170});
+  Image* store = AddImage(*canvas, "Store", "sprites/ui/button_round_yellow", {0, 1}, {230, -280}, {170, 170});
   store->Object().AddComponent<engine::Button>()->onClick.AddListener([menu] { menu->TapStore(); });
   AddIcon(store->Object(), "Icon", "sprites/ui/icon_store", {0, 0}, {110, 110});
   menu->popInfo = AddPopInfo(*canvas);

@@ -1,5 +1,7 @@
 #include "scenes/SceneKit.h"
 
+#include <algorithm>
+
 #include "engine/Canvas.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
@@ -45,6 +47,12 @@ engine::Image* AddIcon(engine::SceneObject& parent, std::string name, std::strin
   engine::Image* image = AddImage(parent, std::move(name), spritePath, {0.5f, 0.5f}, at, size);
   image->raycastTarget = false;
   return image;
+}
+
+void GrowTapArea(engine::SceneObject& target, engine::Vec2 size) {
+  engine::Image* area =
+      AddImage(target, "TapArea", "", {0.5f, 0.5f}, {0, 0}, {std::max(size.x, kTapSize), std::max(size.y, kTapSize)});
+  area->color = engine::Color::White().WithAlpha(0);
 }
 
 engine::Text* AddLabel(engine::SceneObject& parent, std::string name, std::string text, float fontSize,

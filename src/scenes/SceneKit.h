@@ -36,6 +36,14 @@ engine::Image* AddImage(engine::SceneObject& parent, std::string name, std::stri
 engine::Image* AddIcon(engine::SceneObject& parent, std::string name, std::string_view spritePath, engine::Vec2 at,
                        engine::Vec2 size);
 
+// The reference height (and width) a tap target needs to measure 9 mm on a 6-inch phone
+// (55 px at 844 x 390, where the canvas shows the reference at 0.36): 152, and a little more.
+inline constexpr float kTapSize = 160;
+
+// An invisible area of at least kTapSize a side centred on a target, over its pictures, taking
+// the taps the target answers (they reach it up the parent chain). For targets drawn smaller.
+void GrowTapArea(engine::SceneObject& target, engine::Vec2 size);
+
 // A label filling its parent's rectangle.
 engine::Text* AddLabel(engine::SceneObject& parent, std::string name, std::string text, float fontSize,
                        engine::Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);

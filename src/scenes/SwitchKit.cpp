@@ -18,6 +18,7 @@ Kuv::Cook::IceCream::KCICSettingsBtnToggle* AddSwitch(engine::SceneObject& panel
                           .GetComponent<engine::RectTransform>();
   toggle->onX = 62;
   toggle->offX = -62;
+  GrowTapArea(track->Object(), {270, 126});
   return toggle;
 }
 

@@ -62,7 +62,7 @@ KuvSettingsBtnToggle* AddToggle(engine::SceneObject& panel, const char* name, co
                                 float x) {
   AddPicture(panel, std::string(name) + "Icon", icon, {x - 150, 140}, {130, 130})->raycastTarget = false;
   AddLocaleCaption(panel, key, {x - 150, 50}, {260, 60}, 40);
-  engine::Image* image = AddPicture(panel, name, "", {x + 60, 120}, {220, 120});
+  engine::Image* image = AddPicture(panel, name, "", {x + 60, 120}, {270, 160});
   auto* toggle = image->Object().AddComponent<KuvSettingsBtnToggle>();
   engine::Resources& resources = panel.GetWorld().GetResources();
   toggle->sprOn = resources.LoadSprite("sprites/ui/toggle_on");
@@ -78,7 +78,13 @@ void AddLanguages(engine::SceneObject& panel) {
     engine::Image* back = AddPicture(panel, "Lang_" + languages[i].id, "sprites/ui/button_square_blue", at, {180, 150});
     auto* button = back->Object().AddComponent<KuvSettingsBtnLanguage>();
     button->id = languages[i].id;
-    AddCaption(back->Object(), "Title", {0, 0}, {170, 80}, 34, engine::Color::White())->text = languages[i].title;
+    // One line: a long name shrinks to the button's width instead of breaking inside the word.
+    engine::Text* title = AddCaption(back->Object(), "Title", {0, 0}, {166, 60}, 34, engine::Color::White());
+    title->text = languages[i].title;
+    title->wrap = false;
+    title->bestFit = true;
+    title->minSize = 22;
+    title->maxSize = 34;
     button->imgCheck = AddPicture(back->Object(), "Check", "sprites/ui/icon_check", {60, 55}, {80, 80});
     button->imgCheck->raycastTarget = false;
   }
@@ -101,13 +107,13 @@ void BuildView(engine::SceneObject& root, KuvSettings& settings) {
   view->btnSfx = AddToggle(panel->Object(), "Sound", "sprites/ui/icon_sound", "settings_sound", -330);
   view->btnBgm = AddToggle(panel->Object(), "Music", "sprites/ui/icon_music", "settings_music", 330);
   AddLanguages(panel->Object());
-  engine::Image* privacy = AddButton(panel->Object(), "Privacy", "sprites/ui/button_grey", {-300, -290}, {480, 120},
+  engine::Image* privacy = AddButton(panel->Object(), "Privacy", "sprites/ui/button_grey", {-300, -300}, {480, 160},
                                      [view] { view->PrivacyPolicy(); });
   AddLocaleCaption(privacy->Object(), "settings_privacy", {0, 0}, {440, 100}, 36, engine::Color::White());
-  engine::Image* restore = AddButton(panel->Object(), "Restore", "sprites/ui/button_green", {300, -290}, {480, 120},
+  engine::Image* restore = AddButton(panel->Object(), "Restore", "sprites/ui/button_green", {300, -300}, {480, 160},
                                      [view] { view->RestorePurchase(); });
   AddLocaleCaption(restore->Object(), "settings_restore", {0, 0}, {440, 100}, 36, engine::Color::White());
-  AddButton(panel->Object(), "Close", "sprites/ui/icon_close", {650, 370}, {150, 150}, [view] { view->Hide(); });
+  AddButton(panel->Object(), "Close", "sprites/ui/icon_close", {640, 360}, {170, 170}, [view] { view->Hide(); });
   view->urlPrivacyPolicy = KuvConstants::Settings(root.GetWorld().GetResources()).privacyPolicy;
   settings.view = view;
 }

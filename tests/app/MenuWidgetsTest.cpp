@@ -1,14 +1,17 @@
 // The menu's small widgets on their own: the page switcher, the progress caption and dots, the
-// settings switch's knob, and the objective text in each language's plural rule.
+// settings switch's knob, and the objective text in each language's plural rule and the level names.
 #include <gtest/gtest.h>
 
 #include "app/KCICObjectiveText.h"
 #include "app/KCICSettings.h"
 #include "app/KTWMenuHudProgress.h"
 #include "app/KTWMenuPopInfoLevels.h"
+#include "core/ZEngine.h"
+#include "engine/Fixture.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "locale/ZLocaleSystem.h"
 #include "support/ScratchWorld.h"
 
 namespace {
@@ -132,6 +135,26 @@ TEST(KCICObjectiveText, EachLanguageChoosesItsSingularByItsOwnRule) {
        {Case{"one", 1, "one"}, Case{"one", 0, "other"}, Case{"one", 2, "other"}, Case{"zero_one", 0, "one"},
         Case{"zero_one", 1, "one"}, Case{"zero_one", 2, "other"}, Case{"none", 1, "other"}, Case{"unknown", 1, "one"}})
     EXPECT_EQ(KCICObjectiveText::PluralForm(c.count, c.rule), c.form) << c.rule << " " << c.count;
+}
+
+// The banner's and the plaque's level names come from each language's table, number in place.
+class LevelNames : public testing_support::WorldTest {};
+
+TEST_F(LevelNames, TheLevelIsNamedInEachLanguage) {
+  world.Instantiate(Zelmo::Core::ZEngine::MakePrefab({Zelmo::ZLocaleSystem::MakePrefab()}));
+  auto* locale = Zelmo::Core::ZEngine::Instance()->GetSystem<Zelmo::ZLocaleSystem>();
+  ASSERT_NE(locale, nullptr);
+  struct Case {
+    const char* lang;
+    const char* title;
+    const char* shortTitle;
+  };
+  for (Case c : {Case{"en", "LEVEL 12", "LV. 12"}, Case{"es", "NIVEL 12", "NIV. 12"}, Case{"pt", "FASE 12", "FASE 12"},
+                 Case{"zh", "第12关", "第12关"}}) {
+    locale->SelectedLang().Next(c.lang);
+    EXPECT_EQ(KCICObjectiveText::LevelTitle(12, *locale), c.title) << c.lang;
+    EXPECT_EQ(KCICObjectiveText::LevelTitleShort(12, *locale), c.shortTitle) << c.lang;
+  }
 }
 
 }  // namespace

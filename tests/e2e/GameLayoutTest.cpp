@@ -4,16 +4,36 @@
 // and a window that changes shape lays the scene out again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 
 #include "GameWorld.h"
+#include "cook/KuvCookHudPatience.h"
 #include "core/CameraExtensions.h"
+#include "engine/Bitmap.h"
 #include "engine/Collider2D.h"
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
+#include "game/KuvCookIceCreamContent.h"
+#include "game/KuvCookIceCreamCustomer.h"
+#include "icecream/KCIceOrderModel.h"
 
 namespace {
+
+using Kuv::Cook::KCFoodBeverageOrderModel;
+using Kuv::Cook::KCIceCreamOrderModel;
+using Kuv::Cook::KCIceOrderModel;
+
+bool Overlap(engine::Rect a, engine::Rect b, float slack = 0.01f) {
+  return a.x + slack < b.x + b.w && b.x + slack < a.x + a.w && a.y + slack < b.y + b.h && b.y + slack < a.y + a.h;
+}
+
+bool Inside(engine::Rect inner, engine::Rect outer, float slack = 0.01f) {
+  return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.x + inner.w <= outer.x + outer.w + slack &&
+         inner.y + inner.h <= outer.y + outer.h + slack;
+}
 
 struct Shape {
   const char* name;
@@ -44,13 +64,6 @@ class Layout : public testing_support::GameWorldTest, public ::testing::WithPara
     });
     return out;
   }
-  static bool Overlap(engine::Rect a, engine::Rect b, float slack = 0.01f) {
-    return a.x + slack < b.x + b.w && b.x + slack < a.x + a.w && a.y + slack < b.y + b.h && b.y + slack < a.y + a.h;
-  }
-  static bool Inside(engine::Rect inner, engine::Rect outer, float slack = 0.01f) {
-    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.x + inner.w <= outer.x + outer.w + slack &&
-           inner.y + inner.h <= outer.y + outer.h + slack;
-  }
 };
 
 TEST_P(Layout, TapTargetsAreOnScreenApartAndLargeEnough) {
@@ -60,6 +73,10 @@ TEST_P(Layout, TapTargetsAreOnScreenApartAndLargeEnough) {
   const float refPerUnit = 1080.0f / view.h;
   std::vector<Target> targets = Targets();
   EXPECT_GE(targets.size(), 11u);
+  // The counter stands on the screen's foot: a taller screen gives its extra height to the sky.
+  float lowest = view.y + view.h;
+  for (const Target& target : targets) lowest = std::min(lowest, target.box.y);
+  EXPECT_LT(lowest - view.y, 0.3f) << "an empty band under the counter";
   for (std::size_t i = 0; i < targets.size(); ++i) {
     SCOPED_TRACE(targets[i].name);
     EXPECT_TRUE(Inside(targets[i].box, view));
@@ -89,8 +106,97 @@ TEST_P(Layout, AFullCounterKeepsItsBubblesApartAndOnScreen) {
       if (target.name != "CandyJar") {
         EXPECT_FALSE(Overlap(bubble, target.box)) << "bubble " << i << " on " << target.name;
       }
+    // The jar's picture (its tap area reaches down between the bubbles) hangs above them all.
+    for (auto* sr : Gc()->candyJar->Object().GetComponentsInChildren<engine::SpriteRenderer>(false))
+      EXPECT_FALSE(Overlap(bubble, sr->Bounds())) << "the candy jar over bubble " << i;
+    // Every child at the counter shows whole.
+    for (auto* sr : customers[i]->Object().GetComponentsInChildren<engine::SpriteRenderer>(false))
+      if (sr->sprite && sr->Enabled()) {
+        EXPECT_TRUE(Inside(sr->Bounds(), view, 0.05f)) << "customer " << i << " cut off: " << sr->Object().Name();
+      }
   }
 }
+
+// The part of a renderer's world box that its picture covers (alpha over a quarter): pictures
+// often have blank margins.
+engine::Rect OpaqueBounds(const engine::SpriteRenderer& sr) {
+  const engine::Rect b = sr.Bounds();
+  const engine::Bitmap* bitmap = sr.sprite->GetBitmap();
+  const std::uint8_t* rgba = bitmap ? bitmap->Pixels() : nullptr;
+  if (!rgba) return b;
+  const int w = bitmap->Width(), h = bitmap->Height();
+  int top = h, bottom = -1, left = w, right = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (rgba[(static_cast<std::size_t>(y) * w + x) * 4 + 3] > 64) {
+        top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+      }
+  if (bottom < 0) return {b.x, b.y, 0, 0};
+  const float fx = b.w / static_cast<float>(w), fy = b.h / static_cast<float>(h);
+  return {b.x + static_cast<float>(left) * fx, b.y + static_cast<float>(h - 1 - bottom) * fy,
+          static_cast<float>(right - left + 1) * fx, static_cast<float>(bottom - top + 1) * fy};
+}
+
+// The screen box of what the pictures under an object show.
+engine::Rect ScreenBoxOf(const engine::SceneObject& root, engine::Camera& camera,
+                         const engine::SpriteRenderer* skip = nullptr) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (auto* sr : root.GetComponentsInChildren<engine::SpriteRenderer>(false)) {
+    if (!sr->sprite || !sr->Enabled() || sr == skip) continue;
+    const engine::Rect b = OpaqueBounds(*sr);
+    const engine::Vec2 lo = camera.WorldToScreenPoint({b.x, b.y, 0}).XY();
+    const engine::Vec2 hi = camera.WorldToScreenPoint({b.x + b.w, b.y + b.h, 0}).XY();
+    x0 = std::min(x0, lo.x), y0 = std::min(y0, lo.y), x1 = std::max(x1, hi.x), y1 = std::max(y1, hi.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+namespace {
+
+// What a child must read to act is big: on a 6-inch phone every ordered item stands at least
+// 8 mm tall (49 px at 844 x 390), inside its bubble, clear of the patience gauge.
+class OrderSize : public testing_support::GameWorldTest, public ::testing::WithParamInterface<int> {
+ protected:
+  OrderSize() : GameWorldTest({844, 390}) {}
+};
+
+TEST_P(OrderSize, EveryOrderedItemIsBigAndClearOfTheGauge) {
+  Open(GetParam());
+  const int full = Gc()->CurLevel().maxCustomer;
+  for (int i = 0; i < 3000 && static_cast<int>(Gc()->CurActiveCustomers().size()) < full; ++i) Frames(1, 0.05f);
+  ASSERT_FALSE(Gc()->CurActiveCustomers().empty());
+  float smallest = 1e9f;
+  for (auto* customer : Gc()->CurActiveCustomers()) {
+    // Orders of every shape the level can ask: one ice cream of the most scoops, and one with a drink.
+    for (bool withDrink : {false, true}) {
+      KCIceOrderModel order;
+      KCIceCreamOrderModel iceCream;
+      iceCream.ConeId = "cone";
+      iceCream.CreamIds.assign(static_cast<std::size_t>(Gc()->CurLevel().maxCream), "ice_vanilla");
+      iceCream.ToppingId = "cherry";
+      order.IceCreams = {iceCream};
+      if (withDrink) order.FoodBeverages = {KCFoodBeverageOrderModel::CreateCupcake(1)};
+      customer->SetOrder(order);
+      Frames(30);
+      auto& bubble = *customer->bubble;
+      const engine::Rect back = ScreenBoxOf(bubble.srBack->Object(), Camera());
+      const engine::Rect gauge = ScreenBoxOf(*bubble.patienceBar->Object().Parent(), Camera());
+      for (const auto* item : bubble.CurShowing()) {
+        const engine::Rect drawn = ScreenBoxOf(item->Object(), Camera(), item->srCheck);
+        smallest = std::min(smallest, drawn.h);
+        EXPECT_GE(drawn.h, 49.0f) << "level " << GetParam() << (withDrink ? ", two items" : ", one item");
+        EXPECT_TRUE(Inside(drawn, back, 1.0f)) << "the item leaves its bubble";
+        EXPECT_FALSE(Overlap(drawn, gauge, 0.5f)) << "the item lies under the patience gauge";
+      }
+    }
+  }
+  RecordProperty("smallest_item_px", std::to_string(smallest));
+  std::printf("smallest ordered item on level %d: %.1f px\n", GetParam(), smallest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, OrderSize, ::testing::Values(1, 5, 20, 27, 40));
 
 const Shape kShapes[] = {
     {"Phone16x9", {1280, 720}, true}, {"Phone19x9", {1560, 720}, true}, {"Tablet4x3", {1024, 768}, false}};

@@ -94,9 +94,13 @@ TEST_F(GameStations, ABubbleStacksIceCreamsBelowDrinksAndReusesItsPictures) {
   order.IceCreams = {IceCream({"ice_mint"}), IceCream({"ice_vanilla"})};
   order.FoodBeverages = {KCFoodBeverageOrderModel::CreateMilkshake(1)};
   customer.SetOrder(order);
+  // Where an item's picture stands: the middle of an ice cream's drawing, which fills its slot.
   auto y = [](const Kuv::Cook::KuvCookIceCreamBubbleContentBase* item) {
-    if (auto* ice = dynamic_cast<const Kuv::Cook::KuvCookIceCreamBubbleContentIceCream*>(item))
-      return ice->iceCream->Object().LocalPosition().y;
+    if (auto* ice = dynamic_cast<const Kuv::Cook::KuvCookIceCreamBubbleContentIceCream*>(item)) {
+      const auto span = ice->iceCream->VerticalSpan();
+      const engine::SceneObject& drawing = ice->iceCream->Object();
+      return drawing.LocalPosition().y + (span.bottom + span.top) * 0.5f * drawing.LocalScale().y;
+    }
     return item->Object().LocalPosition().y;
   };
   const auto& shown = customer.bubble->CurShowing();

@@ -17,6 +17,7 @@
 #include "app/KCICGameTutorPanel.h"
 #include "app/KCICGameTutorial.h"
 #include "core/CameraExtensions.h"
+#include "engine/Bitmap.h"
 #include "engine/Collider2D.h"
 #include "game/KuvCookIceCreamCupcakeArea.h"
 #include "game/KuvCookIceCreamMilkshake.h"
@@ -62,7 +63,7 @@ class GameTutorial : public testing_support::GamePlayTest {
       EXPECT_FALSE(Finger().Object().ActiveSelf()) << "the finger should be hidden";
     } else {
       ASSERT_TRUE(Finger().Object().ActiveSelf()) << "the finger should show at " << target->Object().Name();
-      engine::Vec2 at = Finger().Object().Position().XY(), want = target->Object().Position().XY();
+      engine::Vec2 at = Finger().Aim(), want = target->Object().Position().XY();
       EXPECT_NEAR(at.x, want.x, 1e-4f) << "the finger points beside " << target->Object().Name();
       EXPECT_NEAR(at.y, want.y, 1e-4f) << "the finger points beside " << target->Object().Name();
     }
@@ -438,6 +439,25 @@ class TutorLayout : public testing_support::GameWorldTest, public ::testing::Wit
   engine::Rect ScreenRectOf(engine::Rect world) {
     return engine::Rect::FromMinMax(ScreenOf({world.Min(), 0}), ScreenOf({world.Max(), 0}));
   }
+  // Whether a picture shows (alpha over a quarter) at a world point.
+  static bool Shows(const engine::SpriteRenderer& sr, engine::Vec2 at) {
+    const engine::Rect b = sr.Bounds();
+    const engine::Bitmap* bitmap = sr.sprite ? sr.sprite->GetBitmap() : nullptr;
+    if (!sr.Enabled() || !bitmap || !bitmap->Pixels() || at.x < b.x || at.y < b.y || at.x >= b.Max().x ||
+        at.y >= b.Max().y)
+      return false;
+    float u = (at.x - b.x) / b.w, v = (b.Max().y - at.y) / b.h;
+    if (sr.flipX) u = 1 - u;
+    if (sr.flipY) v = 1 - v;
+    const int x = std::min(bitmap->Width() - 1, static_cast<int>(u * static_cast<float>(bitmap->Width())));
+    const int y = std::min(bitmap->Height() - 1, static_cast<int>(v * static_cast<float>(bitmap->Height())));
+    return bitmap->Pixels()[(static_cast<std::size_t>(y) * bitmap->Width() + x) * 4 + 3] > 64;
+  }
+  static bool AnyShows(const engine::SceneObject& o, engine::Vec2 at) {
+    for (const auto* sr : o.GetComponentsInChildren<engine::SpriteRenderer>(false))
+      if (Shows(*sr, at)) return true;
+    return false;
+  }
   static engine::Rect ScreenRectOf(const engine::RectTransform& rect) {
     auto corners = rect.ScreenCorners();
     return engine::Rect::FromMinMax(corners[0], corners[2]);
@@ -465,6 +485,16 @@ TEST_P(TutorLayout, TheHandStaysOnScreenAndThePanelLeavesEveryTargetClear) {
     tutorial.TapWithText(target->Object().Position().XY(), Keys::TutorTapIceCream);
     Frames(15);  // the panel in place
     EXPECT_TRUE(Inside(tutorial.finger->srFinger->Bounds(), view));
+    // It points from beside: the fingertip on no picture of the target but close to it, and the
+    // hand over none of the target's middle, so the child sees what to tap.
+    const engine::Vec2 tip = tutorial.finger->Tip(), middle = PictureBounds(target->Object()).Center();
+    EXPECT_FALSE(AnyShows(target->Object(), tip)) << "the fingertip covers it";
+    const engine::Rect near = PictureBounds(target->Object());
+    EXPECT_TRUE(Inside({tip.x, tip.y, 0, 0}, {near.x - 0.5f, near.y - 0.5f, near.w + 1, near.h + 1}))
+        << "the fingertip is far from it";
+    for (float dx : {-0.3f, 0.0f, 0.3f})
+      for (float dy : {-0.3f, 0.0f, 0.3f})
+        EXPECT_FALSE(Shows(*tutorial.finger->srFinger, middle + engine::Vec2{dx, dy})) << "the hand covers it";
     EXPECT_FALSE(Overlap(ScreenRectOf(*tutorial.panel->Object().GetComponent<engine::RectTransform>()),
                          ScreenRectOf(PictureBounds(target->Object()))))
         << "the panel covers it";
@@ -481,7 +511,7 @@ TEST_P(TutorLayout, TheHandStaysOnScreenAndThePanelLeavesEveryTargetClear) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TutorLayout,
                          ::testing::Values(Shape{"Phone16x9", {1280, 720}}, Shape{"Phone19x9", {1560, 720}},
-                                           Shape{"Tablet4x3", {1024, 768}}),
+                                           Shape{"Tablet4x3", {1024, 768}}, Shape{"Phone6Inch", {844, 390}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "engine/AudioOutput.h"
 #include "engine/Button.h"
 #include "engine/CommandLine.h"
+#include "engine/Font.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
@@ -295,6 +296,60 @@ TEST_F(MenuWorldTest, TheLanguageViewsSoundSwitchIsTheGamesOneAndReachesItsFileA
   Tap(*settings.btnSfx);  // and back from the pop-up: the view follows
   EXPECT_TRUE(Data().IsSfxOn().Value());
   EXPECT_TRUE(view->btnSfx->IsOn().Value());
+}
+
+TEST_F(MenuWorldTest, TheLanguageViewTakesThePanelsPlaceWithOneCloseCrossAndOneLineNames) {
+  world.SetScreenSize({844, 390});  // a phone, where a name rasterised small broke inside its word
+  Frames(1);
+  KCICSettings& settings = *Menu().popSettings;
+  settings.Show();
+  Seconds(0.6f);
+  settings.ShowLanguages();
+  Seconds(0.4f);
+  EXPECT_FALSE(settings.panel->Object().IsActiveInHierarchy()) << "its close cross would show under the view's";
+  auto* view = Find<Kuv::KuvSettings>().view;
+  // The scene reads the source assets, which hold no fonts: the names are laid out in the build's.
+  const auto fonts = engine::FontChain::Default(ICECREAM_DEFAULT_ASSET_DIR);
+  for (auto* button : view->Object().GetComponentsInChildren<Kuv::KuvSettingsBtnLanguage>(false)) {
+    auto* title = button->Object().Find("Title")->GetComponent<engine::Text>();
+    title->font = fonts;
+    EXPECT_EQ(title->CurrentLayout().lines.size(), 1u) << title->text;
+  }
+  Find<Kuv::KuvSettings>().Hide();
+  Seconds(0.4f);
+  EXPECT_TRUE(settings.panel->Object().IsActiveInHierarchy());
+}
+
+// Every upgrade is named in the player's language, and a change of language names it again.
+TEST_F(MenuWorldTest, UpgradeNamesFollowTheLanguage) {
+  auto* locale = Zelmo::Core::ZEngine::Instance()->GetSystem<Zelmo::ZLocaleSystem>();
+  OpenPopInfo();
+  SelectTab("kitchen");
+  auto& kitchen = Find<KTWMenuPopInfoKitchenware>();
+  auto& ingredients = Find<KTWMenuPopInfoIngreds>();
+  const auto titles = [&] {
+    std::vector<std::string> out{kitchen.details->txtTitle->text};
+    for (auto* item : kitchen.Items()) out.push_back(item->txtTitle->text);
+    for (auto* item : ingredients.Items()) out.push_back(item->txtTitle->text);
+    return out;
+  };
+  const std::vector<std::string> english = titles();
+  EXPECT_EQ(english.front(), "MILKSHAKE MAKER");
+  for (const char* lang : {"de", "zh"}) {
+    SCOPED_TRACE(lang);
+    locale->SelectedLang().Next(lang);
+    const std::vector<std::string> shown = titles();
+    ASSERT_EQ(shown.size(), english.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_FALSE(shown[i].empty());
+      if (std::string(lang) == "zh") {
+        EXPECT_NE(shown[i], english[i]);
+      }
+    }
+    EXPECT_EQ(shown.front(), locale->GetText("upgrade_milkshake_maker"));
+  }
+  locale->SelectedLang().Next("en");
+  EXPECT_EQ(titles(), english);
 }
 
 TEST_F(MenuWorldTest, AnUpgradeSpendsExactlyItsCostAndTooFewCoinsOnlySaySo) {

@@ -273,7 +273,7 @@ def ui_sprites():
         ("promo/app_pizza", 200, 200, full(ui.app_icon, "pizza")),
     ]
     for i in range(1, 4):
-        out.append((f"ui/bubble_{i}", 280, 200 * i + 80, full(ui.bubble, i)))
+        out.append((f"ui/bubble_{i}", 280, 200 * i + 50, full(ui.bubble, i)))
     for i, colour in enumerate(ui.CANDY_COLOURS, start=1):
         out.append((f"ui/candy_{i}", 90, 60, full(ui.candy, colour)))
     out.append(("ui/candy", 90, 60, full(ui.candy, ui.CANDY_COLOURS[0])))

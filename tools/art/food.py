@@ -7,15 +7,15 @@ import random
 import zlib
 
 from pieces import (WAFFLE, WHITE, draw_cherry, draw_cone, draw_scoop, draw_sparkle, glossy_fill,
-                    highlight, scoop_path, soft_fill, SPRINKLE_COLOURS)
+                    highlight, scoop_path, scoop_pattern, soft_fill, SPRINKLE_COLOURS)
 from svgkit import fmt, light, mix, outline, pill_path, rounded_polygon_path, shade, soft_style
 
 # Looks by keyword: an id containing the keyword takes its colour and its bits. Ids without a
 # known keyword get a pastel colour of their own, derived from the id.
 FLAVOUR_LOOKS = [
-    ("choco", "#9a6243", "none"), ("vanilla", "#fff0c2", "specks"),
-    ("straw", "#ff9dbb", "seeds"), ("mint", "#a6ecc9", "chips"),
-    ("blue", "#a9b9ff", "seeds"), ("banana", "#ffe680", "specks"),
+    ("choco", "#9a6243", "chunks"), ("vanilla", "#fff0c2", "dots"),
+    ("straw", "#ff9dbb", "hearts"), ("mint", "#a6ecc9", "stripes"),
+    ("blue", "#a9b9ff", "swirl"), ("banana", "#ffe680", "zigzag"),
     ("lemon", "#fff27a", "specks"), ("orange", "#ffb36b", "specks"),
     ("grape", "#c9a0ff", "seeds"), ("caramel", "#e0a35e", "specks"),
     ("pistachio", "#c6e58f", "chips"), ("bubble", "#8fe3ff", "seeds"),
@@ -259,7 +259,7 @@ def _dome_cap(svg, kind, w, h):
             break
         px = rng.uniform(w / 2 - half, w / 2 + half)
         rel = (px - w / 2) / half
-        py = rng.uniform(top + 6 + 34 * rel * rel, top + 22 + 30 * rel * rel)
+        py = min(rng.uniform(top + 6 + 34 * rel * rel, top + 22 + 30 * rel * rel), h - 10)
         if all(math.hypot(px - qx, py - qy) > 13 for qx, qy in pieces):
             pieces.append((px, py))
     for i, (px, py) in enumerate(pieces):
@@ -321,8 +321,12 @@ def flavour_box(svg, fid, level):
              f"{fmt(cx + rx * 0.4)},{fmt(rim_y - h * 0.07)}", fill="none", stroke=outline(colour),
              stroke_width=3, stroke_linecap="round", stroke_opacity=0.45)
     highlight(svg, cx - rx * 0.4, rim_y - h * 0.1, rx * 0.2, ry * 0.3, angle=-10)
-    # A little scoop picture on the band, so the flavour reads without words.
-    draw_scoop(svg, cx - 22, h * 0.53, 44, 30, colour, "none")
+    # The flavour's marks over the mound too, squeezed to its low dome.
+    mound_h = h * 0.34
+    scoop_pattern(svg, cx - rx * 0.65, rim_y - h * 0.13 - mound_h * 0.2, rx * 1.3, mound_h, bits)
+    # A scoop picture on the band with the flavour's own marks, so it reads without words and
+    # without telling colours apart.
+    draw_scoop(svg, cx - 30, h * 0.5, 60, 42, colour, bits)
     for i in range(max(0, level - 1)):
         svg.circle(cx - rx * 0.55 + i * 14, h * 0.86, 4.5, fill="#ffc93c", **soft_style("#ffc93c", 1.5))
 
@@ -374,7 +378,7 @@ def topping_box(svg, tid, level):
         sub = {"cherry": draw_cherry, "straw": _strawberry, "heart": _heart_topping,
                "star": _star_topping}[kind]
         for sx, sy in spots:
-            px, py = cx + sx * rx - 24, rim_y + sy * h - 42
+            px, py = cx + sx * rx - 24, max(2, rim_y + sy * h - 42)
             sub(svg, px, py, 48, 56)
     elif kind == "wafer":
         for fx, angle in ((-0.55, -22), (-0.2, -8), (0.15, 6), (0.5, 20)):
@@ -462,7 +466,7 @@ def shake_top(svg, level, w, h, level_y):
     # Straw, then whipped cream and at higher levels a cherry.
     straw = "#5ec8ff"
     svg.path(f"M{fmt(w * 0.6)},{fmt(level_y + 10)} L{fmt(w * 0.72)},{fmt(h * 0.04)} "
-             f"L{fmt(w * 0.86)},{fmt(h * 0.02)}", fill="none", stroke=straw, stroke_width=9,
+             f"L{fmt(w * 0.86)},{fmt(h * 0.03)}", fill="none", stroke=straw, stroke_width=9,
              stroke_linecap="round", stroke_linejoin="round")
     svg.path(f"M{fmt(w * 0.6)},{fmt(level_y + 10)} L{fmt(w * 0.72)},{fmt(h * 0.04)}",
              fill="none", stroke=WHITE, stroke_width=3, stroke_dasharray="6,7", stroke_linecap="round")
@@ -475,7 +479,7 @@ def shake_top(svg, level, w, h, level_y):
              f"Q{fmt(w * 0.9)},{fmt(cy - 16)} {fmt(w * 0.86)},{fmt(cy + 6)} Z")
         svg.path(d, fill=soft_fill(svg, cream, 0.0, -0.04), **soft_style("#f3dcc4", 3))
     if level >= 3:
-        draw_cherry(svg, w * 0.36, level_y - 70, 34, 40)
+        draw_cherry(svg, w * 0.36, max(level_y - 70, 6), 34, 40)
     if level >= 4:
         # Sprinkles over the cream.
         rng = random.Random(level * 7)
@@ -602,7 +606,7 @@ def cupcake(svg, level):
             svg.rect(px - 5, py - 2, 10, 4, rx=2, fill=c,
                      transform=f"rotate({fmt(rng.uniform(0, 180))} {fmt(px)} {fmt(py)})")
     if level >= 3:
-        draw_cherry(svg, w * 0.4, -2, w * 0.3, h * 0.24)
+        draw_cherry(svg, w * 0.4, 2, w * 0.3, h * 0.24)
     if level >= 4:
         with svg.group(transform=f"translate({fmt(w * 0.14)},{fmt(h * 0.2)})"):
             draw_sparkle(svg, 0, 0, w * 0.16, w * 0.16)

@@ -371,7 +371,7 @@ def hair_back(svg, variant):
     if kind == "curly":
         for side in (-1, 1):
             for k in range(4):
-                svg.circle(CX + side * (FACE_RX + 12 - k * 3), CY - 20 + k * 42, 30, **fill)
+                svg.circle(CX + side * (FACE_RX + 10 - k * 3), CY - 20 + k * 42, 30, **fill)
     bottom = CY + (60 if kind == "bob" else 128)
     svg.path(f"M{fmt(CX - FACE_RX - 14)},{fmt(bottom)} Q{fmt(CX - FACE_RX - 24)},{fmt(CY - FACE_RY - 30)} "
              f"{fmt(CX)},{fmt(CY - FACE_RY - 20)} Q{fmt(CX + FACE_RX + 24)},{fmt(CY - FACE_RY - 30)} "

@@ -123,7 +123,52 @@ def draw_scoop(svg, x, y, w, h, colour, bits="none", seed=1):
     svg.circle(x + w * 0.53, y + h * 0.15, w * 0.028, fill=WHITE, fill_opacity=0.6)
 
 
+def _heart_path(cx, cy, s):
+    """A small heart of width s centred on (cx, cy)."""
+    x, y = cx - s / 2, cy - s * 0.45
+    return (f"M{fmt(cx)},{fmt(y + s * 0.9)} C{fmt(x - s * 0.05)},{fmt(y + s * 0.5)} {fmt(x)},{fmt(y)} "
+            f"{fmt(cx)},{fmt(y + s * 0.22)} C{fmt(x + s)},{fmt(y)} {fmt(x + s * 1.05)},{fmt(y + s * 0.5)} "
+            f"{fmt(cx)},{fmt(y + s * 0.9)} Z")
+
+
+def scoop_pattern(svg, x, y, w, h, bits):
+    """The bold marks that tell a flavour by its shape, not only its colour: big enough to read on
+    a scoop a finger wide. Each stays inside the dome."""
+    line = dict(fill="none", stroke_linecap="round", stroke_linejoin="round")
+    if bits == "chunks":
+        for sx, sy, a in ((0.33, 0.36, 12), (0.6, 0.27, -18), (0.5, 0.53, 30), (0.73, 0.47, 5)):
+            px, py = x + w * sx, y + h * sy
+            svg.rect(px - w * 0.06, py - h * 0.05, w * 0.12, h * 0.1, rx=w * 0.025, fill="#4a2a1a",
+                     transform=f"rotate({a} {fmt(px)} {fmt(py)})")
+    elif bits == "dots":
+        for sx, sy in ((0.32, 0.42), (0.52, 0.28), (0.7, 0.42), (0.44, 0.56), (0.64, 0.58)):
+            svg.circle(x + w * sx, y + h * sy, w * 0.055, fill="#9c6a35")
+    elif bits == "hearts":
+        for sx, sy in ((0.34, 0.4), (0.62, 0.3), (0.58, 0.56)):
+            svg.path(_heart_path(x + w * sx, y + h * sy, w * 0.17), fill="#d81e4f")
+    elif bits == "stripes":
+        for sx in (0.3, 0.5, 0.7):
+            svg.path(f"M{fmt(x + w * (sx - 0.08))},{fmt(y + h * 0.58)} L{fmt(x + w * (sx + 0.08))},"
+                     f"{fmt(y + h * 0.24)}", stroke="#2f8a5e", stroke_width=w * 0.07, **line)
+    elif bits == "zigzag":
+        pts = [(0.2 + 0.12 * i, 0.36 if i % 2 else 0.5) for i in range(6)]
+        svg.path("M" + " L".join(f"{fmt(x + w * px)},{fmt(y + h * py)}" for px, py in pts),
+                 stroke="#8a5a14", stroke_width=w * 0.06, **line)
+    elif bits == "swirl":
+        cx, cy, r = x + w * 0.5, y + h * 0.42, min(w, h * 1.2) * 0.2
+        svg.path(f"M{fmt(cx)},{fmt(cy)} Q{fmt(cx + r * 0.5)},{fmt(cy - r * 0.6)} {fmt(cx + r * 0.7)},{fmt(cy)} "
+                 f"Q{fmt(cx + r * 0.6)},{fmt(cy + r * 0.8)} {fmt(cx - r * 0.2)},{fmt(cy + r * 0.7)} "
+                 f"Q{fmt(cx - r * 1.1)},{fmt(cy + r * 0.3)} {fmt(cx - r * 0.8)},{fmt(cy - r * 0.5)} "
+                 f"Q{fmt(cx - r * 0.3)},{fmt(cy - r * 1.1)} {fmt(cx + r * 0.6)},{fmt(cy - r * 0.95)}",
+                 stroke="#2c3a9e", stroke_width=w * 0.055, **line)
+    else:
+        return False
+    return True
+
+
 def _scoop_bits(svg, x, y, w, h, colour, bits, seed):
+    if scoop_pattern(svg, x, y, w, h, bits):
+        return
     rng = random.Random(seed)
     spots = [(0.3, 0.44), (0.5, 0.34), (0.68, 0.42), (0.42, 0.55), (0.62, 0.23), (0.78, 0.55),
              (0.22, 0.58), (0.56, 0.58)]
@@ -168,10 +213,10 @@ def draw_sprinkles(svg, x, y, w, h, colours=SPRINKLE_COLOURS, seed=7):
     for _ in range(400):
         if len(placed) >= 18:
             break
-        px = rng.uniform(x + w * 0.08, x + w * 0.92)
+        px = rng.uniform(x + max(w * 0.08, length / 2 + 3), x + min(w * 0.92, w - length / 2 - 3))
         rel = (px - (x + w / 2)) / (w / 2)
         top = y + h * 0.18 + h * 0.35 * rel * rel
-        py = rng.uniform(top, y + h * 0.8)
+        py = rng.uniform(top, y + min(h * 0.8, h - length / 2 - 3))
         if any(math.hypot(px - qx, py - qy) < length * 0.85 for qx, qy in placed):
             continue
         placed.append((px, py))

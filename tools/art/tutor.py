@@ -25,7 +25,7 @@ LINE = 6
 def _hand_shapes(svg, fill, stroke, width, cuff_fill, nail=True):
     """The hand in its own frame: the tip at (0, 0), the finger going down +y, the fist below it."""
     style = dict(stroke=stroke, stroke_width=width, stroke_linejoin="round", stroke_linecap="round")
-    svg.rect(-26, 168, 110, 40, rx=14, fill=cuff_fill, **style)
+    svg.rect(-26, 168, 104, 40, rx=14, fill=cuff_fill, **style)
     svg.path("M-30,112 Q-34,84 -4,80 L62,78 Q90,78 90,110 L90,150 Q90,180 58,182 L2,182 Q-30,180 -30,150 Z",
              fill=fill, **style)
     svg.path("M-26,118 Q-52,108 -50,92 Q-46,76 -24,88 L-8,100", fill=fill, **style)
@@ -42,7 +42,7 @@ def _knuckles(svg):
 
 
 def _rings(svg, x, y):
-    for r, opacity in ((26, 1.0), (40, 0.7)):
+    for r, opacity in ((26, 1.0), (38, 0.7)):
         svg.circle(x, y, r, fill="none", stroke=INK, stroke_width=LINE + 4, stroke_opacity=opacity * 0.8)
         svg.circle(x, y, r, fill="none", stroke=WHITE, stroke_width=LINE, stroke_opacity=opacity)
 

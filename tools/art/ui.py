@@ -34,7 +34,8 @@ def fit(svg, w, h, draw, margin=0.0):
 
 def round_button(svg, colour):
     w, h = svg.width, svg.height
-    r = min(w, h) / 2 - 4
+    # The lip below reaches 1.04 r under the centre; with its stroke it ends 1 px inside the canvas.
+    r = (min(w, h) / 2 - 3) / 1.04
     cx, cy = w / 2, h / 2
     svg.circle(cx, cy + r * 0.07, r * 0.97, fill=shade(colour, -0.14), **soft_style(colour, 4))
     svg.circle(cx, cy - r * 0.02, r * 0.95, fill=soft_fill(svg, colour, 0.1, -0.02), **soft_style(colour, 4))
@@ -281,9 +282,10 @@ def dot(svg, on):
 
 
 def bubble(svg, items):
-    """The order bubble for 1 to 3 items (2 units each), its tail pointing down to the customer."""
+    """The order bubble for 1 to 3 items (2 units each, and 0.2 of margin), its tail pointing down
+    to the customer."""
     w, h = svg.width, svg.height
-    tail = 40
+    tail = 30
     body_h = h - tail
     d = (f"M{fmt(28)},{fmt(6)} H{fmt(w - 28)} Q{fmt(w - 6)},6 {fmt(w - 6)},28 V{fmt(body_h - 28)} "
          f"Q{fmt(w - 6)},{fmt(body_h - 6)} {fmt(w - 28)},{fmt(body_h - 6)} H{fmt(w * 0.42)} "
@@ -315,8 +317,8 @@ def banner(svg, colour=CANDY_PINK):
 def tab(svg, selected):
     w, h = svg.width, svg.height
     c = "#ffd08a" if selected else "#f3e6d6"
-    svg.path(f"M4,{fmt(h)} V{fmt(h * 0.3)} Q4,4 {fmt(h * 0.3)},4 H{fmt(w - h * 0.3)} Q{fmt(w - 4)},4 "
-             f"{fmt(w - 4)},{fmt(h * 0.3)} V{fmt(h)} Z", fill=soft_fill(svg, c, 0.08), **soft_style(c, 4))
+    svg.path(f"M4,{fmt(h - 2)} V{fmt(h * 0.3)} Q4,4 {fmt(h * 0.3)},4 H{fmt(w - h * 0.3)} Q{fmt(w - 4)},4 "
+             f"{fmt(w - 4)},{fmt(h * 0.3)} V{fmt(h - 2)} Z", fill=soft_fill(svg, c, 0.08), **soft_style(c, 4))
 
 
 def level_item(svg):
@@ -342,7 +344,7 @@ CANDY_COLOURS = ["#ff6fa8", "#5ec8ff", "#ffd23f", "#7be07b"]
 def candy(svg, colour="#ff6fa8"):
     w, h = svg.width, svg.height
     cx, cy = w / 2, h / 2
-    r = min(w * 0.24, h * 0.4)
+    r = min(w * 0.22, h * 0.4)
     for side in (-1, 1):
         x = cx + side * r * 0.9
         svg.path(f"M{fmt(x)},{fmt(cy)} L{fmt(x + side * r * 1.1)},{fmt(cy - r * 0.8)} "
@@ -364,7 +366,7 @@ def candy_jar(svg):
              fill=glass, fill_opacity=0.55, **soft_style(glass, 5))
     lid = "#ff8fb8"
     svg.rect(w * 0.16, h * 0.08, w * 0.68, h * 0.14, rx=h * 0.06, fill=soft_fill(svg, lid), **soft_style(lid, 4))
-    svg.circle(w * 0.5, h * 0.06, w * 0.07, fill=soft_fill(svg, lid), **soft_style(lid, 3))
+    svg.circle(w * 0.5, h * 0.075, w * 0.07, fill=soft_fill(svg, lid), **soft_style(lid, 3))
     svg.path(f"M{fmt(w * 0.18)},{fmt(h * 0.4)} Q{fmt(w * 0.14)},{fmt(h * 0.7)} {fmt(w * 0.3)},{fmt(h * 0.86)}",
              fill="none", stroke=WHITE, stroke_width=8, stroke_opacity=0.75, stroke_linecap="round")
 
@@ -473,8 +475,12 @@ def loading_frame(svg, index, count):
     sway = math.sin(t * math.pi * 2) * 12
     squash = 1 - 0.06 * math.cos(t * math.pi * 4)
     svg.ellipse(w / 2, h * 0.95, w * 0.2 * (1 - hop / h), h * 0.03, fill="#000000", fill_opacity=0.15)
+    # The dancer is drawn 206 px tall, cone tip at the bottom; it stands on the shadow at a size
+    # whose hop, stretch and sway stay inside the frame.
+    size, tip = 0.76, h * 0.42 + CONE_H * 0.8
     with svg.group(transform=f"translate({fmt(w / 2)},{fmt(h * 0.93 - hop)}) rotate({fmt(sway)}) "
-                             f"scale({fmt(2 - squash)},{fmt(squash)}) translate({fmt(-w / 2)},{fmt(-h * 0.93)})"):
+                             f"scale({fmt((2 - squash) * size)},{fmt(squash * size)}) "
+                             f"translate({fmt(-w / 2)},{fmt(-tip)})"):
         inset(svg, CONE_W, CONE_H, w / 2 - CONE_W * 0.4, h * 0.42, 0.8, lambda s: game_cone(s, 1))
         draw_scoop(svg, w / 2 - 58, h * 0.06, 116, 96, "#ff9dbb", "seeds")
         ey = h * 0.26
@@ -531,7 +537,7 @@ def logo(svg):
     from pieces import draw_scoop
     w, h = svg.width, svg.height
     svg.circle(w / 2, h / 2, w * 0.46, fill=glossy_fill(svg, "#fff5dc"), **soft_style("#ffb3c7", 10))
-    inset(svg, CONE_W, CONE_H, w / 2 - CONE_W * 0.75, h * 0.42, 1.5, lambda s: game_cone(s, 1))
+    inset(svg, CONE_W, CONE_H, w / 2 - CONE_W * 0.675, h * 0.42, 1.35, lambda s: game_cone(s, 1))
     draw_scoop(svg, w / 2 - w * 0.22, h * 0.16, w * 0.44, h * 0.34, "#ff9dbb", "seeds")
     ey = h * 0.3
     for dx in (-0.07, 0.07):
@@ -642,7 +648,7 @@ def wall_clock(svg):
 def sleepy_moon(svg):
     """A smiling crescent moon with a night cap among stars: time for a break."""
     w, h = svg.width, svg.height
-    cx, cy, r = w * 0.48, h * 0.55, min(w, h) * 0.36
+    cx, cy, r = w * 0.48, h * 0.58, min(w, h) * 0.36
     svg.circle(cx, cy, r, fill="#ffe07a", **soft_style("#ffc93c", r * 0.05))
     svg.circle(cx + r * 0.55, cy - r * 0.25, r * 0.85, fill="#3d4f8f")
     svg.path(f"M {fmt(cx - r * 0.55)} {fmt(cy - r * 0.05)} q {fmt(r * 0.12)} {fmt(r * 0.12)} {fmt(r * 0.24)} 0",
