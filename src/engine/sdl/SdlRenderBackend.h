@@ -42,8 +42,11 @@ class SdlRenderBackend : public RenderBackend {
     SDL_Texture* texture;
     long lastFrame;
     bool opaque;  // every texel's alpha is full
+    std::uint64_t revision;
+    int width, height;
   };
   Upload* TextureFor(const Bitmap& bitmap);
+  static bool Fill(SDL_Texture* texture, const Bitmap& bitmap);
   void DropIdleTextures();
 
   SDL_Renderer* _renderer;
