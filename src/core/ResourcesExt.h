@@ -70,10 +70,10 @@ class ResourcesExt {
     return engine::FromJson<T>(*text, path);
   }
 
-  // Drops the loaded resources nothing holds any more, so that art a screen stopped showing (an
-  // old customer's look, a drawing of an earlier order, an upgrade tab left) does not stay in
-  // memory; what is needed again is loaded again.
-  static void UnloadUnusedAssets(engine::World& world) { world.GetResources().ClearCache(); }
+  // Drops the loaded art nothing holds any more, so that what a screen stopped showing (an old
+  // customer's look, a drawing of an earlier order, an upgrade tab left) does not stay in memory;
+  // what is needed again is loaded again. Sounds stay loaded.
+  static void UnloadUnusedAssets(engine::World& world) { world.GetResources().ReleaseUnusedSprites(); }
 };
 
 }  // namespace Zelmo

@@ -77,11 +77,18 @@ std::vector<std::string> Resources::List(std::string_view folder,
   return names;
 }
 
-void Resources::ClearCache() {
-  auto dropUnused = [](auto& cache) { std::erase_if(cache, [](auto& kv) { return kv.second.use_count() <= 1; }); };
-  dropUnused(_texts);
-  dropUnused(_sprites);
-  dropUnused(_clips);
+namespace {
+void DropUnused(auto& cache) {
+  std::erase_if(cache, [](auto& kv) { return kv.second.use_count() <= 1; });
 }
+}  // namespace
+
+void Resources::ClearCache() {
+  DropUnused(_texts);
+  DropUnused(_sprites);
+  DropUnused(_clips);
+}
+
+void Resources::ReleaseUnusedSprites() { DropUnused(_sprites); }
 
 }  // namespace engine

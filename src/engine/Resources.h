@@ -40,6 +40,9 @@ class Resources {
   std::vector<std::string> List(std::string_view folder, std::initializer_list<std::string_view> extensions) const;
   // Drops cached resources that nobody else holds.
   void ClearCache();
+  // Drops the sprites nobody else holds (what a screen no longer shows); sounds and texts stay,
+  // since they are few, small and played again and again.
+  void ReleaseUnusedSprites();
 
  private:
   void ReportMissing(std::string_view kind, std::string_view path);

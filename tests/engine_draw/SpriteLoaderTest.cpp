@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,24 @@ TEST_F(SpriteLoaderTest, SvgKeepsItsDesignSizeButIsRasterisedFiner) {
   EXPECT_EQ(green[1], 255);
   EXPECT_NEAR(green[3], 128, 2);
   EXPECT_EQ(Res().LoadSprite("art/badge"), badge) << "decoded once, then cached";
+}
+
+// What no renderer holds is let go (a screen stopped showing it) and loaded afresh when asked
+// again; what is held stays the same sprite; texts stay loaded.
+TEST_F(SpriteLoaderTest, ReleasingUnusedSpritesLetsGoOnlyWhatNobodyHolds) {
+  std::ofstream(assetDir / "note.txt") << "kept";
+  auto text = Res().LoadText("note");
+  std::weak_ptr<const std::string> textSeen = text;
+  text.reset();
+  auto* shown = world.CreateObject("Shown")->AddComponent<engine::SpriteRenderer>();
+  shown->sprite = Res().LoadSprite("art/badge");
+  std::weak_ptr<Sprite> left = Res().LoadSprite("art/tiles");
+  ASSERT_FALSE(left.expired());
+  Res().ReleaseUnusedSprites();
+  EXPECT_TRUE(left.expired()) << "nothing shows it any more";
+  EXPECT_EQ(Res().LoadSprite("art/badge"), shown->sprite);
+  EXPECT_NE(Res().LoadSprite("art/tiles"), nullptr) << "loaded again when asked";
+  EXPECT_FALSE(textSeen.expired());
 }
 
 TEST_F(SpriteLoaderTest, SvgRasterFollowsTheScreensShortSide) {

@@ -36,6 +36,12 @@ class SdlRenderBackend : public RenderBackend {
   void Release(const Bitmap& bitmap) override;
 
   std::size_t TextureCount() const { return _textures.size(); }
+  // What the textures hold, at four bytes a texel.
+  std::size_t TextureBytes() const {
+    std::size_t bytes = 0;
+    for (auto& [id, upload] : _textures) bytes += static_cast<std::size_t>(upload.width) * upload.height * 4;
+    return bytes;
+  }
 
  private:
   struct Upload {
