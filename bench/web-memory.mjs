@@ -1,0 +1,95 @@
+// The browser build's memory beside the desktop's figures: the page opens level 30 (milkshakes,
+// cupcakes, four counter places) with the automatic player serving, plays for a while in headless
+// Chromium, and reports the WebAssembly memory (the module's whole heap: it only grows), the
+// JavaScript heap in use and the resident memory of the page's renderer process, then the same
+// in the menu. Prints tab-separated lines (figure, measured, goal, how) for scripts/bench's table.
+//   node bench/web-memory.mjs [build/web] [--seconds S]
+import { createRequire } from 'node:module';
+import { createReadStream, readFileSync, readdirSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { extname, join, resolve } from 'node:path';
+
+const require = createRequire(resolve('build/web-deps/node') + '/');
+const puppeteer = require('puppeteer-core');
+
+const args = process.argv.slice(2);
+const secondsFlag = args.indexOf('--seconds');
+const seconds = secondsFlag >= 0 ? Number(args[secondsFlag + 1]) : 40;
+const site = resolve(args.find((a, i) => !a.startsWith('--') && args[i - 1] !== '--seconds') || 'build/web');
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream' };
+const server = createServer((request, response) => {
+  const path = join(site, decodeURIComponent(new URL(request.url, 'http://x').pathname));
+  let file = path.startsWith(site) ? path : '';
+  try {
+    if (file && statSync(file).isDirectory()) file = join(file, 'index.html');
+    statSync(file);
+  } catch {
+    response.writeHead(404).end();
+    return;
+  }
+  response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
+  createReadStream(file).pipe(response);
+});
+await new Promise((done) => server.listen(0, '127.0.0.1', done));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+// The renderer processes under the browser (one page: one renderer), by their command lines.
+function rendererRssMb(browserPid) {
+  let kb = 0;
+  for (const pid of readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
+    try {
+      const status = readFileSync(`/proc/${pid}/status`, 'utf8');
+      const parent = Number(/PPid:\s+(\d+)/.exec(status)[1]);
+      const cmdline = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      if (!cmdline.includes('--type=renderer') || !isDescendant(parent, browserPid)) continue;
+      kb += Number(/VmRSS:\s+(\d+)/.exec(status)[1]);
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return kb / 1024;
+}
+function isDescendant(pid, ancestor) {
+  for (let p = pid, guard = 0; p > 1 && guard < 64; ++guard) {
+    if (p === ancestor) return true;
+    try {
+      p = Number(/PPid:\s+(\d+)/.exec(readFileSync(`/proc/${p}/status`, 'utf8'))[1]);
+    } catch {
+      return false;
+    }
+  }
+  return false;
+}
+
+function report(figure, measured, goal, how) {
+  console.log([figure, measured, goal, how].join('\t'));
+}
+
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  headless: 'new',
+  args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'],
+});
+try {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 720 });
+  const measure = async (what, query, wait) => {
+    await page.goto(`${origin}/${query}`, { waitUntil: 'load' });
+    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.HEAPU8, { timeout: 60000 });
+    await new Promise((done) => setTimeout(done, wait * 1000));
+    const wasm = await page.evaluate(() => Module.HEAPU8.length / 1048576);
+    const { JSHeapUsedSize } = await page.metrics();
+    const rss = rendererRssMb(browser.process().pid);
+    const how = `headless Chromium (SwiftShader), 1280x720, after ${wait} s`;
+    report(`browser: WebAssembly memory, ${what}`, `${wasm.toFixed(1)} MB`, '-', `${how}; the module's heap, which only grows`);
+    report(`browser: JavaScript heap, ${what}`, `${(JSHeapUsedSize / 1048576).toFixed(1)} MB`, '-', how);
+    report(`browser: page's renderer process, ${what}`, `${rss.toFixed(1)} MB`, '-', `${how}; resident memory`);
+  };
+  await measure('menu', '?scene=Menu', 10);
+  await measure('busy level 30', '?scene=Game&level=30&autoplay', seconds);
+} finally {
+  await browser.close();
+  server.close();
+}
