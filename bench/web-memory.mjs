@@ -5,9 +5,9 @@
 // in the menu. Prints tab-separated lines (figure, measured, goal, how) for scripts/bench's table.
 //   node bench/web-memory.mjs [build/web] [--seconds S]
 import { createRequire } from 'node:module';
-import { createReadStream, readFileSync, readdirSync, statSync } from 'node:fs';
+import { readFileSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { extname, join, resolve } from 'node:path';
+import { join, resolve } from 'node:path';
 
 const require = createRequire(resolve('build/web-deps/node') + '/');
 const puppeteer = require('puppeteer-core');
@@ -17,20 +17,19 @@ const secondsFlag = args.indexOf('--seconds');
 const seconds = secondsFlag >= 0 ? Number(args[secondsFlag + 1]) : 40;
 const site = resolve(args.find((a, i) => !a.startsWith('--') && args[i - 1] !== '--seconds') || 'build/web');
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream' };
+const types = { html: 'text/html', js: 'text/javascript', wasm: 'application/wasm' };
+// The site's files by name; anything else is not found.
 const server = createServer((request, response) => {
-  const path = join(site, decodeURIComponent(new URL(request.url, 'http://x').pathname));
-  let file = path.startsWith(site) ? path : '';
+  const name = new URL(request.url, 'http://x').pathname.slice(1) || 'index.html';
+  if (!/^[\w.-]+$/.test(name)) return response.writeHead(404).end();
+  let body;
   try {
-    if (file && statSync(file).isDirectory()) file = join(file, 'index.html');
-    statSync(file);
+    body = readFileSync(join(site, name));
   } catch {
-    response.writeHead(404).end();
-    return;
+    return response.writeHead(404).end();
   }
-  response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
-  createReadStream(file).pipe(response);
+  response.writeHead(200, { 'Content-Type': types[name.split('.').pop()] || 'application/octet-stream' });
+  response.end(body);
 });
 await new Promise((done) => server.listen(0, '127.0.0.1', done));
 const origin = `http://127.0.0.1:${server.address().port}`;
