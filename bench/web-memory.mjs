@@ -34,16 +34,22 @@ const server = createServer((request, response) => {
 await new Promise((done) => server.listen(0, '127.0.0.1', done));
 const origin = `http://127.0.0.1:${server.address().port}`;
 
-// The renderer processes under the browser (one page: one renderer), by their command lines.
+// The page's renderer process under the browser, found by its command line: its proportional
+// resident memory in MB.
+let processes = 0;
 function rendererRssMb(browserPid) {
   let kb = 0;
+  processes = 0;
   for (const pid of readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
     try {
       const status = readFileSync(`/proc/${pid}/status`, 'utf8');
       const parent = Number(/PPid:\s+(\d+)/.exec(status)[1]);
       const cmdline = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
       if (!cmdline.includes('--type=renderer') || !isDescendant(parent, browserPid)) continue;
-      kb += Number(/VmRSS:\s+(\d+)/.exec(status)[1]);
+      // The proportional share: the renderer maps much that other Chromium processes share. The
+      // page's renderer is the largest; the others are Chromium's spares.
+      kb = Math.max(kb, Number(/Pss:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))[1]));
+      ++processes;
     } catch {
       // gone meanwhile
     }
@@ -81,10 +87,12 @@ try {
     const wasm = await page.evaluate(() => Module.HEAPU8.length / 1048576);
     const { JSHeapUsedSize } = await page.metrics();
     const rss = rendererRssMb(browser.process().pid);
-    const how = `headless Chromium (SwiftShader), 1280x720, after ${wait} s`;
+    const scene = await page.evaluate(() => document.body.dataset.scene || 'none');
+    const how = `headless Chromium (SwiftShader), 1280x720, scene ${scene} after ${wait} s`;
     report(`browser: WebAssembly memory, ${what}`, `${wasm.toFixed(1)} MB`, '-', `${how}; the module's heap, which only grows`);
     report(`browser: JavaScript heap, ${what}`, `${(JSHeapUsedSize / 1048576).toFixed(1)} MB`, '-', how);
-    report(`browser: page's renderer process, ${what}`, `${rss.toFixed(1)} MB`, '-', `${how}; resident memory`);
+    report(`browser: page's renderer process, ${what}`, `${rss.toFixed(1)} MB`, '-',
+      `${how}; proportional resident memory (PSS), the largest of ${processes} renderers`);
   };
   await measure('menu', '?scene=Menu', 10);
   await measure('busy level 30', '?scene=Game&level=30&autoplay', seconds);
