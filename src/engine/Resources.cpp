@@ -85,10 +85,13 @@ void DropUnused(auto& cache) {
 
 void Resources::ClearCache() {
   DropUnused(_texts);
-  DropUnused(_sprites);
+  std::erase_if(_sprites, [](auto& kv) { return kv.second.sprite.use_count() <= 1; });
   DropUnused(_clips);
 }
 
-void Resources::ReleaseUnusedSprites() { DropUnused(_sprites); }
+void Resources::ReleaseUnusedSprites() {
+  std::erase_if(_sprites, [](auto& kv) { return !kv.second.asked && kv.second.sprite.use_count() <= 1; });
+  for (auto& [path, cached] : _sprites) cached.asked = false;
+}
 
 }  // namespace engine

@@ -56,9 +56,10 @@ TEST_F(SpriteLoaderTest, SvgKeepsItsDesignSizeButIsRasterisedFiner) {
   EXPECT_EQ(Res().LoadSprite("art/badge"), badge) << "decoded once, then cached";
 }
 
-// What no renderer holds is let go (a screen stopped showing it) and loaded afresh when asked
-// again; what is held stays the same sprite; texts stay loaded.
-TEST_F(SpriteLoaderTest, ReleasingUnusedSpritesLetsGoOnlyWhatNobodyHolds) {
+// What no renderer holds and nobody asked for since the previous release is let go (a screen
+// stopped showing it), and loaded afresh when asked again; what is held stays the same sprite;
+// what was asked for meanwhile gets one more round; texts stay loaded.
+TEST_F(SpriteLoaderTest, ReleasingUnusedSpritesLetsGoOnlyWhatNobodyHoldsOrAskedFor) {
   std::ofstream(assetDir / "note.txt") << "kept";
   auto text = Res().LoadText("note");
   std::weak_ptr<const std::string> textSeen = text;
@@ -66,11 +67,18 @@ TEST_F(SpriteLoaderTest, ReleasingUnusedSpritesLetsGoOnlyWhatNobodyHolds) {
   auto* shown = world.CreateObject("Shown")->AddComponent<engine::SpriteRenderer>();
   shown->sprite = Res().LoadSprite("art/badge");
   std::weak_ptr<Sprite> left = Res().LoadSprite("art/tiles");
-  ASSERT_FALSE(left.expired());
   Res().ReleaseUnusedSprites();
-  EXPECT_TRUE(left.expired()) << "nothing shows it any more";
+  ASSERT_FALSE(left.expired()) << "asked for since the last release";
+  Res().ReleaseUnusedSprites();
+  EXPECT_TRUE(left.expired()) << "nothing shows it and nobody asked for it";
   EXPECT_EQ(Res().LoadSprite("art/badge"), shown->sprite);
-  EXPECT_NE(Res().LoadSprite("art/tiles"), nullptr) << "loaded again when asked";
+  std::weak_ptr<Sprite> again = Res().LoadSprite("art/tiles");
+  EXPECT_FALSE(again.expired()) << "loaded again when asked";
+  Res().ReleaseUnusedSprites();
+  EXPECT_EQ(Res().LoadSprite("art/tiles"), again.lock()) << "in use every round: kept";
+  Res().ReleaseUnusedSprites();
+  Res().ReleaseUnusedSprites();
+  EXPECT_TRUE(again.expired());
   EXPECT_FALSE(textSeen.expired());
 }
 
