@@ -110,6 +110,7 @@ TEST_F(CameraTest, MainFollowsEveryChangeMadeAfterALookup) {
          EXPECT_EQ(Camera::Main(world), camera);
          camera->Object().Destroy();
          world.Frame(0);
+         camera = nullptr;
          return later;
        }},
   };
@@ -119,8 +120,8 @@ TEST_F(CameraTest, MainFollowsEveryChangeMadeAfterALookup) {
     Camera* expected = c.apply();
     EXPECT_EQ(Camera::Main(world), expected);
     for (std::size_t i = 0; i < world.RootCount(); ++i)
-      if (world.Root(i) != &camera->Object()) world.Root(i)->Destroy();
-    camera->SetEnabled(true);
+      if (!camera || world.Root(i) != &camera->Object()) world.Root(i)->Destroy();
+    if (camera) camera->SetEnabled(true);
     world.Frame(0);
   }
 }
