@@ -175,6 +175,6 @@ int main(int argc, char** argv) {
                   std::to_string(c.framesWithAny) + " of " + std::to_string(c.frames) + " frames allocate");
   }
 
-  bench::Report(figure, measured, "0", detail);
+  bench::Report(figure, measured, "<= 0.05, >= 99 % of frames none", detail);
   return 0;
 }

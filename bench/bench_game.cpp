@@ -415,8 +415,13 @@ void Memory(const Options& o) {
   }
   for (int i = 0; i < 120; ++i) step();
   long rss = StatusKb("VmRSS:"), peak = StatusKb("VmHWM:");
-  bench::Report(figure, busy ? Fixed(rss / 1024.0, "%.1f MB") : "failed", "< 80 MB",
-                Fixed(peak / 1024.0, "peak %.1f MB; ") + "window 1280x720 on Xvfb, " +
+  auto* sdl = dynamic_cast<engine::SdlRenderBackend*>(&app->Backend());
+  const std::string textures = sdl ? std::to_string(sdl->TextureCount()) + " textures of " +
+                                         Fixed(sdl->TextureBytes() / 1048576.0, "%.1f MB") + "; "
+                                   : "";
+  // With OpenGL the driver dominates: the game's own share is judged over the bare window (scripts/bench).
+  bench::Report(figure, busy ? Fixed(rss / 1024.0, "%.1f MB") : "failed", opengl ? "-" : "< 35 MB",
+                Fixed(peak / 1024.0, "peak %.1f MB; ") + textures + "window 1280x720 on Xvfb, " +
                     (opengl ? "OpenGL (llvmpipe)" : "SDL's software renderer") + ", after " + std::to_string(frame) +
                     " frames" + (game ? " (busy state reached, 120 more)" : ""));
 }

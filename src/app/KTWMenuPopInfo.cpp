@@ -6,6 +6,7 @@
 #include "audio/ISceneAudioController.h"
 #include "cook/KuvCookNotif.h"
 #include "core/ISceneStarter.h"
+#include "core/ResourcesExt.h"
 #include "core/StringExt.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
@@ -102,6 +103,8 @@ void KTWMenuPopInfo::SelectTabItem(const std::string& id) {
     });
     if (content != contents.end()) (*content)->Show(selected);
   }
+  // The tab left behind shows its art no more.
+  Zelmo::ResourcesExt::UnloadUnusedAssets(GetWorld());
 }
 
 void KTWMenuPopInfo::Update(float dt) {

@@ -1,5 +1,6 @@
 #include "characters/KChCharacter.h"
 
+#include "core/ResourcesExt.h"
 #include "core/StringExt.h"
 #include "engine/SceneObject.h"
 
@@ -19,6 +20,7 @@ void KChCharacter::SetModel(const CharacterModel& model) {
   _model = model;
   for (const CharacterPartModel& partModel : _model.parts)
     for (IChCharacterPart* part : GetParts(partModel.id)) part->SetModel(partModel);
+  Zelmo::ResourcesExt::UnloadUnusedAssets(GetWorld());
 }
 
 std::vector<IChCharacterPart*> KChCharacter::GetParts(const std::string& partId) const {
@@ -30,6 +32,7 @@ std::vector<IChCharacterPart*> KChCharacter::GetParts(const std::string& partId)
 
 void KChCharacter::UpdatePartSprite(const std::string& partId, const std::string& spriteId) {
   for (IChCharacterPart* part : GetParts(partId)) part->UpdateSprite(spriteId);
+  Zelmo::ResourcesExt::UnloadUnusedAssets(GetWorld());
 }
 
 void KChCharacter::UpdatePartColor(const CharacterPartModel& partModel) {

@@ -1,19 +1,10 @@
 #include "core/ObservableTimer.h"
 
 namespace Zelmo::Chrono {
-namespace {
-// Calls a copy, so a callback may replace or clear itself while it runs.
-template <class F, class... A>
-void Raise(const F& callback, A... args) {
-  if (!callback) return;
-  F copy = callback;
-  copy(args...);
-}
-}  // namespace
 
 void ObservableTimer::Reset() {
   _timer.emplace(_duration);
-  Raise(OnReset);
+  _raise(OnReset);
 }
 
 bool ObservableTimer::UpdateTimer(float dt) {
@@ -22,12 +13,12 @@ bool ObservableTimer::UpdateTimer(float dt) {
   float elapsed = _timer->GetCurrentTime();
   if (elapsed <= _duration) {
     // A zero-length timer ticked by 0 reports 1 rather than 0 / 0.
-    Raise(Progress, _duration > 0 ? elapsed / _duration : 1.0f);
+    _raise(Progress, _duration > 0 ? elapsed / _duration : 1.0f);
     return true;
   }
   _timer.reset();
-  Raise(Progress, 1.0f);
-  Raise(OnDone);
+  // Progress(1) may destroy the timer: OnDone is raised only when it is still there.
+  if (_raise(Progress, 1.0f)) _raise(OnDone);
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/RaiseGuard.h"
 #include "core/Timer.h"
 
 namespace Zelmo::Chrono {
@@ -36,6 +37,7 @@ class ObservableTimer {
  private:
   std::optional<Timer> _timer;
   float _duration = 0;
+  Generic::RaiseGuard _raise;  // a callback may reset, replace or destroy the timer
 };
 
 }  // namespace Zelmo::Chrono

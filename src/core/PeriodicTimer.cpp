@@ -12,9 +12,8 @@ void PeriodicTimer::OnPeriodDone() {
   ++_completed;
   if (!fires) return;
   _timer.Reset();
-  // Last and from a copy: the callback may destroy this timer.
-  auto callback = _callback;
-  if (callback) callback();
+  // Last: the callback may destroy this timer.
+  _raise(_callback);
 }
 
 }  // namespace Zelmo::Chrono

@@ -25,6 +25,7 @@ class PeriodicTimer {
   void OnPeriodDone();
 
   std::function<void()> _callback;
+  Generic::RaiseGuard _raise;
   ObservableTimer _timer;
   int _repeat;
   int _completed = 0;

@@ -69,6 +69,11 @@ class ResourcesExt {
     if (!text) return std::nullopt;
     return engine::FromJson<T>(*text, path);
   }
+
+  // Drops the loaded art nothing holds any more, so that what a screen stopped showing (an old
+  // customer's look, a drawing of an earlier order, an upgrade tab left) does not stay in memory;
+  // what is needed again is loaded again. Sounds stay loaded.
+  static void UnloadUnusedAssets(engine::World& world) { world.GetResources().ReleaseUnusedSprites(); }
 };
 
 }  // namespace Zelmo

@@ -26,10 +26,12 @@ class AudioOutput {
   virtual void Update(float /*realDt*/) {}
 };
 
-// Plays nothing and records what was asked, so tests can check which sounds a scene played.
-// A voice lasts as long as its clip (advanced by Update, not while paused); loops last until stopped.
+// Plays nothing; a voice lasts as long as its clip (advanced by Update, not while paused), loops
+// until stopped. With keepHistory it also records every play, so tests can check which sounds a
+// scene played; the program's silent output keeps none, since a long run plays without end.
 class NullAudioOutput : public AudioOutput {
  public:
+  explicit NullAudioOutput(bool keepHistory = true) : _keepHistory(keepHistory) {}
   struct Played {
     std::string clip;
     float volume;
@@ -56,8 +58,10 @@ class NullAudioOutput : public AudioOutput {
   Voice* Find(VoiceId voice);
   const Voice* Find(VoiceId voice) const;
 
+  bool _keepHistory;
   std::vector<Played> _history;
   std::vector<Voice> _voices;
+  VoiceId _lastVoice = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Pixels: RGBA, 8 bits per channel, straight alpha, rows top to bottom, tightly packed. Sprites and
-// rendered text own bitmaps; a render backend uploads each once, keyed by Id(). A bitmap either
+// rendered text own bitmaps; a render backend uploads each once, keyed by Id(), and again when its
+// Revision() moves (a label drawn anew into the bitmap it had). A bitmap either
 // holds its pixels or makes them from a source when they are needed (a sprite decoded when first
 // drawn), so a picture that is only uploaded keeps no copy in memory beside its texture.
 #include <atomic>
@@ -51,6 +52,17 @@ class Bitmap {
   }
   // Unique for the life of the program; backends cache uploads under it.
   std::uint64_t Id() const { return _id; }
+  // Moves each time the picture is replaced.
+  std::uint64_t Revision() const { return _revision; }
+  // New pixels, and a new size, under the same id: for a picture drawn again and again (a label
+  // whose text changes), so that its buffer and its texture are reused.
+  void Replace(int width, int height, PixelData rgba) {
+    _width = width;
+    _height = height;
+    _pixels = std::move(rgba);
+    _source = nullptr;
+    ++_revision;
+  }
 
  private:
   static std::uint64_t NextId() {
@@ -68,6 +80,7 @@ class Bitmap {
   mutable PixelData _pixels;
   mutable PixelSource _source;
   std::uint64_t _id;
+  std::uint64_t _revision = 0;
 };
 
 }  // namespace engine

@@ -1,17 +1,32 @@
 #include "engine/Camera.h"
 
+#include "engine/DrawCache.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 
 namespace engine {
+namespace {
 
-Camera* Camera::Main(World& world) {
+Camera* FindMain(World& world) {
   Camera* found = nullptr;
   world.VisitAll(false, [&](const SceneObject& o) {
     found = o.FirstComponent<Camera>([](const Camera& c) { return c.IsActiveAndEnabled(); });
     return found == nullptr;
   });
   return found;
+}
+
+}  // namespace
+
+// Which camera is main changes only with the tree (a camera made, destroyed, turned on or off,
+// moved in the hierarchy), and every such change moves the structure version.
+Camera* Camera::Main(World& world) {
+  DrawCache& cache = world.GetDrawCache();
+  if (cache.mainCameraVersion != world.StructureVersion()) {
+    cache.mainCamera = FindMain(world);
+    cache.mainCameraVersion = world.StructureVersion();
+  }
+  return cache.mainCamera;
 }
 
 Vec3 Camera::Eye() const { return Object().Position(); }

@@ -38,7 +38,8 @@ class Font {
   FontMetrics Metrics(int pixelSize);
   // Advance width of a run of UTF-8 text, in pixels.
   int MeasureWidth(std::string_view utf8, int pixelSize);
-  GlyphCoverage Render(std::string_view utf8, int pixelSize);
+  // Into out, whose storage is reused.
+  void Render(std::string_view utf8, int pixelSize, GlyphCoverage& out);
 
  private:
   struct Face;

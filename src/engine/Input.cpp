@@ -52,8 +52,10 @@ PointerState& Input::StateOf(int id) {
 void Input::Dispatch(World& world) {
   std::erase_if(_states, [](auto& s) { return !s.down; });
   for (auto& s : _states) s.pressedThisFrame = s.releasedThisFrame = false;
-  auto queue = std::exchange(_queue, {});
-  for (auto& e : queue) {
+  // The queue's storage is kept for the next frame's events (handlers may queue more meanwhile).
+  _dispatching.clear();
+  std::swap(_queue, _dispatching);
+  for (auto& e : _dispatching) {
     _lastPosition = e.position;
     switch (e.phase) {
       case PointerPhase::Down:
@@ -80,8 +82,13 @@ void Input::Forget(const SceneObject& object) {
   }
 }
 
+PointerEventData* Input::Active(int id) {
+  auto it = std::find_if(_active.begin(), _active.end(), [id](auto& entry) { return entry.first == id; });
+  return it == _active.end() ? nullptr : &it->second;
+}
+
 void Input::HandleDown(World& world, int id, Vec2 p) {
-  if (_active.count(id)) HandleUp(world, id, p);  // a lost release: close the old press first
+  if (Active(id)) HandleUp(world, id, p);  // a lost release: close the old press first
   PointerState& s = StateOf(id);
   s.position = p;
   s.down = true;
@@ -95,16 +102,17 @@ void Input::HandleDown(World& world, int id, Vec2 p) {
   SceneObject* down = HandlerObject<IPointerDownHandler>(e.hit);
   e.pointerPress = down ? down : HandlerObject<IPointerClickHandler>(e.hit);
   e.pointerDrag = HandlerObject<IDragHandler>(e.hit);
-  auto& stored = _active[id] = e;
+  _active.push_back({id, e});
+  auto& stored = _active.back().second;
   Send<IPointerDownHandler>(down, [&](auto& h) { h.OnPointerDown(stored); });
 }
 
 void Input::HandleMove(World& world, int id, Vec2 p) {
   PointerState& s = StateOf(id);
   s.position = p;
-  auto it = _active.find(id);
-  if (it == _active.end()) return;
-  PointerEventData& e = it->second;
+  PointerEventData* active = Active(id);
+  if (!active) return;
+  PointerEventData& e = *active;
   e.delta = p - e.position;
   e.position = p;
   e.hit = Raycast(world, p);
@@ -126,10 +134,10 @@ void Input::HandleUp(World& world, int id, Vec2 p) {
   s.position = p;
   s.down = false;
   s.releasedThisFrame = true;
-  auto it = _active.find(id);
-  if (it == _active.end()) return;
-  PointerEventData e = it->second;
-  _active.erase(it);
+  PointerEventData* active = Active(id);
+  if (!active) return;
+  PointerEventData e = *active;
+  std::erase_if(_active, [id](auto& entry) { return entry.first == id; });
   e.delta = p - e.position;
   e.position = p;
   e.hit = Raycast(world, p);

@@ -2,7 +2,7 @@
 // One pointer stream for mouse and touch. Events are queued as they arrive (from SDL or from a
 // test) and dispatched at the start of the next frame: ray cast, then press, drag, release and
 // click delivered to handlers (see Pointer.h). Polling state is kept for gesture code.
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -66,9 +66,13 @@ class Input {
   void HandleMove(World& world, int id, Vec2 p);
   void HandleUp(World& world, int id, Vec2 p);
   PointerState& StateOf(int id);
+  PointerEventData* Active(int id);
 
   std::vector<Queued> _queue;
-  std::map<int, PointerEventData> _active;
+  std::vector<Queued> _dispatching;  // the frame's events while they are delivered
+  // The presses under way, in the order they began (a handful at most): a flat list, so a tap
+  // allocates nothing. Handlers are called with an element: nothing is added or removed meanwhile.
+  std::vector<std::pair<int, PointerEventData>> _active;
   std::vector<PointerState> _states;
   Vec2 _lastPosition;
   bool _handlersEnabled = true;

@@ -6,8 +6,8 @@
 namespace engine {
 
 VoiceId NullAudioOutput::Play(const AudioClip& clip, float volume, bool loop) {
-  _history.push_back({clip.Name(), volume, loop});
-  VoiceId voice = static_cast<VoiceId>(_history.size());
+  if (_keepHistory) _history.push_back({clip.Name(), volume, loop});
+  VoiceId voice = ++_lastVoice;
   if (loop || clip.Length() > 0) _voices.push_back({voice, clip.Length(), loop, false, volume});
   return voice;
 }

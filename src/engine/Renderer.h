@@ -14,10 +14,10 @@ class DrawBatch;
 
 class Renderer : public Component {
  public:
-  std::string sortingLayer{SortingLayers::kDefault};
+  SortingLayer sortingLayer;
   int sortingOrder = 0;
 
-  int SortingLayerValue() const { return SortingLayers::ValueOf(sortingLayer); }
+  int SortingLayerValue() const { return sortingLayer.Value(); }
   // Appends this renderer's triangles; worldToScreen maps world units to screen pixels.
   virtual void Draw(DrawBatch& batch, const Affine2& worldToScreen) const = 0;
   // The world-space box around what it draws (zero size at its position when it draws nothing).

@@ -77,11 +77,21 @@ std::vector<std::string> Resources::List(std::string_view folder,
   return names;
 }
 
+namespace {
+void DropUnused(auto& cache) {
+  std::erase_if(cache, [](auto& kv) { return kv.second.use_count() <= 1; });
+}
+}  // namespace
+
 void Resources::ClearCache() {
-  auto dropUnused = [](auto& cache) { std::erase_if(cache, [](auto& kv) { return kv.second.use_count() <= 1; }); };
-  dropUnused(_texts);
-  dropUnused(_sprites);
-  dropUnused(_clips);
+  DropUnused(_texts);
+  std::erase_if(_sprites, [](auto& kv) { return kv.second.sprite.use_count() <= 1; });
+  DropUnused(_clips);
+}
+
+void Resources::ReleaseUnusedSprites() {
+  std::erase_if(_sprites, [](auto& kv) { return !kv.second.asked && kv.second.sprite.use_count() <= 1; });
+  for (auto& [path, cached] : _sprites) cached.asked = false;
 }
 
 }  // namespace engine

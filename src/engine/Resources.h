@@ -40,6 +40,12 @@ class Resources {
   std::vector<std::string> List(std::string_view folder, std::initializer_list<std::string_view> extensions) const;
   // Drops cached resources that nobody else holds.
   void ClearCache();
+  // Drops the sprites nobody else holds (what a screen no longer shows) and nobody asked for since
+  // the previous call: art that comes and goes every few seconds (a machine's fill stages, the
+  // pictures of the orders) is not read from disk again each time, while an old customer's look
+  // or a tab left goes at the next call. Sounds and texts stay, since they are few, small and
+  // played again and again.
+  void ReleaseUnusedSprites();
 
  private:
   void ReportMissing(std::string_view kind, std::string_view path);
@@ -47,7 +53,11 @@ class Resources {
   World& _world;
   std::filesystem::path _assetDir;
   std::map<std::string, std::shared_ptr<const std::string>, std::less<>> _texts;
-  std::map<std::string, std::shared_ptr<Sprite>, std::less<>> _sprites;
+  struct CachedSprite {
+    std::shared_ptr<Sprite> sprite;
+    bool asked = true;  // loaded or asked for since the last ReleaseUnusedSprites
+  };
+  std::map<std::string, CachedSprite, std::less<>> _sprites;
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> _clips;
   std::map<std::string, bool, std::less<>> _reported;
 };

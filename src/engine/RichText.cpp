@@ -37,20 +37,27 @@ std::optional<unsigned> ParseHex(std::string_view digits) {
   return v;
 }
 
-// Collects the spans, merging neighbours of one colour.
+// Collects the spans into a list whose spans (and their strings' storage) are reused, merging
+// neighbours of one colour.
 class SpanBuilder {
  public:
+  explicit SpanBuilder(std::vector<RichSpan>& spans) : _spans(spans) {}
   void Add(std::string_view text, Color color) {
     if (text.empty()) return;
-    if (!_spans.empty() && _spans.back().color == color)
-      _spans.back().text += text;
-    else
-      _spans.push_back({std::string(text), color});
+    if (_count > 0 && _spans[_count - 1].color == color) {
+      _spans[_count - 1].text += text;
+      return;
+    }
+    if (_count == _spans.size()) _spans.emplace_back();
+    _spans[_count].text.assign(text);
+    _spans[_count].color = color;
+    ++_count;
   }
-  std::vector<RichSpan> Take() { return std::move(_spans); }
+  void Finish() { _spans.resize(_count); }
 
  private:
-  std::vector<RichSpan> _spans;
+  std::vector<RichSpan>& _spans;
+  std::size_t _count = 0;
 };
 
 }  // namespace
@@ -72,7 +79,13 @@ std::optional<Color> ParseColorValue(std::string_view value) {
 }
 
 std::vector<RichSpan> ParseRichText(std::string_view text, Color baseColor, bool lineBreaks) {
-  SpanBuilder out;
+  std::vector<RichSpan> spans;
+  ParseRichText(text, baseColor, spans, lineBreaks);
+  return spans;
+}
+
+void ParseRichText(std::string_view text, Color baseColor, std::vector<RichSpan>& spans, bool lineBreaks) {
+  SpanBuilder out(spans);
   std::vector<Color> open;  // colours of the <color> tags not yet closed
   auto current = [&] { return open.empty() ? baseColor : open.back(); };
   std::size_t plainStart = 0, i = 0;
@@ -105,7 +118,7 @@ std::vector<RichSpan> ParseRichText(std::string_view text, Color baseColor, bool
     }
   }
   out.Add(text.substr(plainStart), current());
-  return out.Take();
+  out.Finish();
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ struct RichSpan {
 
 // With lineBreaks false, <br> is text like any unknown tag (the log keeps each line as written).
 std::vector<RichSpan> ParseRichText(std::string_view text, Color baseColor, bool lineBreaks = true);
+// The same into spans, whose storage is reused.
+void ParseRichText(std::string_view text, Color baseColor, std::vector<RichSpan>& spans, bool lineBreaks = true);
 // "#RRGGBB", "#RRGGBBAA" or a colour name ("red", "white", ...); nullopt when not a colour.
 std::optional<Color> ParseColorValue(std::string_view value);
 

@@ -123,13 +123,14 @@ void SceneObject::Wake(Component& c) {
     c.Awake();
   }
   bool shouldLive = active && c._awoken && c._enabled && !c._destroyed;
-  if (shouldLive && !c._live) {
-    c._live = true;
+  if (shouldLive == c._live) return;
+  // What is derived from the tree (the draw order, the main camera) asks whether a component is live.
+  _world->StructureChanged();
+  c._live = shouldLive;
+  if (shouldLive)
     c.OnEnable();
-  } else if (!shouldLive && c._live) {
-    c._live = false;
+  else
     c.OnDisable();
-  }
 }
 
 void SceneObject::RefreshLiveness() {

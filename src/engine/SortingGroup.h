@@ -10,10 +10,10 @@ namespace engine {
 
 class SortingGroup : public Component {
  public:
-  std::string sortingLayer{SortingLayers::kDefault};
+  SortingLayer sortingLayer;
   int sortingOrder = 0;
 
-  int SortingLayerValue() const { return SortingLayers::ValueOf(sortingLayer); }
+  int SortingLayerValue() const { return sortingLayer.Value(); }
 };
 
 }  // namespace engine

@@ -13,6 +13,11 @@ std::vector<std::string>& Layers() {
   return layers;
 }
 
+std::uint64_t& ListVersion() {
+  static std::uint64_t version = 1;
+  return version;
+}
+
 int IndexOf(std::string_view name) {
   auto& layers = Layers();
   auto it = std::find(layers.begin(), layers.end(), name);
@@ -25,11 +30,16 @@ void SortingLayers::Set(std::vector<std::string> backToFront) {
   if (std::find(backToFront.begin(), backToFront.end(), kDefault) == backToFront.end())
     backToFront.insert(backToFront.begin(), std::string(kDefault));
   Layers() = std::move(backToFront);
+  ++ListVersion();
 }
 
 void SortingLayers::Add(std::string name) {
-  if (!Exists(name)) Layers().push_back(std::move(name));
+  if (Exists(name)) return;
+  Layers().push_back(std::move(name));
+  ++ListVersion();
 }
+
+std::uint64_t SortingLayers::Version() { return ListVersion(); }
 
 const std::vector<std::string>& SortingLayers::Names() { return Layers(); }
 

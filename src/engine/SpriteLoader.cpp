@@ -43,13 +43,16 @@ std::shared_ptr<Sprite> ReadSprite(std::string_view path, const std::filesystem:
 }  // namespace
 
 std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
-  if (auto it = _sprites.find(path); it != _sprites.end()) return it->second;
+  if (auto it = _sprites.find(path); it != _sprites.end()) {
+    it->second.asked = true;
+    return it->second.sprite;
+  }
   std::shared_ptr<Sprite> sprite;
   if (auto file = Resolve(path, {"svg", "png"}))
     sprite = ReadSprite(path, *file, SvgRasterScale(_world.ScreenSize()));
   else
     ReportMissing("sprite", path);
-  _sprites.emplace(std::string(path), sprite);
+  _sprites.emplace(std::string(path), CachedSprite{sprite});
   return sprite;
 }
 

@@ -19,6 +19,13 @@ Vec2 AlignmentOf(TextAnchor a) {
 
 int PixelSize(float size, float scale) { return std::max(1, static_cast<int>(std::lround(size * scale))); }
 
+// A new picture buffer has room for a quarter more than its text, so that a text that grows by a
+// glyph or two (a counter counting up) is drawn into the buffer and texture it had.
+int BufferWidth(int pictureWidth) {
+  constexpr int kStep = 16;
+  return (pictureWidth + pictureWidth / 4 + kStep) / kStep * kStep;
+}
+
 }  // namespace
 
 FontChain& Text::Fonts() {
@@ -31,23 +38,31 @@ float Text::RasterScale() const {
   return canvas ? canvas->ScaleFactor() : 1.0f;
 }
 
-std::vector<RichSpan> Text::Spans() const {
+const std::vector<RichSpan>& Text::Spans() {
   // The label's own colour is applied when drawing; only markup colours are baked in.
   Color base = color.WithAlpha(1);
-  return richText ? ParseRichText(text, base) : std::vector<RichSpan>{{text, base}};
+  if (richText) {
+    ParseRichText(text, base, _spans);
+  } else {
+    _spans.resize(1);
+    _spans[0].text.assign(text);
+    _spans[0].color = base;
+  }
+  return _spans;
 }
 
-TextLayout Text::Layout(float size, bool wrapInRect) {
+const TextLayout& Text::Layout(float size, bool wrapInRect, TextLayout& out) {
   float scale = RasterScale();
   float wrapWidth = wrapInRect && wrap ? std::max(GetRect().w * scale, 1.0f) : 0;
-  return LayoutText(Spans(), Fonts(), {PixelSize(size, scale), lineSpacing, wrapWidth});
+  LayoutText(Spans(), Fonts(), {PixelSize(size, scale), lineSpacing, wrapWidth}, out);
+  return out;
 }
 
 float Text::FitSize() {
   float scale = RasterScale();
   Vec2 room = GetRect().Size() * scale;
   auto fits = [&](int size) {
-    TextLayout layout = Layout(static_cast<float>(size), true);
+    const TextLayout& layout = Layout(static_cast<float>(size), true, _measured);
     return layout.Width() <= room.x + 0.5f && layout.Height() <= room.y + 0.5f;
   };
   int low = static_cast<int>(std::ceil(minSize)), high = static_cast<int>(std::floor(maxSize));
@@ -76,16 +91,31 @@ void Text::Refresh() {
   _key = key;
   _keyText = text;
   _sizeUsed = bestFit ? FitSize() : fontSize;
-  _layout = Layout(_sizeUsed, true);
-  // A picture no backend was given has no upload to release (headless frames draw nothing).
-  if (_bitmap && _bitmapSubmitted) _retired.push_back(std::move(_bitmap));
-  _bitmapSubmitted = false;
-  _bitmap = RasteriseText(_layout, Fonts(), AlignmentOf(alignment).x);
+  Layout(_sizeUsed, true, _layout);
+  Repaint();
 }
 
-float Text::PreferredWidth() { return Layout(fontSize, false).Width() / RasterScale(); }
+// Draws the layout into the buffer it had when it still fits there (the same height, at least half
+// its width), else into a new one; the bitmap keeps its id, so a backend updates its texture.
+void Text::Repaint() {
+  _pictureSize = TextPictureSize(_layout);
+  if (_pictureSize.x <= 0) return;
+  const bool fits = _bitmap && _bitmap->Height() == _pictureSize.y && _pictureSize.x <= _bitmap->Width() &&
+                    2 * _pictureSize.x >= _bitmap->Width();
+  const int width = fits ? _bitmap->Width() : BufferWidth(_pictureSize.x);
+  if (!_pixels) _pixels = std::make_shared<std::vector<std::uint8_t>>();
+  _pixels->resize(static_cast<std::size_t>(width) * _pictureSize.y * 4);
+  RasteriseText(_layout, Fonts(), AlignmentOf(alignment).x, _pixels->data(), width);
+  Bitmap::PixelData pixels(_pixels, _pixels->data());
+  if (_bitmap)
+    _bitmap->Replace(width, _pictureSize.y, std::move(pixels));
+  else
+    _bitmap = std::make_shared<Bitmap>(width, _pictureSize.y, std::move(pixels));
+}
 
-float Text::PreferredHeight() { return Layout(fontSize, true).Height() / RasterScale(); }
+float Text::PreferredWidth() { return Layout(fontSize, false, _measured).Width() / RasterScale(); }
+
+float Text::PreferredHeight() { return Layout(fontSize, true, _measured).Height() / RasterScale(); }
 
 float Text::FontSizeUsed() {
   Refresh();
@@ -99,18 +129,21 @@ const TextLayout& Text::CurrentLayout() {
 
 const Bitmap* Text::RenderedBitmap() {
   Refresh();
-  return _bitmap.get();
+  return _pictureSize.x > 0 ? _bitmap.get() : nullptr;
+}
+
+Vec2Int Text::PictureSize() {
+  Refresh();
+  return _pictureSize;
 }
 
 void Text::Draw(DrawBatch& batch, const Affine2& toScreen, Color multiply) {
-  Refresh();
-  for (auto& old : _retired) batch.Backend().Release(*old);
-  _retired.clear();
+  const Bitmap* bitmap = RenderedBitmap();
   Color tint = multiply * Color{1, 1, 1, color.a};
-  if (!_bitmap || tint.a <= 0) return;
+  if (!bitmap || tint.a <= 0) return;
 
   float scale = RasterScale();
-  Vec2 size{_bitmap->Width() / scale, _bitmap->Height() / scale};
+  Vec2 size{_pictureSize.x / scale, _pictureSize.y / scale};
   Rect r = GetRect();
   Vec2 align = AlignmentOf(alignment);
   Vec2 origin{r.x + (r.w - size.x) * align.x, r.y + (r.h - size.y) * align.y};
@@ -121,13 +154,13 @@ void Text::Draw(DrawBatch& batch, const Affine2& toScreen, Color multiply) {
     origin.x += (std::round(screen.x) - screen.x) / toScreen.a;
     origin.y += (std::round(screen.y) - screen.y) / toScreen.d;
   }
-  batch.MeshFor(_bitmap.get()).AddQuad(Rect{origin.x, origin.y, size.x, size.y}, toScreen, UVRect::Full(), tint);
-  _bitmapSubmitted = true;
+  const UVRect picture{0, 1, static_cast<float>(_pictureSize.x) / static_cast<float>(bitmap->Width()), 0};
+  batch.MeshFor(bitmap).AddQuad(Rect{origin.x, origin.y, size.x, size.y}, toScreen, picture, tint);
 }
 
 void Text::OnDestroy() {
-  _retired.clear();
   _bitmap.reset();
+  _pixels.reset();
 }
 
 }  // namespace engine

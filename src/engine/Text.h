@@ -3,7 +3,10 @@
 // reference pixels and rasterised at the canvas's scale so it stays crisp on every screen. It
 // wraps in its rectangle's width, aligns by one of nine anchors, reads the rich-text markup
 // (RichText.h) and can shrink to fit its rectangle. The picture is cached until something that
-// changes it (text, size, colour, rectangle, scale) changes. Without fonts it draws nothing.
+// changes it (text, size, colour, rectangle, scale) changes; then it is drawn again into the
+// buffer (and texture) it had, as long as it still fits there, so a label that counts up every
+// frame allocates nothing. Without fonts it draws nothing.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,8 +50,10 @@ class Text : public Graphic {
   // The size drawn (fontSize, or the best fit).
   float FontSizeUsed();
   // The current layout (pixels at the raster scale) and picture; nullptr when nothing is drawn.
+  // The picture takes the top-left PictureSize() pixels of the bitmap, which may be wider.
   const TextLayout& CurrentLayout();
   const Bitmap* RenderedBitmap();
+  Vec2Int PictureSize();
 
   void Draw(DrawBatch& batch, const Affine2& toScreen, Color multiply) override;
   void OnDestroy() override;
@@ -69,17 +74,20 @@ class Text : public Graphic {
   void Refresh();
   FontChain& Fonts();
   float RasterScale() const;
-  std::vector<RichSpan> Spans() const;
-  TextLayout Layout(float size, bool wrapInRect);
+  const std::vector<RichSpan>& Spans();
+  const TextLayout& Layout(float size, bool wrapInRect, TextLayout& out);
   float FitSize();
+  void Repaint();
 
   std::optional<Key> _key;
   std::string _keyText;
+  std::vector<RichSpan> _spans;
   TextLayout _layout;
+  TextLayout _measured;  // sizes tried by the best fit, preferred sizes
   float _sizeUsed = 0;
+  Vec2Int _pictureSize;                                // (0, 0): nothing drawn
+  std::shared_ptr<std::vector<std::uint8_t>> _pixels;  // the bitmap's buffer
   std::shared_ptr<Bitmap> _bitmap;
-  bool _bitmapSubmitted = false;                  // _bitmap was handed to a backend
-  std::vector<std::shared_ptr<Bitmap>> _retired;  // replaced pictures the backend may still hold
 };
 
 }  // namespace engine

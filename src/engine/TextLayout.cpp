@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <cstdint>
 
 #include "engine/Utf8.h"
 
@@ -19,6 +19,22 @@ using Cells = std::vector<Cell>;
 struct Range {
   std::size_t begin, end;
 };
+
+// What laying out and drawing need between their steps, kept from one call to the next so that a
+// label whose text changes every frame allocates nothing (text is laid out on the main thread).
+struct Scratch {
+  std::u32string codes;
+  Cells cells;
+  std::vector<Range> lines;
+  std::string utf8;
+  GlyphCoverage glyphs;
+  std::vector<bool> usedFonts;
+};
+
+Scratch& Work() {
+  static Scratch scratch;
+  return scratch;
+}
 
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t'; }
 
@@ -41,8 +57,8 @@ void ForEachRun(const Cells& cells, Range r, bool byColor, F&& f) {
   }
 }
 
-std::string Utf8Of(const Cells& cells, Range r) {
-  std::string out;
+const std::string& Utf8Of(const Cells& cells, Range r, std::string& out) {
+  out.clear();
   for (std::size_t i = r.begin; i < r.end; ++i) AppendUtf8(out, cells[i].c);
   return out;
 }
@@ -54,7 +70,8 @@ class Measurer {
     float w = 0;
     if (r.begin < r.end)
       ForEachRun(cells, r, false, [&](Range run) {
-        w += static_cast<float>(_fonts.At(cells[run.begin].font).MeasureWidth(Utf8Of(cells, run), _pixelSize));
+        w += static_cast<float>(
+            _fonts.At(cells[run.begin].font).MeasureWidth(Utf8Of(cells, run, Work().utf8), _pixelSize));
       });
     return w;
   }
@@ -64,12 +81,13 @@ class Measurer {
   int _pixelSize;
 };
 
-Cells ToCells(const std::vector<RichSpan>& spans, const FontChain& fonts) {
-  Cells cells;
-  for (auto& span : spans)
-    for (char32_t c : DecodeUtf8(span.text))
+void ToCells(const std::vector<RichSpan>& spans, const FontChain& fonts, Cells& cells) {
+  cells.clear();
+  for (auto& span : spans) {
+    DecodeUtf8(span.text, Work().codes);
+    for (char32_t c : Work().codes)
       if (c != '\r') cells.push_back({c, c == '\n' ? 0 : fonts.FontFor(c), span.color});
-  return cells;
+  }
 }
 
 // The end of the unit starting at i: a word, or one CJK character, before its trailing spaces.
@@ -119,26 +137,38 @@ void BreakParagraph(const Cells& cells, Range paragraph, float wrap, const Measu
   lines.push_back({lineBegin, paragraph.end});
 }
 
-TextLine BuildLine(const Cells& cells, Range r, const FontChain& fonts, int pixelSize) {
+// Fills line, reusing its runs and their strings.
+void BuildLine(const Cells& cells, Range r, const FontChain& fonts, int pixelSize, TextLine& line) {
   while (r.end > r.begin && IsSpace(cells[r.end - 1].c)) --r.end;
-  TextLine line;
-  if (r.begin == r.end) return line;
-  ForEachRun(cells, r, true, [&](Range run) {
-    TextRun out{Utf8Of(cells, run), cells[run.begin].font, cells[run.begin].color, line.width, 0};
-    out.width = static_cast<float>(fonts.At(out.font).MeasureWidth(out.text, pixelSize));
-    line.width += out.width;
-    line.runs.push_back(std::move(out));
-  });
-  return line;
+  line.width = 0;
+  std::size_t count = 0;
+  if (r.begin < r.end)
+    ForEachRun(cells, r, true, [&](Range run) {
+      if (count == line.runs.size()) line.runs.emplace_back();
+      TextRun& out = line.runs[count++];
+      Utf8Of(cells, run, out.text);
+      out.font = cells[run.begin].font;
+      out.color = cells[run.begin].color;
+      out.x = line.width;
+      out.width = static_cast<float>(fonts.At(out.font).MeasureWidth(out.text, pixelSize));
+      line.width += out.width;
+    });
+  line.runs.resize(count);
 }
 
 FontMetrics SharedMetrics(const Cells& cells, const FontChain& fonts, int pixelSize) {
-  std::set<int> used;
+  std::vector<bool>& used = Work().usedFonts;
+  used.assign(fonts.Size(), false);
+  bool any = false;
   for (auto& cell : cells)
-    if (cell.c != '\n') used.insert(cell.font);
-  if (used.empty()) used.insert(fonts.FontFor(' '));
+    if (cell.c != '\n' && cell.font >= 0) {
+      used[static_cast<std::size_t>(cell.font)] = true;
+      any = true;
+    }
+  if (!any && fonts.FontFor(' ') >= 0) used[static_cast<std::size_t>(fonts.FontFor(' '))] = true;
   FontMetrics shared;
-  for (int f : used) {
+  for (std::size_t f = 0; f < used.size(); ++f) {
+    if (!used[f]) continue;
     FontMetrics m = fonts.At(f).Metrics(pixelSize);
     shared.ascent = std::max(shared.ascent, m.ascent);
     shared.descent = std::min(shared.descent, m.descent);
@@ -176,47 +206,74 @@ float TextLayout::Height() const {
   return static_cast<float>(metrics.ascent - metrics.descent) + static_cast<float>(lineStep) * (lines.size() - 1);
 }
 
-TextLayout LayoutText(const std::vector<RichSpan>& spans, const FontChain& fonts, const TextLayoutOptions& options) {
-  TextLayout layout;
+void LayoutText(const std::vector<RichSpan>& spans, const FontChain& fonts, const TextLayoutOptions& options,
+                TextLayout& layout) {
   layout.pixelSize = std::max(1, options.pixelSize);
-  if (!fonts.AnyValid()) return layout;
-  Cells cells = ToCells(spans, fonts);
+  layout.metrics = {};
+  layout.lineStep = 0;
+  if (!fonts.AnyValid()) {
+    layout.lines.clear();
+    return;
+  }
+  Cells& cells = Work().cells;
+  ToCells(spans, fonts, cells);
   layout.metrics = SharedMetrics(cells, fonts, layout.pixelSize);
   layout.lineStep = static_cast<int>(std::lround(layout.metrics.lineSkip * options.lineSpacing));
 
   Measurer measurer(fonts, layout.pixelSize);
-  std::vector<Range> lines;
+  std::vector<Range>& lines = Work().lines;
+  lines.clear();
   std::size_t start = 0;
   for (std::size_t i = 0; i <= cells.size(); ++i) {
     if (i < cells.size() && cells[i].c != '\n') continue;
     BreakParagraph(cells, {start, i}, options.wrapWidth, measurer, lines);
     start = i + 1;
   }
-  for (Range r : lines) layout.lines.push_back(BuildLine(cells, r, fonts, layout.pixelSize));
+  layout.lines.resize(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) BuildLine(cells, lines[i], fonts, layout.pixelSize, layout.lines[i]);
+}
+
+TextLayout LayoutText(const std::vector<RichSpan>& spans, const FontChain& fonts, const TextLayoutOptions& options) {
+  TextLayout layout;
+  LayoutText(spans, fonts, options, layout);
   return layout;
 }
 
-std::shared_ptr<Bitmap> RasteriseText(const TextLayout& layout, const FontChain& fonts, float horizontalAlign) {
+Vec2Int TextPictureSize(const TextLayout& layout) {
   int width = static_cast<int>(std::ceil(layout.Width()));
   int height = static_cast<int>(std::ceil(layout.Height()));
-  if (width <= 0 || height <= 0) return nullptr;
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 0);
+  if (width <= 0 || height <= 0) return {0, 0};
+  return {width, height};
+}
+
+void RasteriseText(const TextLayout& layout, const FontChain& fonts, float horizontalAlign, std::uint8_t* rgba,
+                   int stride) {
+  const Vec2Int size = TextPictureSize(layout);
+  std::fill(rgba, rgba + static_cast<std::size_t>(stride) * size.y * 4, std::uint8_t{0});
+  GlyphCoverage& glyphs = Work().glyphs;
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     const TextLine& line = layout.lines[i];
     int baseline = static_cast<int>(i) * layout.lineStep + layout.metrics.ascent;
-    float lineX = (width - line.width) * Clamp01(horizontalAlign);
+    float lineX = (size.x - line.width) * Clamp01(horizontalAlign);
     for (const TextRun& run : line.runs) {
       Font& font = fonts.At(run.font);
-      GlyphCoverage glyphs = font.Render(run.text, layout.pixelSize);
+      font.Render(run.text, layout.pixelSize, glyphs);
       int x0 = static_cast<int>(std::lround(lineX + run.x));
       int y0 = baseline - font.Metrics(layout.pixelSize).ascent;
-      for (int y = std::max(0, -y0); y < glyphs.height && y0 + y < height; ++y)
-        for (int x = std::max(0, -x0); x < glyphs.width && x0 + x < width; ++x)
-          Blend(&rgba[(static_cast<std::size_t>(y0 + y) * width + x0 + x) * 4], run.color,
+      for (int y = std::max(0, -y0); y < glyphs.height && y0 + y < size.y; ++y)
+        for (int x = std::max(0, -x0); x < glyphs.width && x0 + x < size.x; ++x)
+          Blend(&rgba[(static_cast<std::size_t>(y0 + y) * stride + x0 + x) * 4], run.color,
                 glyphs.alpha[static_cast<std::size_t>(y) * glyphs.width + x]);
     }
   }
-  return std::make_shared<Bitmap>(width, height, std::move(rgba));
+}
+
+std::shared_ptr<Bitmap> RasteriseText(const TextLayout& layout, const FontChain& fonts, float horizontalAlign) {
+  const Vec2Int size = TextPictureSize(layout);
+  if (size.x <= 0) return nullptr;
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size.x) * size.y * 4);
+  RasteriseText(layout, fonts, horizontalAlign, rgba.data(), size.x);
+  return std::make_shared<Bitmap>(size.x, size.y, std::move(rgba));
 }
 
 }  // namespace engine

@@ -46,8 +46,18 @@ struct TextLayoutOptions {
 
 // No lines when no font of the chain can be opened.
 TextLayout LayoutText(const std::vector<RichSpan>& spans, const FontChain& fonts, const TextLayoutOptions& options);
-// The layout drawn into a bitmap as wide as its widest line, each line placed by horizontalAlign
-// (0 left, 0.5 centre, 1 right); nullptr when there is nothing to draw.
+// The same into layout, whose lines and runs are reused.
+void LayoutText(const std::vector<RichSpan>& spans, const FontChain& fonts, const TextLayoutOptions& options,
+                TextLayout& layout);
+// The size of the layout's picture in pixels: as wide as its widest line; (0, 0) when there is
+// nothing to draw.
+Vec2Int TextPictureSize(const TextLayout& layout);
+// The layout drawn into a bitmap of TextPictureSize, each line placed by horizontalAlign (0 left,
+// 0.5 centre, 1 right); nullptr when there is nothing to draw.
 std::shared_ptr<Bitmap> RasteriseText(const TextLayout& layout, const FontChain& fonts, float horizontalAlign);
+// The same into rgba: rows of `stride` pixels (at least the picture's width), as many as the
+// picture's height; those rows are cleared first.
+void RasteriseText(const TextLayout& layout, const FontChain& fonts, float horizontalAlign, std::uint8_t* rgba,
+                   int stride);
 
 }  // namespace engine

@@ -18,6 +18,12 @@ int ContinuationCount(unsigned char lead) {
 
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string out;
+  DecodeUtf8(text, out);
+  return out;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& out) {
+  out.clear();
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     auto lead = static_cast<unsigned char>(text[i]);
@@ -47,7 +53,6 @@ std::u32string DecodeUtf8(std::string_view text) {
     out.push_back(c);
     i += extra + 1;
   }
-  return out;
 }
 
 void AppendUtf8(std::string& out, char32_t c) {

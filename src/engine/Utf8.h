@@ -7,6 +7,8 @@
 namespace engine {
 
 std::u32string DecodeUtf8(std::string_view text);
+// The same into out, whose storage is reused (text laid out again and again allocates nothing).
+void DecodeUtf8(std::string_view text, std::u32string& out);
 void AppendUtf8(std::string& out, char32_t c);
 std::string EncodeUtf8(std::u32string_view text);
 

@@ -46,6 +46,7 @@ KuvCookIceCreamContent& KuvCookIceCreamContent::Set(const KCIceCreamOrderModel& 
     srTopping->sortingOrder = index;
     TransformExt::SetWorldPos(*srTopping, TransformExt::WorldPos(*last));
   }
+  Zelmo::ResourcesExt::UnloadUnusedAssets(GetWorld());
   return *this;
 }
 
@@ -53,6 +54,7 @@ KuvCookIceCreamContent& KuvCookIceCreamContent::Set(const KCFoodBeverageOrderMod
   ReturnLayers();
   SetVisible(*srTopping, false);
   TransformExt::SetLocalY(TakeLayer(IceCreamPaths::Item(model.Id, _gc->IngredLevel(model.Id)), 1), 0.0f);
+  Zelmo::ResourcesExt::UnloadUnusedAssets(GetWorld());
   return *this;
 }
 

@@ -12,11 +12,11 @@
 #include <optional>
 #include <utility>
 
+#include "core/RaiseGuard.h"
 #include "core/Timer.h"
 #include "core/ZObservable.h"
 #include "engine/Math.h"
 #include "tween/Easing.h"
-#include "tween/Raise.h"
 #include "tween/Timing.h"
 
 namespace Zelmo::Tween {
@@ -46,7 +46,7 @@ class InterpolationBase {
     if (_timing->dly > 0) {
       _delay.emplace(_timing->dly);
     } else {
-      RaiseFromCopy(OnStart);
+      _raise(OnStart);
     }
   }
 
@@ -55,7 +55,7 @@ class InterpolationBase {
     if (!Tick(dt)) return false;
     if (OnLerp) OnLerp(Lerp());
     if (_timer) return true;
-    RaiseFromCopy(OnDone);
+    _raise(OnDone);
     return false;
   }
 
@@ -87,7 +87,7 @@ class InterpolationBase {
       if (_delay->UpdateTimer(dt)) return false;
       // The delay's surplus is discarded: the run starts on the next tick.
       _delay.reset();
-      RaiseFromCopy(OnStart);
+      _raise(OnStart);
       return false;
     }
     if (!_timer) return false;
@@ -125,6 +125,7 @@ class InterpolationBase {
     _percent.Next(static_cast<int>(eased * 100.0f));
   }
 
+  Generic::RaiseGuard _raise;  // OnDone may destroy the tween
   Generic::ZObservable<int> _percent{0};
   Generic::ZObservable<float> _time{0.0f};
   std::optional<Chrono::Timer> _timer;  // none before the first start and after the end

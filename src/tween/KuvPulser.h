@@ -4,7 +4,7 @@
 // A plain object ticked by its owner with Update(dt). A pulse restarted while running begins
 // again from the rest scale.
 #include <functional>
-#include <memory>
+#include <optional>
 
 #include "tween/ZPingPong.h"
 
@@ -24,12 +24,14 @@ class KuvPulser {
   void Pulse(float addScale, float duration, std::function<void()> onDone);
   void Update(float dt);
 
-  bool IsPulsing() const { return _pingPong != nullptr; }
+  bool IsPulsing() const { return _pingPong.has_value(); }
 
  private:
   float _restScale;
   engine::SceneObject* _target;
-  std::unique_ptr<Zelmo::Tween::ZPingPong> _pingPong;  // none when idle
+  float _addScale = 0;
+  std::function<void()> _onDone;
+  std::optional<Zelmo::Tween::ZPingPong> _pingPong;  // none when idle
 };
 
 }  // namespace Kuv

@@ -1,7 +1,5 @@
 #include "tween/ZBezierCurve.h"
 
-#include "tween/Raise.h"
-
 namespace Zelmo::Tween {
 
 ZBezierCurve::ZBezierCurve(engine::Vec2 from, engine::Vec2 to, engine::Vec2 control, float duration, float delay)
@@ -19,7 +17,7 @@ bool ZBezierCurve::Update(float dt) {
     _timer.reset();
     if (Time) Time(1.0f);
     if (Cur) Cur(_to);
-    RaiseFromCopy(OnDone);
+    _raise(OnDone);
     return false;
   }
   float duration = _timer->Data().Max;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/RaiseGuard.h"
 #include "core/Timer.h"
 #include "engine/Math.h"
 
@@ -42,6 +43,7 @@ class ZBezierCurve {
   engine::Vec2 _to;
   std::optional<Chrono::Timer> _timer;  // none when done
   std::optional<Chrono::Timer> _delay;  // none once passed
+  Generic::RaiseGuard _raise;
 };
 
 }  // namespace Zelmo::Tween

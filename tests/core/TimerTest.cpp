@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/ObservableTimer.h"
@@ -110,6 +112,63 @@ TEST_F(ObservableTimerTest, OnDoneMayClearItself) {
   };
   timer.UpdateTimer(1);
   EXPECT_EQ(done, 1);
+}
+
+// A callable that counts its copies: a raise must run the callback where it is, without copying
+// it (a copy of a lambda with captures allocates, tick after tick).
+struct CopyCounting {
+  int* copies;
+  int* calls;
+  CopyCounting(int* copies, int* calls) : copies(copies), calls(calls) {}
+  CopyCounting(const CopyCounting& other) : copies(other.copies), calls(other.calls) { ++*copies; }
+  CopyCounting(CopyCounting&&) noexcept = default;
+  void operator()(float) const { ++*calls; }
+};
+
+TEST_F(ObservableTimerTest, TicksRunTheProgressCallbackWithoutCopyingIt) {
+  int copies = 0, calls = 0;
+  ObservableTimer timer(1.0f);
+  timer.Progress = CopyCounting(&copies, &calls);
+  copies = 0;
+  for (int i = 0; i < 10; ++i) timer.UpdateTimer(0.01f);
+  EXPECT_EQ(calls, 10);
+  EXPECT_EQ(copies, 0);
+}
+
+// What a callback may do to its own slot or its timer while it runs, and what is left afterwards.
+TEST_F(ObservableTimerTest, ACallbackMayReplaceClearOrDestroyWhatRaisedIt) {
+  struct Case {
+    const char* does;
+    std::function<void(std::unique_ptr<ObservableTimer>&)> onDone;
+    bool timerLeft;
+    int laterCalls;  // calls of OnDone over one more cycle (Reset and finish)
+  };
+  int replaced = 0;
+  const Case cases[] = {
+      {"nothing", [](auto&) {}, true, 1},
+      {"replaces itself", [&](auto& t) { t->OnDone = [&] { ++replaced; }; }, true, 0},
+      {"clears itself", [](auto& t) { t->OnDone = nullptr; }, true, 0},
+      {"destroys its timer", [](auto& t) { t.reset(); }, false, 0},
+      {"resets its timer", [](auto& t) { t->Reset(); }, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.does);
+    replaced = 0;
+    int calls = 0;
+    auto timer = std::make_unique<ObservableTimer>(0.5f);
+    timer->OnDone = [&, onDone = c.onDone] {
+      ++calls;
+      onDone(timer);
+    };
+    timer->UpdateTimer(1);
+    EXPECT_EQ(calls, 1);
+    ASSERT_EQ(timer != nullptr, c.timerLeft);
+    if (!timer) continue;
+    timer->Reset();
+    timer->UpdateTimer(1);
+    EXPECT_EQ(calls - 1, c.laterCalls);
+    EXPECT_EQ(replaced, c.does == std::string("replaces itself") ? 1 : 0);
+  }
 }
 
 TEST(PeriodicTimer, FiresItsRepeatCountOneDurationApart) {

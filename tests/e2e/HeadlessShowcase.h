@@ -28,6 +28,7 @@ inline std::unique_ptr<engine::SdlApp> OpenHeadless(const std::filesystem::path&
   settings.options.screenshot = screenshot;
   settings.options.scene = scene;
   settings.submitHeadlessDraws = true;
+  settings.recordPlayedSounds = true;
   auto app = engine::SdlApp::Open(settings);
   if (!app) return nullptr;
   scenes::RegisterScenes(app->GetWorld(), settings.options);

@@ -187,4 +187,25 @@ TEST(OpenAudioOutput, ChoosesTheDeviceWhenItOpensAndSilenceWhenHeadless) {
   EXPECT_NE(dynamic_cast<engine::NullAudioOutput*>(headless.get()), nullptr);
 }
 
+// A long headless run plays without end: the program's silent output keeps only what is playing,
+// while its voices still end, stop and never collide.
+TEST(OpenAudioOutput, TheProgramsSilentOutputKeepsNothingOfSoundsThatEnded) {
+  auto output = engine::OpenAudioOutput(true);
+  auto& silent = dynamic_cast<engine::NullAudioOutput&>(*output);
+  engine::AudioClip pop("pop", 0.1f, nullptr);
+  engine::VoiceId first = output->Play(pop, 1, false);
+  engine::VoiceId loop = output->Play(pop, 1, true);
+  for (int i = 0; i < 1000; ++i) {
+    engine::VoiceId voice = output->Play(pop, 1, false);
+    EXPECT_NE(voice, first);
+    output->Update(0.2f);
+    EXPECT_FALSE(output->IsPlaying(voice));
+  }
+  EXPECT_TRUE(silent.History().empty());
+  EXPECT_FALSE(output->IsPlaying(first));
+  EXPECT_TRUE(output->IsPlaying(loop));
+  output->Stop(loop);
+  EXPECT_FALSE(output->IsPlaying(loop));
+}
+
 }  // namespace

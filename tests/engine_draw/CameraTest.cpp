@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "DrawFixture.h"
 
 namespace {
@@ -74,6 +76,54 @@ TEST_F(CameraTest, MainIsTheFirstActiveEnabledCamera) {
   EXPECT_EQ(Camera::Main(world), second);
   second->Object().SetActive(false);
   EXPECT_EQ(Camera::Main(world), nullptr);
+}
+
+// The main camera is remembered between lookups; every change that decides it, made after a
+// lookup, shows in the next one. A camera built from a template turns live only in the wake after
+// the whole copy exists, so a lookup during the build must not be trusted once it has woken.
+TEST_F(CameraTest, MainFollowsEveryChangeMadeAfterALookup) {
+  struct Case {
+    const char* change;
+    std::function<Camera*()> apply;  // the camera that is main afterwards
+  };
+  const Case cases[] = {
+      {"a camera built from a template, looked up while it was built",
+       [&] {
+         camera->SetEnabled(false);
+         Camera* built = nullptr;
+         world.Instantiate({"Built", [&](engine::SceneObject& o) {
+                              built = o.AddComponent<Camera>();
+                              EXPECT_EQ(Camera::Main(world), nullptr) << "not live before the wake";
+                            }});
+         return built;
+       }},
+      {"a camera moved before the first",
+       [&] {
+         auto* earlier = world.CreateObject("Earlier")->AddComponent<Camera>();
+         EXPECT_EQ(Camera::Main(world), camera);
+         earlier->Object().SetSiblingIndex(0);
+         return earlier;
+       }},
+      {"the first camera destroyed (last: the fixture's camera is gone then)",
+       [&] {
+         auto* later = world.CreateObject("Later")->AddComponent<Camera>();
+         EXPECT_EQ(Camera::Main(world), camera);
+         camera->Object().Destroy();
+         world.Frame(0);
+         camera = nullptr;
+         return later;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    ASSERT_EQ(Camera::Main(world), camera);
+    Camera* expected = c.apply();
+    EXPECT_EQ(Camera::Main(world), expected);
+    for (std::size_t i = 0; i < world.RootCount(); ++i)
+      if (!camera || world.Root(i) != &camera->Object()) world.Root(i)->Destroy();
+    if (camera) camera->SetEnabled(true);
+    world.Frame(0);
+  }
 }
 
 }  // namespace

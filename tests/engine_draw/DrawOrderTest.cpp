@@ -132,6 +132,17 @@ TEST_F(DrawOrderTest, TheOrderFollowsEveryChangeMadeAfterAFrame) {
   }
 }
 
+// A renderer keeps its layer's value between frames; a new list of layers reorders what it drew.
+TEST_F(DrawOrderTest, ANewListOfLayersReordersTheNextFrame) {
+  std::vector<std::string> before = engine::SortingLayers::Names();
+  Add("back", "Background");
+  Add("front", "Foreground");
+  ASSERT_EQ(Drawn(), (Names{"back", "front"}));
+  engine::SortingLayers::Set({"Foreground", "Default", "Background"});
+  EXPECT_EQ(Drawn(), (Names{"front", "back"}));
+  engine::SortingLayers::Set(before);
+}
+
 TEST_F(DrawOrderTest, ConsecutiveSpritesWithOneBitmapShareADrawCall) {
   auto shared = draw_test::SolidSprite(engine::Color::White(), 4);
   auto other = draw_test::SolidSprite(engine::Color::White(), 4);

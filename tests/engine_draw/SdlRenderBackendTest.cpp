@@ -179,6 +179,34 @@ TEST_F(SdlRenderBackendTest, TexturesAreUploadedOnceAndDroppedWhenIdle) {
   EXPECT_PRED2(Near, At(124, 90), (Rgba{255, 255, 255, 255})) << "uploaded again when drawn again";
 }
 
+// A picture drawn anew under its id (a label's text changed) reaches the screen, whether it kept its
+// size (the texture is updated) or not (a new texture).
+TEST_F(SdlRenderBackendTest, APictureReplacedUnderItsIdIsUploadedAgain) {
+  auto solid = [](int size, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < size * size; ++i) rgba.insert(rgba.end(), {r, g, b, 255});
+    return engine::Bitmap::Own(std::move(rgba));
+  };
+  auto bitmap = std::make_shared<engine::Bitmap>(4, 4, solid(4, 255, 0, 0));
+  AddSprite("picture", std::make_shared<engine::Sprite>("picture", bitmap, engine::Vec2{100, 100}));
+  DrawAndRead();
+  EXPECT_PRED2(Near, At(160, 90), (Rgba{255, 0, 0, 255}));
+  struct Case {
+    const char* change;
+    int size;
+    Rgba drawn;
+  };
+  for (const Case& c : {Case{"same size", 4, Rgba{0, 0, 255, 255}}, Case{"new size", 8, Rgba{0, 255, 0, 255}}}) {
+    SCOPED_TRACE(c.change);
+    bitmap->Replace(c.size, c.size,
+                    solid(c.size, static_cast<std::uint8_t>(c.drawn.r), static_cast<std::uint8_t>(c.drawn.g),
+                          static_cast<std::uint8_t>(c.drawn.b)));
+    DrawAndRead();
+    EXPECT_PRED2(Near, At(160, 90), c.drawn);
+    EXPECT_EQ(sdl->TextureCount(), 1u);
+  }
+}
+
 }  // namespace
 
 TEST_F(SdlRenderBackendTest, APictureMadeOnDemandIsMadeForEachUploadAndKeptOnlyOnceRead) {

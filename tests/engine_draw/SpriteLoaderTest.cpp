@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,32 @@ TEST_F(SpriteLoaderTest, SvgKeepsItsDesignSizeButIsRasterisedFiner) {
   EXPECT_EQ(green[1], 255);
   EXPECT_NEAR(green[3], 128, 2);
   EXPECT_EQ(Res().LoadSprite("art/badge"), badge) << "decoded once, then cached";
+}
+
+// What no renderer holds and nobody asked for since the previous release is let go (a screen
+// stopped showing it), and loaded afresh when asked again; what is held stays the same sprite;
+// what was asked for meanwhile gets one more round; texts stay loaded.
+TEST_F(SpriteLoaderTest, ReleasingUnusedSpritesLetsGoOnlyWhatNobodyHoldsOrAskedFor) {
+  std::ofstream(assetDir / "note.txt") << "kept";
+  auto text = Res().LoadText("note");
+  std::weak_ptr<const std::string> textSeen = text;
+  text.reset();
+  auto* shown = world.CreateObject("Shown")->AddComponent<engine::SpriteRenderer>();
+  shown->sprite = Res().LoadSprite("art/badge");
+  std::weak_ptr<Sprite> left = Res().LoadSprite("art/tiles");
+  Res().ReleaseUnusedSprites();
+  ASSERT_FALSE(left.expired()) << "asked for since the last release";
+  Res().ReleaseUnusedSprites();
+  EXPECT_TRUE(left.expired()) << "nothing shows it and nobody asked for it";
+  EXPECT_EQ(Res().LoadSprite("art/badge"), shown->sprite);
+  std::weak_ptr<Sprite> again = Res().LoadSprite("art/tiles");
+  EXPECT_FALSE(again.expired()) << "loaded again when asked";
+  Res().ReleaseUnusedSprites();
+  EXPECT_EQ(Res().LoadSprite("art/tiles"), again.lock()) << "in use every round: kept";
+  Res().ReleaseUnusedSprites();
+  Res().ReleaseUnusedSprites();
+  EXPECT_TRUE(again.expired());
+  EXPECT_FALSE(textSeen.expired());
 }
 
 TEST_F(SpriteLoaderTest, SvgRasterFollowsTheScreensShortSide) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <mutex>
 
 #include "UiFixture.h"
@@ -122,29 +123,57 @@ TEST_F(TextTest, AlignsInItsRectangleAndRastersAtTheCanvasScale) {
   EXPECT_NEAR(label->PreferredWidth(), wide, 2);
 }
 
-TEST_F(TextTest, ThePictureIsRedrawnOnlyWhenItChanges) {
+// The picture is drawn again only when something it shows changes, and then into the bitmap it had
+// while it fits there: same id, a new revision, and a buffer only as wide as the text needs.
+TEST_F(TextTest, ThePictureIsRedrawnOnlyWhenItChangesIntoTheBitmapItHad) {
   Text* label = MakeText("Level 1");
-  const engine::Bitmap* first = label->RenderedBitmap();
-  std::uint64_t firstId = first->Id();
+  const engine::Bitmap* bitmap = label->RenderedBitmap();
+  ASSERT_NE(bitmap, nullptr);
+  const std::uint64_t id = bitmap->Id(), first = bitmap->Revision();
   label->color.a = 0.5f;  // alpha is applied when drawing
-  EXPECT_EQ(label->RenderedBitmap()->Id(), firstId);
-  label->text = "Level 2";
-  std::uint64_t secondId = label->RenderedBitmap()->Id();
-  EXPECT_NE(secondId, firstId);
-  label->color = Color{1, 0, 0, 1};
-  std::uint64_t thirdId = label->RenderedBitmap()->Id();
-  EXPECT_NE(thirdId, secondId);
-
-  // The backend is told to drop a replaced picture it was given; one it never saw just goes.
-  auto drawFrame = [&] {
-    backend.BeginFrame(Color::Clear());
-    engine::DrawCanvases(world, backend);
+  EXPECT_EQ(label->RenderedBitmap()->Revision(), first);
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool sameBuffer;  // the bitmap's size is kept
   };
-  drawFrame();
-  EXPECT_TRUE(backend.released.empty());
-  label->text = "Level 3";
-  drawFrame();
-  EXPECT_EQ(backend.released, (std::vector<std::uint64_t>{thirdId}));
+  const Case cases[] = {
+      {"a digit", [&] { label->text = "Level 2"; }, true},
+      {"the colour",
+       [&] {
+         label->color = Color{1, 0, 0, 1};
+       },
+       true},
+      {"far longer", [&] { label->text = "Level 2 of the ice-cream stand, with sprinkles"; }, false},
+      {"a second line", [&] { label->text = "Level<br>2"; }, false},
+  };
+  std::uint64_t revision = first;
+  engine::Vec2Int buffer{bitmap->Width(), bitmap->Height()};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.apply();
+    const engine::Bitmap* now = label->RenderedBitmap();
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->Id(), id) << "one bitmap for the label's life";
+    EXPECT_NE(now->Revision(), revision);
+    revision = now->Revision();
+    engine::Vec2Int picture = label->PictureSize();
+    EXPECT_EQ(now->Height(), picture.y);
+    EXPECT_GE(now->Width(), picture.x);
+    EXPECT_LT(now->Width(), 2 * picture.x + 32) << "no buffer far wider than its text";
+    EXPECT_NEAR(picture.x, label->CurrentLayout().Width(), 1);
+    EXPECT_EQ((engine::Vec2Int{now->Width(), now->Height()} == buffer), c.sameBuffer);
+    buffer = {now->Width(), now->Height()};
+  }
+
+  // The quad shows the picture only, not the rest of a wider buffer.
+  backend.BeginFrame(Color::Clear());
+  engine::DrawCanvases(world, backend);
+  ASSERT_EQ(backend.draws.size(), 1u);
+  const auto& quad = backend.draws[0].vertices;  // bottom-left, bottom-right, top-right, top-left
+  const engine::Bitmap& drawn = *label->RenderedBitmap();
+  EXPECT_NEAR(quad[1].uv.x, static_cast<float>(label->PictureSize().x) / static_cast<float>(drawn.Width()), 1e-4f);
+  EXPECT_TRUE(backend.released.empty()) << "the backend updates the texture it has";
 }
 
 TEST_F(TextTest, PreferredSizeAndBestFit) {

@@ -242,7 +242,7 @@ std::unique_ptr<SdlApp> SdlApp::Open(const AppSettings& settings) {
   std::unique_ptr<SdlApp> app(new SdlApp(std::move(impl)));
   app->_world = std::make_unique<World>(WorldOptions{settings.assetDir, dataDir, app->_impl->OutputSize()});
   app->_world->SetDpi(app->_impl->Dpi());
-  app->_world->SetAudio(OpenAudioOutput(headless));
+  app->_world->SetAudio(OpenAudioOutput(headless, settings.recordPlayedSounds));
   SdlAudioOutput::SetMuted(false);
   app->_world->GetAppEvents().onFocusChanged.AddListener([](bool focused) { SdlAudioOutput::SetMuted(!focused); });
 #if defined(__EMSCRIPTEN__)

@@ -27,6 +27,8 @@ struct AppSettings {
   // Headless: still hand every frame's drawing to a backend that records it and rasterises
   // nothing, so tests run the drawing code each frame.
   bool submitHeadlessDraws = false;
+  // Tests: the silent audio output records every sound played (NullAudioOutput::History).
+  bool recordPlayedSounds = false;
 };
 
 class SdlApp {

@@ -87,10 +87,10 @@ bool SdlAudioOutput::IsPlaying(VoiceId voice) const {
   return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
-std::unique_ptr<AudioOutput> OpenAudioOutput(bool headless) {
+std::unique_ptr<AudioOutput> OpenAudioOutput(bool headless, bool keepHistory) {
   if (headless) {
     LogInfo("audio: headless, running silent");
-    return std::make_unique<NullAudioOutput>();
+    return std::make_unique<NullAudioOutput>(keepHistory);
   }
   std::string whyNot;
   if (auto device = SdlAudioOutput::Open(&whyNot)) {
@@ -98,7 +98,7 @@ std::unique_ptr<AudioOutput> OpenAudioOutput(bool headless) {
     return device;
   }
   LogWarning("audio: no audio device (" + whyNot + "); the game runs silent");
-  return std::make_unique<NullAudioOutput>();
+  return std::make_unique<NullAudioOutput>(keepHistory);
 }
 
 void SdlAudioOutput::SetMuted(bool muted) { Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME); }

@@ -42,7 +42,8 @@ class SdlAudioOutput : public AudioOutput {
 };
 
 // The app's audio: the null output when headless or when the device does not open (the game then
-// runs silent), else the SDL mixer. Logs which one it chose.
-std::unique_ptr<AudioOutput> OpenAudioOutput(bool headless);
+// runs silent), else the SDL mixer. Logs which one it chose. The null output records what it plays
+// only when keepHistory says so (tests).
+std::unique_ptr<AudioOutput> OpenAudioOutput(bool headless, bool keepHistory = false);
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <string>
+
 #include "engine/Font.h"
 #include "engine/Log.h"
 
@@ -15,6 +17,14 @@ bool EnsureTtf() {
     return false;
   }();
   return ready;
+}
+
+// The text with the terminating zero SDL_ttf asks for, in a buffer kept for the next call (fonts
+// are used on the main thread only).
+const char* Terminated(std::string_view utf8) {
+  static std::string buffer;
+  buffer.assign(utf8);
+  return buffer.c_str();
 }
 
 }  // namespace
@@ -77,21 +87,22 @@ int Font::MeasureWidth(std::string_view utf8, int pixelSize) {
   Face* face = Open(pixelSize);
   if (!face || utf8.empty()) return 0;
   int w = 0, h = 0;
-  std::string text(utf8);
-  return TTF_SizeUTF8(face->font, text.c_str(), &w, &h) == 0 ? w : 0;
+  return TTF_SizeUTF8(face->font, Terminated(utf8), &w, &h) == 0 ? w : 0;
 }
 
-GlyphCoverage Font::Render(std::string_view utf8, int pixelSize) {
+void Font::Render(std::string_view utf8, int pixelSize, GlyphCoverage& out) {
+  out.width = out.height = 0;
+  out.alpha.clear();
   Face* face = Open(pixelSize);
-  if (!face || utf8.empty()) return {};
-  std::string text(utf8);
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(face->font, text.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!rendered) return {};
+  if (!face || utf8.empty()) return;
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(face->font, Terminated(utf8), SDL_Color{255, 255, 255, 255});
+  if (!rendered) return;
   SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(rendered);
-  if (!surface) return {};
-  GlyphCoverage out{surface->w, surface->h,
-                    std::vector<std::uint8_t>(static_cast<std::size_t>(surface->w) * surface->h)};
+  if (!surface) return;
+  out.width = surface->w;
+  out.height = surface->h;
+  out.alpha.resize(static_cast<std::size_t>(surface->w) * surface->h);
   SDL_LockSurface(surface);
   for (int y = 0; y < surface->h; ++y) {
     auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
@@ -99,7 +110,6 @@ GlyphCoverage Font::Render(std::string_view utf8, int pixelSize) {
   }
   SDL_UnlockSurface(surface);
   SDL_FreeSurface(surface);
-  return out;
 }
 
 }  // namespace engine

@@ -89,10 +89,30 @@ void SdlRenderBackend::BeginFrame(Color clear) {
   SDL_RenderClear(_renderer);
 }
 
+// Uploads the pixels; true when every texel is opaque.
+bool SdlRenderBackend::Fill(SDL_Texture* texture, const Bitmap& bitmap) {
+  bool opaque = true;
+  bitmap.UsePixels([&](const std::uint8_t* rgba) {
+    SDL_UpdateTexture(texture, nullptr, rgba, bitmap.Width() * 4);
+    const std::size_t bytes = static_cast<std::size_t>(bitmap.Width()) * bitmap.Height() * 4;
+    for (std::size_t i = 3; i < bytes && opaque; i += 4) opaque = rgba[i] == 255;
+  });
+  return opaque;
+}
+
 SdlRenderBackend::Upload* SdlRenderBackend::TextureFor(const Bitmap& bitmap) {
   if (auto it = _textures.find(bitmap.Id()); it != _textures.end()) {
-    it->second.lastFrame = _frame;
-    return &it->second;
+    Upload& upload = it->second;
+    upload.lastFrame = _frame;
+    if (upload.revision == bitmap.Revision()) return &upload;
+    // Drawn anew: into the texture it has when the size is the same.
+    if (upload.width == bitmap.Width() && upload.height == bitmap.Height()) {
+      upload.opaque = Fill(upload.texture, bitmap);
+      upload.revision = bitmap.Revision();
+      return &upload;
+    }
+    SDL_DestroyTexture(upload.texture);
+    _textures.erase(it);
   }
   SDL_Texture* texture =
       SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height());
@@ -100,15 +120,11 @@ SdlRenderBackend::Upload* SdlRenderBackend::TextureFor(const Bitmap& bitmap) {
     LogError(std::string("cannot create a texture: ") + SDL_GetError());
     return nullptr;
   }
-  bool opaque = true;
-  bitmap.UsePixels([&](const std::uint8_t* rgba) {
-    SDL_UpdateTexture(texture, nullptr, rgba, bitmap.Width() * 4);
-    const std::size_t bytes = static_cast<std::size_t>(bitmap.Width()) * bitmap.Height() * 4;
-    for (std::size_t i = 3; i < bytes && opaque; i += 4) opaque = rgba[i] == 255;
-  });
+  bool opaque = Fill(texture, bitmap);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return &_textures.emplace(bitmap.Id(), Upload{texture, _frame, opaque}).first->second;
+  Upload upload{texture, _frame, opaque, bitmap.Revision(), bitmap.Width(), bitmap.Height()};
+  return &_textures.emplace(bitmap.Id(), upload).first->second;
 }
 
 void SdlRenderBackend::DrawTriangles(const Bitmap* bitmap, std::span<const Vertex> vertices,

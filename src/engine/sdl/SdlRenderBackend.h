@@ -36,14 +36,23 @@ class SdlRenderBackend : public RenderBackend {
   void Release(const Bitmap& bitmap) override;
 
   std::size_t TextureCount() const { return _textures.size(); }
+  // What the textures hold, at four bytes a texel.
+  std::size_t TextureBytes() const {
+    std::size_t bytes = 0;
+    for (auto& [id, upload] : _textures) bytes += static_cast<std::size_t>(upload.width) * upload.height * 4;
+    return bytes;
+  }
 
  private:
   struct Upload {
     SDL_Texture* texture;
     long lastFrame;
     bool opaque;  // every texel's alpha is full
+    std::uint64_t revision;
+    int width, height;
   };
   Upload* TextureFor(const Bitmap& bitmap);
+  static bool Fill(SDL_Texture* texture, const Bitmap& bitmap);
   void DropIdleTextures();
 
   SDL_Renderer* _renderer;
