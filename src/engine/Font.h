@@ -2,7 +2,8 @@
 // Fonts for UI text, rasterised with TrueType at the pixel size asked for. A Font is one face of
 // a font file, opened on first use; a file that cannot be opened is logged once and the font then
 // has no glyphs and draws nothing. A FontChain picks, for each character, the first font that has
-// it: the app's chain is the rounded Latin face, then the CJK face for what it lacks.
+// it: the app's chain is the rounded Latin face, then the CJK face for what it lacks. In a browser
+// a font file may arrive after the start (PageAssets.h): until then that font has no glyphs.
 // Fonts are used on the main thread only.
 #include <cstdint>
 #include <filesystem>
@@ -49,6 +50,7 @@ class Font {
   int _faceIndex;
   std::unique_ptr<Face> _face;
   bool _failed = false;
+  bool _awaited = false;  // the page is still fetching the file
 };
 
 class FontChain {
@@ -64,6 +66,9 @@ class FontChain {
   // font of the chain can be opened.
   int FontFor(char32_t c) const;
   bool AnyValid() const;
+  // Counts the fonts whose files arrived late: text laid out before an arrival is laid out again.
+  static unsigned Arrivals();
+  static void NoteArrival();
 
  private:
   std::vector<std::shared_ptr<Font>> _fonts;

@@ -66,8 +66,8 @@ Text::Key Text::CurrentKey() {
   // The rectangle matters to the picture only through wrapping and fitting.
   Vec2 rect = GetRect().Size();
   Vec2 room{wrap || bestFit ? rect.x : 0, bestFit ? rect.y : 0};
-  return {fontSize,  lineSpacing, minSize,  maxSize, RasterScale(), color.WithAlpha(1),
-          alignment, wrap,        richText, bestFit, room,          &Fonts()};
+  return {fontSize, lineSpacing, minSize, maxSize, RasterScale(), color.WithAlpha(1),   alignment,
+          wrap,     richText,    bestFit, room,    &Fonts(),      FontChain::Arrivals()};
 }
 
 void Text::Refresh() {

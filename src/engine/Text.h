@@ -63,6 +63,7 @@ class Text : public Graphic {
     bool wrap, richText, bestFit;
     Vec2 room;  // the rectangle's size where wrapping or fitting reads it
     const FontChain* fonts;
+    unsigned fontArrivals;
     bool operator==(const Key&) const = default;
   };
   Key CurrentKey();

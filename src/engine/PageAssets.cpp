@@ -1,0 +1,18 @@
+#include "engine/PageAssets.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
+namespace engine {
+
+#if defined(__EMSCRIPTEN__)
+bool AwaitedFromPage(const std::filesystem::path& file) {
+  return EM_ASM_INT({ return Module.icecreamAwait && Module.icecreamAwait(UTF8ToString($0)) ? 1 : 0; },
+                    file.string().c_str()) != 0;
+}
+#else
+bool AwaitedFromPage(const std::filesystem::path&) { return false; }
+#endif
+
+}  // namespace engine
