@@ -27,7 +27,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         name = self.path.split("?", 1)[0].lstrip("/") or "index.html"
         path = os.path.realpath(os.path.join(site, name))
         if not path.startswith(site + os.sep) or not os.path.isfile(path):
-            self.send_error(404)
+            self.send_response(404)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
             return
         accepted = self.headers.get("Accept-Encoding", "")
         encoding, served = None, path
