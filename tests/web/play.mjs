@@ -107,6 +107,13 @@ async function pixel(page, x, y) {
 // The cream of the level pop-up's panel, where the menu shows sky or hills.
 const isPanel = ([r, g, b]) => r >= 250 && g >= 236 && g <= 250 && b >= 196 && b <= 230;
 
+// How many frames the program draws in `ms` milliseconds.
+async function frameCount(page, ms) {
+  const start = await page.evaluate(() => Module.icecreamFrames || 0);
+  await sleep(ms);
+  return (await page.evaluate(() => Module.icecreamFrames || 0)) - start;
+}
+
 // The save record the program keeps in its data folder's key-value store.
 const progress = (page) => page.evaluate(() => {
   const prefs = JSON.parse(new TextDecoder().decode(Module.FS.readFile('/data/prefs.json')));
@@ -357,7 +364,11 @@ try {
     Module.canvas.clientWidth, Module.canvas.clientHeight]);
   check(upright[0] === 'flex' && upright[1] === 844 && upright[2] === 390,
     `upright: the question shows over a landscape game (${upright.join(', ')})`);
+  const framesUpright = await frameCount(first, 1000);
   await first.setViewport({ width: 1280, height: 720, hasTouch: true });
+  const framesTurned = await frameCount(first, 1000);
+  check(framesUpright === 0 && framesTurned > 10,
+    `the game waits while upright and goes on once turned (${framesUpright} and ${framesTurned} frames in a second)`);
   watched.push(await offlineAndSecondTab(online, first));
 
   const fresh = await browser.createIncognitoBrowserContext();
