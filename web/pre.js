@@ -160,6 +160,7 @@ function icecreamFetchPack(prefix, entry) {
       at += file[1];
     });
     Module.icecreamPacks[prefix] = 'here';
+    Module['_icecream_assets_arrived']();
   }).catch(function (e) {
     console.log('icecream: ' + prefix + ' did not arrive (' + e.message + '); asked again when next needed');
     delete Module.icecreamPacks[prefix];

@@ -4,7 +4,6 @@
 
 namespace engine {
 namespace {
-unsigned g_arrivals = 0;
 
 // The faces of the chain, in order: the rounded Latin face; in a browser a small cut of the CJK
 // face with the glyphs of the languages' own names, so that the language list needs no more; the
@@ -25,10 +24,6 @@ std::shared_ptr<FontChain> FontChain::Default(const std::filesystem::path& asset
   if (!chain) chain = std::make_shared<FontChain>(DefaultFonts(assetDir));
   return chain;
 }
-
-unsigned FontChain::Arrivals() { return g_arrivals; }
-
-void FontChain::NoteArrival() { ++g_arrivals; }
 
 int FontChain::FontFor(char32_t c) const {
   int firstValid = -1;

@@ -50,7 +50,6 @@ class Font {
   int _faceIndex;
   std::unique_ptr<Face> _face;
   bool _failed = false;
-  bool _awaited = false;  // the page is still fetching the file
 };
 
 class FontChain {
@@ -66,9 +65,6 @@ class FontChain {
   // font of the chain can be opened.
   int FontFor(char32_t c) const;
   bool AnyValid() const;
-  // Counts the fonts whose files arrived late: text laid out before an arrival is laid out again.
-  static unsigned Arrivals();
-  static void NoteArrival();
 
  private:
   std::vector<std::shared_ptr<Font>> _fonts;

@@ -5,6 +5,11 @@
 #endif
 
 namespace engine {
+namespace {
+unsigned g_arrivals = 0;
+}
+
+unsigned PageAssetArrivals() { return g_arrivals; }
 
 #if defined(__EMSCRIPTEN__)
 bool AwaitedFromPage(const std::filesystem::path& file) {
@@ -16,3 +21,8 @@ bool AwaitedFromPage(const std::filesystem::path&) { return false; }
 #endif
 
 }  // namespace engine
+
+#if defined(__EMSCRIPTEN__)
+// The page, once a pack's files are in place.
+extern "C" EMSCRIPTEN_KEEPALIVE void icecream_assets_arrived() { ++engine::g_arrivals; }
+#endif

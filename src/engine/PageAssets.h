@@ -10,4 +10,8 @@ namespace engine {
 // it as not there yet, reports nothing, and looks again later.
 bool AwaitedFromPage(const std::filesystem::path& file);
 
+// How many packs have arrived so far: what was made without their files (text without its font)
+// is made again when this changes.
+unsigned PageAssetArrivals();
+
 }  // namespace engine

@@ -28,7 +28,11 @@ let server = null;
 let port = 0;
 async function startServer() {
   server = spawn('python3', [resolve('web/serve.py'), site, String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
-  const line = await new Promise((done) => server.stdout.once('data', (d) => done(String(d))));
+  let line = '';
+  await new Promise((done) => server.stdout.on('data', (d) => {
+    line += d;
+    if (line.includes('\n')) done();
+  }));
   port = Number(/:(\d+)\//.exec(line)[1]);
 }
 function stopServer() {
@@ -251,6 +255,24 @@ async function offlineAndSecondTab(context, first) {
   return second;
 }
 
+// The language list shows 中文 without the CJK font; choosing it brings the font, and the texts
+// are drawn again with it (build/web-test/chinese.png).
+async function chooseChinese(page) {
+  await sleep(3000);
+  for (const [x, y] of [[1195, 75], [525, 560]]) {
+    await mouseTap(page, x, y);
+    await sleep(1200);
+  }
+  const before = await page.evaluate(() => Module.icecreamPacks['fonts/wqy-microhei.ttc'] || 'not asked for');
+  await mouseTap(page, 972, 453);
+  await page.waitForFunction(() => Module.icecreamPacks['fonts/wqy-microhei.ttc'] === 'here', { timeout: 10000 })
+    .catch(() => {});
+  await sleep(1000);
+  await page.screenshot({ path: join(shots, 'chinese.png') });
+  const after = await page.evaluate(() => Module.icecreamPacks['fonts/wqy-microhei.ttc'] || 'not asked for');
+  check(before === 'not asked for' && after === 'here', `the CJK font comes once Chinese is chosen (${before}, then ${after})`);
+}
+
 // A damaged index.data never starts: the failure screen, in the browser's language, with a
 // retry that starts the game once the file is whole again.
 async function failureAndRetry(context) {
@@ -369,7 +391,9 @@ try {
   const framesTurned = await frameCount(first, 1000);
   check(framesUpright === 0 && framesTurned > 10,
     `the game waits while upright and goes on once turned (${framesUpright} and ${framesTurned} frames in a second)`);
-  watched.push(await offlineAndSecondTab(online, first));
+  const second = await offlineAndSecondTab(online, first);
+  watched.push(second);
+  await chooseChinese(second);
 
   const fresh = await browser.createIncognitoBrowserContext();
   watched.push(await timeToPlay(fresh));

@@ -2,8 +2,6 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <utility>
-
 #include "engine/Font.h"
 #include "engine/Log.h"
 #include "engine/PageAssets.h"
@@ -43,10 +41,7 @@ Font::Face* Font::Open(int pixelSize) {
       return nullptr;
     }
     TTF_Font* font = TTF_OpenFontIndex(_file.string().c_str(), pixelSize, _faceIndex);
-    if (!font && AwaitedFromPage(_file)) {
-      _awaited = true;  // asked again on next use
-      return nullptr;
-    }
+    if (!font && AwaitedFromPage(_file)) return nullptr;  // asked again on next use
     if (!font) {
       LogError("text: font '" + _file.string() + "' could not be opened (" + TTF_GetError() +
                "); text in it will not be drawn");
@@ -56,7 +51,6 @@ Font::Face* Font::Open(int pixelSize) {
     _face = std::make_unique<Face>();
     _face->font = font;
     _face->pixelSize = pixelSize;
-    if (std::exchange(_awaited, false)) FontChain::NoteArrival();
   }
   if (_face->pixelSize != pixelSize) {
     if (TTF_SetFontSize(_face->font, pixelSize) != 0) return nullptr;
