@@ -2,7 +2,8 @@
 //   node tests/web/play.mjs build/web
 // At 1x: the first visit stays under its transfer budget and gets the right headers; mouse taps
 // open level 1 and touch taps win it; saves outlive a reload; after that visit the game starts and
-// plays with the server gone; a second tab waits and takes over once the first one closes. At 3x:
+// plays with the server gone; a second tab waits and takes over once the first one closes, and
+// Chinese brings its font; a new build is taken up whole at the next start. At 3x:
 // a damaged index.data gets the failure screen and its retry starts the game; the drawing buffer
 // is capped at 2x and taps land; without WebGL the 2D fallback draws full size and taps land.
 // Fails on any console warning or error of the page. Prints the bytes transferred, the time to
@@ -10,7 +11,8 @@
 // Screenshots go to build/web-test/.
 import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { mkdirSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { join, resolve } from 'node:path';
 import { inflateSync } from 'node:zlib';
@@ -26,8 +28,8 @@ const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 // The site's server (web/serve.py) on a port of its own; stopped, it is the network gone.
 let server = null;
 let port = 0;
-async function startServer() {
-  server = spawn('python3', [resolve('web/serve.py'), site, String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
+async function startServer(dir = site) {
+  server = spawn('python3', [resolve('web/serve.py'), dir, String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
   let line = '';
   await new Promise((done) => server.stdout.on('data', (d) => {
     line += d;
@@ -273,6 +275,52 @@ async function chooseChinese(page) {
   check(before === 'not asked for' && after === 'here', `the CJK font comes once Chinese is chosen (${before}, then ${after})`);
 }
 
+// A copy of the site as the next build: its page carries a mark, and its service worker a new
+// version that keeps that page.
+function nextBuild() {
+  const next = join(shots, 'next-build');
+  rmSync(next, { recursive: true, force: true });
+  cpSync(site, next, { recursive: true });
+  const page = readFileSync(join(site, 'index.html'), 'utf8').replace('<head>', '<head>\n<meta name="build" content="next">');
+  writeFileSync(join(next, 'index.html'), page);
+  for (const suffix of ['.br', '.gz']) rmSync(join(next, 'index.html' + suffix));
+  const worker = readFileSync(join(site, 'sw.js'), 'utf8');
+  const build = JSON.parse(/const BUILD = (.*);\n/.exec(worker)[1]);
+  build.version = 'next';
+  build.keep['./'] = { size: Buffer.byteLength(page), sha256: createHash('sha256').update(page).digest('hex') };
+  writeFileSync(join(next, 'sw.js'), worker.replace(/const BUILD = .*;\n/, `const BUILD = ${JSON.stringify(build)};\n`));
+  for (const suffix of ['.br', '.gz']) rmSync(join(next, 'sw.js' + suffix));
+  return next;
+}
+
+// A new build on the server is taken up whole at the next start: the open game, reloaded, stays
+// the build it is; a start after every tab closed is the new one.
+async function update(context) {
+  const isNext = (page) => page.evaluate(() => !!document.querySelector('meta[name="build"]'));
+  let page = await watchedPage(context, { width: 1280, height: 720 });
+  await page.goto(`${origin}/`);
+  await waitForScene(page, 'Menu', 30000);
+  await page.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 20000 });
+  await stopServer();
+  await startServer(nextBuild());
+  await page.reload();
+  await waitForScene(page, 'Menu', 30000);
+  const reloaded = await isNext(page);
+  await page.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration()).waiting, { timeout: 20000 })
+    .catch(() => {});
+  await page.close();
+  await sleep(1500);
+  page = await watchedPage(context, { width: 1280, height: 720 });
+  await page.goto(`${origin}/`);
+  await waitForScene(page, 'Menu', 30000);
+  const restarted = await isNext(page);
+  check(!reloaded && restarted, `a new build: a reload keeps the running one (${reloaded ? 'new' : 'old'}), ` +
+    `the next start takes the new one (${restarted ? 'new' : 'old'})`);
+  await stopServer();
+  await startServer();
+  return page;
+}
+
 // A damaged index.data never starts: the failure screen, in the browser's language, with a
 // retry that starts the game once the file is whole again.
 async function failureAndRetry(context) {
@@ -397,6 +445,7 @@ try {
 
   const fresh = await browser.createIncognitoBrowserContext();
   watched.push(await timeToPlay(fresh));
+  watched.push(await update(await browser.createIncognitoBrowserContext()));
   const phone = await failureAndRetry(await browser.createIncognitoBrowserContext());
   watched.push(phone);
   await threeTimes(phone);
