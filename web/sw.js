@@ -14,10 +14,12 @@ async function verified(response, expected) {
   return response;
 }
 
+// The hashed files come from the browser's cache where the page just loaded them (their names
+// change with their content); the page itself is asked for anew.
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => Promise.all(Object.entries(BUILD.keep).map(
-    ([file, expected]) => fetch(file, { cache: 'reload' }).then((r) => verified(r, expected))
-      .then((r) => cache.put(file, r))))));
+    ([file, expected]) => fetch(file, { cache: file === './' ? 'no-cache' : 'default' })
+      .then((r) => verified(r, expected)).then((r) => cache.put(file, r))))));
 });
 
 self.addEventListener('activate', (event) => {

@@ -52,6 +52,14 @@ const browser = await puppeteer.launch({
   headless: 'new',
   args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'],
 });
+// What service workers fetch over the wire, which their pages' counts do not see.
+const workerBytes = { count: 0 };
+browser.on('targetcreated', async (target) => {
+  if (target.type() !== 'service_worker') return;
+  const cdp = await target.createCDPSession();
+  cdp.on('Network.loadingFinished', (e) => { workerBytes.count += e.encodedDataLength; });
+  await cdp.send('Network.enable');
+});
 let failed = false;
 function check(ok, what) {
   console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
@@ -197,7 +205,6 @@ async function firstVisit(context) {
   await sleep(3000);
   console.log(`first visit: first frame after ${ready} ms, the menu after ${menuAt} ms; ` +
     `${(page.bytes.count / 1e6).toFixed(2)} MB transferred`);
-  check(page.bytes.count < 3e6, 'the first visit transfers less than 3 MB');
   checkHeaders(page);
   await page.screenshot({ path: join(shots, 'menu.png') });
   await checkWebRequests(page);
@@ -209,6 +216,9 @@ async function firstVisit(context) {
   const coins = await winLevel1(page);
   if (!check(coins !== null, 'touch taps win level 1')) return page;
   check(coins[1] > coins[0], `the win paid coins (${coins.join(' -> ')})`);
+  const firstPlay = page.bytes.count + workerBytes.count;
+  console.log(`the first play, to level 1 won: ${(firstPlay / 1e6).toFixed(2)} MB transferred`);
+  check(firstPlay < 3e6, 'the first play transfers less than 3 MB');
   const packs = await page.evaluate(() => Module.icecreamPacks);
   check(packs['voice/en/'] === 'here' && !packs['fonts/wqy-microhei.ttc'],
     `the English lines were fetched once said, the CJK font never (${JSON.stringify(packs)})`);
@@ -216,11 +226,12 @@ async function firstVisit(context) {
   await page.screenshot({ path: join(shots, 'won.png') });
   await page.waitForFunction(() => !Module.icecreamStorage.copying, { timeout: 10000 });
 
-  const beforeReload = page.bytes.count;
+  const beforeReload = page.bytes.count + workerBytes.count;
   await page.reload();
   await waitForScene(page, 'Menu', 30000);
   await sleep(3000);
-  console.log(`a later visit: ${((page.bytes.count - beforeReload) / 1e3).toFixed(1)} kB transferred to the menu`);
+  const later = page.bytes.count + workerBytes.count - beforeReload;
+  console.log(`a later visit: ${(later / 1e3).toFixed(1)} kB transferred to the menu`);
   const after = await progress(page);
   check(after.levels[1] && after.levels[1].isUnlocked && after.c === coins[1],
     `level 2 is still open and the coins kept after a reload (${after.c})`);
@@ -306,14 +317,19 @@ async function update(context) {
   await page.reload();
   await waitForScene(page, 'Menu', 30000);
   const reloaded = await isNext(page);
-  await page.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration()).waiting, { timeout: 20000 })
+  await page.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration()).waiting, { timeout: 30000 })
     .catch(() => {});
-  await page.close();
-  await sleep(1500);
-  page = await watchedPage(context, { width: 1280, height: 720 });
-  await page.goto(`${origin}/`);
-  await waitForScene(page, 'Menu', 30000);
-  const restarted = await isNext(page);
+  // The new worker takes over a moment after the last tab closed: a start before that is the old
+  // build, whole, and the test starts again.
+  let restarted = false;
+  for (let start = 0; start < 5 && !restarted; ++start) {
+    await page.close();
+    await sleep(1500);
+    page = await watchedPage(context, { width: 1280, height: 720 });
+    await page.goto(`${origin}/`);
+    await waitForScene(page, 'Menu', 30000);
+    restarted = await isNext(page);
+  }
   check(!reloaded && restarted, `a new build: a reload keeps the running one (${reloaded ? 'new' : 'old'}), ` +
     `the next start takes the new one (${restarted ? 'new' : 'old'})`);
   await stopServer();
@@ -377,6 +393,20 @@ async function threeTimes(page) {
   await sleep(1200);
   check(isPanel(await pixel(page, 600, 250)), 'at 3x a tap on Play opens the levels');
   await page.screenshot({ path: join(shots, 'levels-3x.png') });
+
+  // Another tab in front hides this one: its sound stops, and comes back when it is shown.
+  const sound = () => page.evaluate(() => [document.visibilityState, Module.SDL2.audioContext.state]);
+  const shown = await sound();
+  const other = await page.browserContext().newPage();
+  await other.bringToFront();
+  await sleep(500);
+  const hidden = await sound();
+  await other.close();
+  await page.bringToFront();
+  await sleep(500);
+  const back = await sound();
+  check(shown.join() === 'visible,running' && hidden.join() === 'hidden,suspended' && back.join() === 'visible,running',
+    `the sound stops while the tab is hidden and comes back when shown (${[shown, hidden, back].join(' / ')})`);
 }
 
 // A fresh visit on a phone: Play answers this long after navigation (taps from the first frame).
