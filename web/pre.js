@@ -146,6 +146,18 @@ Module.icecreamAwait = function (path) {
   }
   return false;
 };
+// The chosen language's lines are asked for as soon as the game is up, so that on a first visit
+// its first spoken line is heard too; another language's come once one of its lines is asked for.
+Module.icecreamFetchChosenVoice = function () {
+  try {
+    // The settings live in the data folder's key-value store, as "settings.json".
+    var store = JSON.parse(new TextDecoder().decode(FS.readFile('/data/prefs.json')));
+    var lang = JSON.parse(store['settings.json']).lang;
+    if (/^[a-z]{2}$/.test(lang)) Module.icecreamAwait('/assets/voice/' + lang + '/');
+  } catch (e) {
+    console.log('icecream: no chosen language to fetch the lines of yet', e);
+  }
+};
 function icecreamFetchPack(prefix, entry) {
   Module.icecreamPacks[prefix] = 'coming';
   icecreamFetchChecked(entry, false).then(function (bytes) {

@@ -207,6 +207,8 @@ async function firstVisit(context) {
     `${(page.bytes.count / 1e6).toFixed(2)} MB transferred`);
   checkHeaders(page);
   await page.screenshot({ path: join(shots, 'menu.png') });
+  const early = await page.evaluate(() => Module.icecreamPacks['voice/en/']);
+  check(early === 'here', `the chosen language's lines are there before the first level speaks (${early})`);
   await checkWebRequests(page);
 
   // Escape on the menu asks to quit, which a page cannot: the game must go on.
@@ -220,8 +222,7 @@ async function firstVisit(context) {
   console.log(`the first play, to level 1 won: ${(firstPlay / 1e6).toFixed(2)} MB transferred`);
   check(firstPlay < 3e6, 'the first play transfers less than 3 MB');
   const packs = await page.evaluate(() => Module.icecreamPacks);
-  check(packs['voice/en/'] === 'here' && !packs['fonts/wqy-microhei.ttc'],
-    `the English lines were fetched once said, the CJK font never (${JSON.stringify(packs)})`);
+  check(Object.keys(packs).join() === 'voice/en/', `no other pack was fetched, the CJK font neither (${JSON.stringify(packs)})`);
   await sleep(1000);
   await page.screenshot({ path: join(shots, 'won.png') });
   await page.waitForFunction(() => !Module.icecreamStorage.copying, { timeout: 10000 });
