@@ -8,6 +8,7 @@ index.html holding the sizes and hashes the page checks what it loaded against.
   publish.py LINKED_DIR LAZY_DIR WEB_DIR OUT_DIR
 LINKED_DIR holds the linker's index.html/js/wasm/data, LAZY_DIR the files packed by folder
 (voice/<language>/..., fonts/...), WEB_DIR the page's own files (web/)."""
+import base64
 import gzip
 import hashlib
 import json
@@ -119,6 +120,10 @@ def main():
     assert count == 1, "the linker's index.html has no script tag for index.js"
     html = html.replace("{{manifest}}", core["manifest.webmanifest"]["file"])
     html = html.replace("{{icon}}", core["icon.svg"]["file"])
+    # The loading picture comes with the page: waiting behind the program's download, it would be
+    # the last thing a slow connection shows.
+    with open(os.path.join(web, "icon.svg"), "rb") as f:
+        html = html.replace("{{icon_inline}}", "data:image/svg+xml;base64," + base64.b64encode(f.read()).decode())
     html = html.replace("{{icon192}}", icon_files[192])
     with open(os.path.join(out, "index.html"), "w") as f:
         f.write(html)
