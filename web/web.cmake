@@ -4,10 +4,13 @@ set(ICECREAM_WEB_OUT ${CMAKE_BINARY_DIR}/web CACHE PATH "Where the page is writt
 # scripts/web packs a copy whose long sounds are Ogg Vorbis.
 set(ICECREAM_WEB_ASSETS ${CMAKE_SOURCE_DIR}/assets CACHE PATH "The assets the page packs")
 
+# scripts/web puts the page's fonts among its assets.
+set(ICECREAM_WEB_FONTS ${ICECREAM_FONT_FILES} CACHE STRING "Fonts packed beside the assets")
+
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
 # SHELL: keeps CMake from merging the repeated --preload-file flags.
 set(web_files "SHELL:--preload-file ${ICECREAM_WEB_ASSETS}@/assets")
-foreach(font ${ICECREAM_FONT_FILES})
+foreach(font ${ICECREAM_WEB_FONTS})
   get_filename_component(font_name ${font} NAME)
   list(APPEND web_files "SHELL:--preload-file ${font}@/assets/fonts/${font_name}")
 endforeach()
@@ -34,4 +37,4 @@ target_link_options(icecream_game PRIVATE
 # The link reads these; a change to any of them relinks.
 file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${ICECREAM_WEB_ASSETS}/*)
 set_property(TARGET icecream_game APPEND PROPERTY LINK_DEPENDS
-  ${web_dir}/shell.html ${web_dir}/pre.js ${web_assets} ${ICECREAM_FONT_FILES})
+  ${web_dir}/shell.html ${web_dir}/pre.js ${web_assets} ${ICECREAM_WEB_FONTS})

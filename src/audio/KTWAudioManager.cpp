@@ -97,10 +97,11 @@ int KTWAudioManager::Say(const std::vector<std::string>& clips) {
   for (const std::string& name : clips) {
     const std::string path = Zelmo::Audio::JoinPath(voicePath, name);
     auto it = _clips.find(path);
-    // A line with no recording (a level the voice generator never saw) is simply not said.
+    // A line with no recording (a level the voice generator never saw) is simply not said; its
+    // absence is not remembered, as in a browser the recording may still be on its way.
     if (it == _clips.end()) {
-      const bool recorded = GetWorld().GetResources().Resolve(path, {"wav", "ogg"}).has_value();
-      it = _clips.emplace(path, recorded ? Zelmo::Audio::LoadClip(GetWorld(), voicePath, name) : nullptr).first;
+      if (!GetWorld().GetResources().Resolve(path, {"wav", "ogg"})) continue;
+      it = _clips.emplace(path, Zelmo::Audio::LoadClip(GetWorld(), voicePath, name)).first;
     }
     if (it->second) _voiceQueue.push_back(it->second);
   }

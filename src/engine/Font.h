@@ -2,7 +2,8 @@
 // Fonts for UI text, rasterised with TrueType at the pixel size asked for. A Font is one face of
 // a font file, opened on first use; a file that cannot be opened is logged once and the font then
 // has no glyphs and draws nothing. A FontChain picks, for each character, the first font that has
-// it: the app's chain is the rounded Latin face, then the CJK face for what it lacks.
+// it: the app's chain is the rounded Latin face, then the CJK face for what it lacks. In a browser
+// a font file may arrive after the start (PageAssets.h): until then that font has no glyphs.
 // Fonts are used on the main thread only.
 #include <cstdint>
 #include <filesystem>

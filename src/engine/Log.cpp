@@ -45,7 +45,14 @@ void Log(LogLevel level, std::string_view message) {
 
 void WriteLogToStderr(LogLevel level, std::string_view message) {
   std::string line = RenderLogMarkup(message, StderrIsTerminal());
-  std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(line.size()), line.data());
+#if defined(__EMSCRIPTEN__)
+  // The page writes standard output at the console's log level, standard error as its warnings
+  // and errors (web/shell.html): information is no warning.
+  std::FILE* out = level == LogLevel::Info ? stdout : stderr;
+#else
+  std::FILE* out = stderr;
+#endif
+  std::fprintf(out, "[%s] %.*s\n", LevelName(level), static_cast<int>(line.size()), line.data());
 }
 
 std::string RenderLogMarkup(std::string_view message, bool forTerminal) {

@@ -4,6 +4,7 @@
 
 #include "engine/FileIO.h"
 #include "engine/Log.h"
+#include "engine/PageAssets.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ std::optional<fs::path> Resources::Resolve(std::string_view path,
     candidate += ext;
     if (fs::is_regular_file(candidate, ec)) return candidate;
   }
+  AwaitedFromPage(_assetDir / *relative);  // in a browser, the file may be on its way
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/DrawBatch.h"
+#include "engine/PageAssets.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -81,8 +82,8 @@ Text::Key Text::CurrentKey() {
   // The rectangle matters to the picture only through wrapping and fitting.
   Vec2 rect = GetRect().Size();
   Vec2 room{wrap || bestFit ? rect.x : 0, bestFit ? rect.y : 0};
-  return {fontSize,  lineSpacing, minSize,  maxSize, RasterScale(), color.WithAlpha(1),
-          alignment, wrap,        richText, bestFit, room,          &Fonts()};
+  return {fontSize, lineSpacing, minSize, maxSize, RasterScale(), color.WithAlpha(1), alignment,
+          wrap,     richText,    bestFit, room,    &Fonts(),      PageAssetArrivals()};
 }
 
 void Text::Refresh() {

@@ -68,6 +68,7 @@ class Text : public Graphic {
     bool wrap, richText, bestFit;
     Vec2 room;  // the rectangle's size where wrapping or fitting reads it
     const FontChain* fonts;
+    unsigned pageAssetArrivals;  // a font that was on its way may be there now
     bool operator==(const Key&) const = default;
   };
   Key CurrentKey();

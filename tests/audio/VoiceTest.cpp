@@ -96,6 +96,15 @@ TEST_F(VoiceTest, NothingIsSaidWithTheVoiceOffOrWithoutARecording) {
   EXPECT_TRUE(Said().empty());
 }
 
+// In a browser a language's recordings arrive once first asked for: a line missing at one Say is
+// said by the next one after its file came.
+TEST_F(VoiceTest, ALineWhoseRecordingArrivesLaterIsSaidThen) {
+  EXPECT_EQ(audio->Say({"en/late"}), 0);
+  testing_support::WriteWav(assetDir / "voice/en/late.wav", 0.2f);
+  EXPECT_NE(audio->Say({"en/late"}), 0);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"late"}));
+}
+
 TEST_F(VoiceTest, SwitchingTheVoiceOffMidLineStopsIt) {
   audio->Say({"en/hello", "en/five"});
   comfort->voiceOn.Next(false);

@@ -6,6 +6,7 @@
 
 #include "engine/Font.h"
 #include "engine/Log.h"
+#include "engine/PageAssets.h"
 
 namespace engine {
 namespace {
@@ -50,6 +51,7 @@ Font::Face* Font::Open(int pixelSize) {
       return nullptr;
     }
     TTF_Font* font = TTF_OpenFontIndex(_file.string().c_str(), pixelSize, _faceIndex);
+    if (!font && AwaitedFromPage(_file)) return nullptr;  // asked again on next use
     if (!font) {
       LogError("text: font '" + _file.string() + "' could not be opened (" + TTF_GetError() +
                "); text in it will not be drawn");
