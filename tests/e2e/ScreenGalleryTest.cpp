@@ -36,6 +36,15 @@ T* Find(engine::World& world) {
   return found;
 }
 
+// Ready once a level's end screen has stood for 150 frames (its buttons are in).
+bool EndingShownAWhile(engine::World& world, long) {
+  static int shownFor = 0;
+  auto* gc = Find<KCICGameController>(world);
+  const bool shown = gc && gc->screenEnd && gc->screenEnd->Ending();
+  shownFor = shown ? shownFor + 1 : 0;
+  return shownFor > 150;
+}
+
 struct Shot {
   const char* name;
   const char* scene;
@@ -85,22 +94,8 @@ const std::vector<Shot>& Shots() {
          }
          return frame > 60;
        }},
-      {"clear", "Game", true,
-       [](engine::World& world, long) {
-         static int shownFor = 0;
-         auto* gc = Find<KCICGameController>(world);
-         const bool shown = gc && gc->screenEnd && gc->screenEnd->Ending();
-         shownFor = shown ? shownFor + 1 : 0;
-         return shownFor > 150;
-       }},
-      {"fail", "Game", false,
-       [](engine::World& world, long) {
-         static int shownFor = 0;
-         auto* gc = Find<KCICGameController>(world);
-         const bool shown = gc && gc->screenEnd && gc->screenEnd->Ending();
-         shownFor = shown ? shownFor + 1 : 0;
-         return shownFor > 150;
-       }},
+      {"clear", "Game", true, EndingShownAWhile},
+      {"fail", "Game", false, EndingShownAWhile},
       {"pause", "Game", false,
        [](engine::World& world, long frame) {
          if (frame == 200) Find<KCICGameController>(world)->Pause();
