@@ -67,6 +67,10 @@ int main(int argc, char** argv) {
     std::cout << engine::CommandLineUsage();
     return 0;
   }
+  if (parsed.options.version) {
+    std::cout << "icecream " << ICECREAM_VERSION << "\n";
+    return 0;
+  }
 
 #if !defined(__EMSCRIPTEN__)
   // A folder named on the command line is meant: one that cannot hold the saves is an error. The

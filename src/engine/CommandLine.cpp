@@ -102,8 +102,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         },
         "a share of taps from 0 to 1"}},
   };
-  const std::map<std::string, bool*> flags = {
-      {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--help", &o.help}, {"-h", &o.help}};
+  const std::map<std::string, bool*> flags = {{"--headless", &o.headless},
+                                              {"--autoplay", &o.autoplay},
+                                              {"--help", &o.help},
+                                              {"-h", &o.help},
+                                              {"--version", &o.version}};
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -130,7 +133,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
 std::string CommandLineUsage() {
   return "usage: icecream [--headless] [--scene NAME] [--level N] [--frames N] [--dt SECONDS]\n"
          "                [--data-dir DIR] [--screenshot FILE.png] [--window WxH] [--autoplay]\n"
-         "                [--tap-interval SECONDS] [--mistakes P] [--plays N]\n"
+         "                [--tap-interval SECONDS] [--mistakes P] [--plays N] [--help] [--version]\n"
          "  --autoplay       the automatic player plays: the level given with --level, else the whole\n"
          "                   game from the intro; one JSON line per level end on standard output;\n"
          "                   headless it runs until it is done unless --frames says otherwise\n"

@@ -2,7 +2,7 @@
 // The program's command line:
 //   icecream [--headless] [--scene NAME] [--level N] [--frames N] [--dt SECONDS]
 //            [--data-dir DIR] [--screenshot FILE.png] [--window WxH] [--autoplay]
-//            [--tap-interval SECONDS] [--mistakes P] [--plays N]
+//            [--tap-interval SECONDS] [--mistakes P] [--plays N] [--help] [--version]
 // Parsing never exits: a bad argument comes back as an error text for the caller to print.
 #include <filesystem>
 #include <optional>
@@ -27,6 +27,7 @@ struct CommandLine {
   std::optional<float> mistakes;     // share (0 to 1) of the automatic player's taps that go wrong
   std::optional<int> plays;          // levels the automatic player plays in all, round from the first
   bool help = false;
+  bool version = false;  // print the program's version and stop
 };
 
 struct CommandLineResult {

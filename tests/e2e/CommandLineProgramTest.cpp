@@ -70,6 +70,8 @@ TEST(ProgramCommandLine, RefusesValuesThatCannotWorkAndRunsAtTheEdgesOfTheRanges
       {"--level 0", 2, "bad value for --level"},
       {"--level 100000", 2, "level 100000 does not exist"},
       {"--plays 0", 2, "bad value for --plays"},
+      {"--mistakes 1.5", 2, "bad value for --mistakes"},
+      {"--mistakes -0.1", 2, "bad value for --mistakes"},
   };
   TempDir dir{"e2e-command-line"};
   ExpectOutcomes(dir, cases);

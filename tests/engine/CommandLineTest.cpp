@@ -8,9 +8,9 @@ using engine::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
   auto r = ParseCommandLine(
-      {"--headless",     "--scene",    "Game",    "--level",      "3",          "--frames", "10",      "--dt",
-       "0.02",           "--data-dir", "/tmp/d",  "--screenshot", "out.png",    "--window", "800x600", "--autoplay",
-       "--tap-interval", "0.25",       "--plays", "200",          "--mistakes", "0.1"});
+      {"--headless",     "--scene",    "Game",    "--level",      "3",          "--frames", "10",       "--dt",
+       "0.02",           "--data-dir", "/tmp/d",  "--screenshot", "out.png",    "--window", "800x600",  "--autoplay",
+       "--tap-interval", "0.25",       "--plays", "200",          "--mistakes", "0.1",      "--version"});
   ASSERT_EQ(r.error, "");
   const auto& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -26,6 +26,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_FLOAT_EQ(o.tapInterval.value_or(0), 0.25f);
   EXPECT_EQ(o.plays, 200);
   EXPECT_FLOAT_EQ(o.mistakes.value_or(0), 0.1f);
+  EXPECT_TRUE(o.version);
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithAReason) {
