@@ -22,6 +22,12 @@
 
 namespace Kuv::Cook::IceCream {
 
+// The plaque's short title in the player's language; the untranslated one where no locale runs.
+std::string KCICGameController::ShownLevelTitle(Zelmo::Core::ZEngine* engineObject) const {
+  auto* locale = engineObject ? engineObject->GetSystem<Zelmo::ZLocaleSystem>(false) : nullptr;
+  return locale ? KCICObjectiveText::LevelTitleShort(CurLevelIdx() + 1, *locale) : LevelTitleAbbr();
+}
+
 void KCICGameController::InitSceneController(Zelmo::Core::ISceneStarter& sceneStarter) {
   KuvCookIceCreamController::InitSceneController(sceneStarter);
   if (Zelmo::Core::ZEngine* engineObject = sceneStarter.Engine()) {
@@ -29,10 +35,8 @@ void KCICGameController::InitSceneController(Zelmo::Core::ISceneStarter& sceneSt
     _sys = engineObject->GetSystem<KCICSystem>(false);
     _ads = engineObject->GetSystem<Zelmo::Ads::ZAdSystem>(false);
     if (auto* breakTime = engineObject->GetSystem<KCICBreakTime>(false)) breakTime->Watch(this);
-    if (auto* locale = engineObject->GetSystem<Zelmo::ZLocaleSystem>(false); locale && txtLevel)
-      txtLevel->text = KCICObjectiveText::LevelTitleShort(CurLevelIdx() + 1, *locale);
   }
-  if (txtLevel && txtLevel->text.empty()) txtLevel->text = LevelTitleAbbr();
+  if (txtLevel) txtLevel->text = ShownLevelTitle(sceneStarter.Engine());
   _shellSubscriptions +=
       sceneStarter.OnStartSceneController().Add([this](Zelmo::Core::ISceneStarter&) { OnSceneStart(); });
   _shellSubscriptions += IsGameOver().Subscribe([this](const bool& over) { OnGameOver(over); });

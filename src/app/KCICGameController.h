@@ -61,6 +61,7 @@ class KCICGameController : public KuvCookIceCreamController {
   std::string EndingText() const;
 
  private:
+  std::string ShownLevelTitle(Zelmo::Core::ZEngine* engineObject) const;
   void OnSceneStart();
   // Shows the banner (which then starts the game) unless an advert still covers the screen.
   void StartWhenUncovered();

@@ -29,31 +29,17 @@ TEST(ParentalGate, NothingAChildCanSeeOnThePadPassesMoreThanOnceInAHundred) {
   std::mt19937 random(7);
   std::uniform_int_distribution<int> key(0, 9);
   const int pad[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};  // the keys in reading order
+  const auto always = [](Answer answer) { return [answer](int) { return answer; }; };
   std::map<std::string, std::function<Answer(int)>> answerers = {
       {"random taps",
        [&](int) {
          return Answer{key(random), key(random), key(random)};
        }},
-      {"the first key thrice",
-       [](int) {
-         return Answer{1, 1, 1};
-       }},
-      {"the middle key thrice",
-       [](int) {
-         return Answer{3, 3, 3};
-       }},
-      {"the last key thrice",
-       [](int) {
-         return Answer{0, 0, 0};
-       }},
-      {"three keys along the row",
-       [](int) {
-         return Answer{1, 2, 3};
-       }},
-      {"the corners",
-       [](int) {
-         return Answer{1, 5, 0};
-       }},
+      {"the first key thrice", always({1, 1, 1})},
+      {"the middle key thrice", always({3, 3, 3})},
+      {"the last key thrice", always({0, 0, 0})},
+      {"three keys along the row", always({1, 2, 3})},
+      {"the corners", always({1, 5, 0})},
       {"the pad in order, round and round",
        [&](int i) {
          return Answer{pad[i * 3 % 10], pad[(i * 3 + 1) % 10], pad[(i * 3 + 2) % 10]};

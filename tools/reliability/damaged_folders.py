@@ -6,7 +6,7 @@ game ended cleanly, that the child's progress was kept (or its file set aside by
 what it could not read was set aside or left exactly as it was, and that nothing was written
 outside the folder.
 
-  tools/reliability/damaged_folders.py --game build/dev/icecream --shim build/dev/tests/libfail_open.so
+  tools/reliability/damaged_folders.py --game build/dev/icecream --shim build/dev/fail_open.so
 
 The shim (tools/reliability/fail_open.cpp, preloaded) makes the system refuse to open one path,
 so a passing error is made even where permissions do not hold (as root). Exit 1 on any finding.
