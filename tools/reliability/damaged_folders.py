@@ -6,7 +6,7 @@ game ended cleanly, that the child's progress was kept (or its file set aside by
 what it could not read was set aside or left exactly as it was, and that nothing was written
 outside the folder.
 
-  tools/reliability/damaged_folders.py --game build/dev/icecream --shim build/dev/fail_open.so
+  tools/reliability/damaged_folders.py [--game PATH] [--shim PATH]
 
 The shim (tools/reliability/fail_open.cpp, preloaded) makes the system refuse to open one path,
 so a passing error is made even where permissions do not hold (as root). Exit 1 on any finding.
@@ -26,6 +26,9 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import saves  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir))
+import runner  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 COMFORT = "comfort.json"
@@ -49,26 +52,27 @@ NOTICE = "the player is told"
 
 def parse_args():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    p.add_argument("--game", default=os.path.join(ROOT, "build", "dev", "icecream"))
-    p.add_argument("--shim", required=True, help="the fail_open shim (a shared object)")
+    p.add_argument("--game", default=None, help="the program (default: found or built as every script does)")
+    p.add_argument("--shim", default=None, help="the fail_open shim (default: fail_open.so beside the game)")
     p.add_argument("--config", default=os.path.join(ROOT, "assets", "config", "KuvCookIceCreamGameConfig.json"))
     p.add_argument("--jobs", type=int, default=3)
     p.add_argument("--keep", action="store_true", help="keep the folders of failed cases")
-    return p.parse_args()
+    args = p.parse_args()
+    if args.game is None:
+        args.game = str(runner.game(also=[("fail_open.so", "fail_open")] if args.shim is None else []))
+    args.shim = args.shim or os.path.join(os.path.dirname(os.path.abspath(args.game)), "fail_open.so")
+    return args
 
 
 class Game:
     def __init__(self, args):
         self.args = args
-        self.env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", SDL_FRAMEBUFFER_ACCELERATION="0")
-        # A sanitized game must not mind a library loaded before its runtime.
-        self.env["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
+        self.env = runner.headless_env()
 
     def run(self, data, home, fail_open=None, max_files=None):
         env = dict(self.env, HOME=home, XDG_DATA_HOME=os.path.join(home, "share"), TMPDIR=home)
         if fail_open:
-            env["LD_PRELOAD"] = self.args.shim
-            env["ICECREAM_FAIL_OPEN"] = "%s:%d" % fail_open
+            env = runner.preloading(dict(env, ICECREAM_FAIL_OPEN="%s:%d" % fail_open), self.args.shim)
         # Enough frames for the services' answers, posted for later frames, to come in.
         command = [self.args.game, "--headless", "--frames", "30", "--data-dir", data]
         if max_files:
@@ -356,8 +360,9 @@ def main():
     game = Game(args)
     work = tempfile.mkdtemp(prefix="damaged-folders-")
     seed, progress = seed_folder(game, work)
-    table = cases(work, seed, progress, limit_files=not sanitized(args.game))
-    if sanitized(args.game):
+    with_sanitizers = sanitized(args.game)
+    table = cases(work, seed, progress, limit_files=not with_sanitizers)
+    if with_sanitizers:
         print("damaged_folders: skipped: open files run out (the sanitizers need descriptors of their own)")
     failures = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:

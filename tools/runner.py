@@ -1,5 +1,5 @@
-"""Where the scripts find the game they run, all in the same way: a build folder that has it, or
-one configured and built now, so that every script works on a fresh clone."""
+"""How the scripts find and run the game, all in the same way: a build folder that has it, or one
+configured and built now (so that every script works on a fresh clone), run headless."""
 import os
 import pathlib
 import subprocess
@@ -38,3 +38,16 @@ def game(config=None, also=()):
     if missing:
         build(program.parent.name, missing)
     return program
+
+
+def headless_env(**more):
+    """The environment of a headless run (no window, no sound device), with more variables."""
+    return dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", SDL_FRAMEBUFFER_ACCELERATION="0",
+                **more)
+
+
+def preloading(env, shim):
+    """env with the shim preloaded into the game; a sanitized game must not mind a library loaded
+    ahead of its runtime."""
+    asan = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
+    return dict(env, LD_PRELOAD=shim, ASAN_OPTIONS=asan)
