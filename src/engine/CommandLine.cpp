@@ -53,6 +53,14 @@ bool ParseInRange(const std::string& text, T low, T high, T& out) {
   return true;
 }
 
+template <class T>
+bool ParseInRange(const std::string& text, T low, T high, std::optional<T>& out) {
+  T n{};
+  if (!ParseInRange(text, low, high, n)) return false;
+  out = n;
+  return true;
+}
+
 }  // namespace
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -66,16 +74,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   const std::map<std::string, Option> withValue = {
       {"--scene", {[&](const std::string& v) { return !(o.scene = v).empty(); }, "a scene name"}},
       {"--level",
-       {[&](const std::string& v) {
-          int n;
-          return ParseInRange(v, 1, std::numeric_limits<int>::max(), n) && (o.level = n, true);
-        },
+       {[&](const std::string& v) { return ParseInRange(v, 1, std::numeric_limits<int>::max(), o.level); },
         "a level number from 1"}},
       {"--frames",
-       {[&](const std::string& v) {
-          long n;
-          return ParseInRange(v, 1L, kMaxFrames, n) && (o.frames = n, true);
-        },
+       {[&](const std::string& v) { return ParseInRange(v, 1L, kMaxFrames, o.frames); },
         "a whole number from 1 to 1000000000"}},
       {"--dt", {[&](const std::string& v) { return ParseInRange(v, kMinDt, 1.0f, o.dt); }, "seconds from 0.0001 to 1"}},
       {"--data-dir", {[&](const std::string& v) { return !(o.dataDir = v).empty(); }, "a folder"}},
@@ -84,23 +86,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
        {[&](const std::string& v) { return ParseSize(v, o.window); },
         "WxH, each side from 64 to 8192 and at most 8192x4608 in area"}},
       {"--plays",
-       {[&](const std::string& v) {
-          int n;
-          return ParseInRange(v, 1, std::numeric_limits<int>::max(), n) && (o.plays = n, true);
-        },
+       {[&](const std::string& v) { return ParseInRange(v, 1, std::numeric_limits<int>::max(), o.plays); },
         "a whole number from 1"}},
       {"--tap-interval",
-       {[&](const std::string& v) {
-          float s;
-          return ParseInRange(v, 0.01f, 60.0f, s) && (o.tapInterval = s, true);
-        },
-        "seconds from 0.01 to 60"}},
+       {[&](const std::string& v) { return ParseInRange(v, 0.01f, 60.0f, o.tapInterval); }, "seconds from 0.01 to 60"}},
       {"--mistakes",
-       {[&](const std::string& v) {
-          float p;
-          return ParseInRange(v, 0.0f, 1.0f, p) && (o.mistakes = p, true);
-        },
-        "a share of taps from 0 to 1"}},
+       {[&](const std::string& v) { return ParseInRange(v, 0.0f, 1.0f, o.mistakes); }, "a share of taps from 0 to 1"}},
   };
   const std::map<std::string, bool*> flags = {{"--headless", &o.headless},
                                               {"--autoplay", &o.autoplay},
