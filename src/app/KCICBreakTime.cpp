@@ -64,8 +64,9 @@ void KCICBreakTime::AskGrownUp() {
 void KCICBreakTime::UpdateSystem(float) {
   if (!_comfort) return;
   const float dt = GetWorld().GetTime().unscaledDeltaTime;
-  if (_level && _level->CanUpdateGameProgress()) _comfort->AddPlayTime(dt, today());
-  const bool due = _comfort->IsBreakDue(today());
+  const std::string day = today();
+  if (_level && _level->CanUpdateGameProgress()) _comfort->AddPlayTime(dt, day);
+  const bool due = _comfort->IsBreakDue(day);
   if (!due) {
     if (IsShowing()) Show(false);  // a new day
     return;

@@ -47,13 +47,6 @@ void KCICEndingNavBtn::Show(float delay, std::function<void()> onDone) {
       });
 }
 
-void KCICEndingNavBtn::ShowImmediately() {
-  _tw.reset();
-  _cg->alpha = 1;
-  Object().SetLocalPosition(_initPos);
-  Object().SetActive(true);
-}
-
 void KCICEndingNavBtn::Update(float dt) {
   if (_tw) _tw->Run(dt);
 }

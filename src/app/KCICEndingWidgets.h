@@ -34,7 +34,6 @@ class KCICEndingNavBtn : public engine::Component {
   void Init();
   // Shown, sliding up 50 units to its place and fading in over 0.3 s after delay; then onDone.
   void Show(float delay, std::function<void()> onDone);
-  void ShowImmediately();
   bool IsArriving() const { return _tw != nullptr; }
   void Update(float dt) override;
 

@@ -31,8 +31,8 @@ void KTWMenuPopInfoLevelItem::Set(const KCIceCreamLevelBundleModel& levelModel, 
   if (imgLock) imgLock->Object().SetActive(!levelModel.IsUnlocked());
   for (std::size_t i = 0; i < imgStars.size(); ++i) imgStars[i]->Object().SetActive(static_cast<int>(i) < stars);
   if (imgNext) {
-    auto* rect = imgNext->Object().GetComponent<engine::RectTransform>();
-    if (rect && !_nextRest) _nextRest = rect->AnchoredPosition();
+    if (!_nextRect) _nextRect = imgNext->Object().GetComponent<engine::RectTransform>();
+    if (_nextRect && !_nextRest) _nextRest = _nextRect->AnchoredPosition();
     imgNext->Object().SetActive(isNext);
   }
   Object().SetActive(true);
@@ -52,11 +52,10 @@ void KTWMenuPopInfoLevelItem::OnPointerClick(engine::PointerEventData&) {
 
 void KTWMenuPopInfoLevelItem::Update(float dt) {
   if (_pulser) _pulser->Update(dt);
-  if (!imgNext || !_nextRest || !imgNext->Object().ActiveSelf()) return;
+  if (!_nextRect || !_nextRest || !imgNext->Object().ActiveSelf()) return;
   _bobTime = std::fmod(_bobTime + dt, kNextBobSeconds);
   const float lift = kNextBob * std::fabs(std::sin(3.14159265f * _bobTime / kNextBobSeconds));
-  if (auto* rect = imgNext->Object().GetComponent<engine::RectTransform>())
-    rect->SetAnchoredPosition(*_nextRest + engine::Vec2{0, lift});
+  _nextRect->SetAnchoredPosition(*_nextRest + engine::Vec2{0, lift});
 }
 
 void KTWMenuPopInfoLevelDetails::Init(KTWMenuPopInfoLevels& controller) {
@@ -157,8 +156,7 @@ void KTWMenuPopInfoLevels::Init(KTWMenuPopInfo& controller) {
   if (details) details->Init(*this);
   ChangePageToLatest();
   const std::vector<KCIceCreamLevelBundleModel>& levels = _controller->Levels();
-  if (static_cast<std::size_t>(NextLevelIdx()) < levels.size())
-    Choose(levels[static_cast<std::size_t>(NextLevelIdx())]);
+  if (const auto next = static_cast<std::size_t>(NextLevelIdx()); next < levels.size()) Choose(levels[next]);
   if (!paging) return;
   paging->Init(MaxPage()).Render(0, MaxPage(), _curPage);
   paging->OnNext.Add([this] {
@@ -212,9 +210,10 @@ void KTWMenuPopInfoLevels::ChangePage(int idx) {
   for (KTWMenuPopInfoLevelItem* item : _levelItems) item->Object().SetActive(false);
   // The chosen level stays chosen (and its details stay up) on every page.
   const std::optional<KCIceCreamLevelBundleModel>& chosen = MenuController().CurSelectedLevel();
+  const int next = NextLevelIdx();
   for (std::size_t i = 0; i < count && i < _levelItems.size(); ++i) {
     const KCIceCreamLevelBundleModel& level = levels[first + i];
-    _levelItems[i]->Set(level, StarsOf(level), level.Idx == NextLevelIdx());
+    _levelItems[i]->Set(level, StarsOf(level), level.Idx == next);
     _levelItems[i]->SetSelected(chosen && chosen->Idx == level.Idx);
   }
 }

@@ -50,7 +50,8 @@ class KTWMenuPopInfoLevelItem : public engine::Component, public engine::IPointe
   std::unique_ptr<KuvPulser> _pulser;
   KTWMenuPopInfoLevels* _controller = nullptr;
   bool _isSelected = false;
-  std::optional<engine::Vec2> _nextRest;  // where the badge rests
+  engine::RectTransform* _nextRect = nullptr;  // the badge's, found once
+  std::optional<engine::Vec2> _nextRest;       // where the badge rests
   float _bobTime = 0;
 };
 

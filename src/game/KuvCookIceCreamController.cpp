@@ -231,9 +231,10 @@ void KuvCookIceCreamController::Update(float dt) {
   if (_winDelay) _winDelay->UpdateTimer(dt);
   if (_isPaused.Value() || !_isGameStarted.Value()) return;
   dt *= gameSpeed;
-  // The clock stops once the level is won or lost.
-  if (!IsGameCompleteOrOver() && !_isTimeOut && _countdown) TickCountdown(dt);
-  if (!IsGameCompleteOrOver() && !_isTimeOut && _customerSpawner) _customerSpawner->Update(dt);
+  // The clock and the customers stop once the level is won or lost.
+  if (IsGameCompleteOrOver() || _isTimeOut) return;
+  if (_countdown) TickCountdown(dt);
+  if (_customerSpawner) _customerSpawner->Update(dt);
 }
 
 // The label changes once a second. Read after each tick rather than through the tracker's

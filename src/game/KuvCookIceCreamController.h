@@ -186,8 +186,6 @@ class KuvCookIceCreamController : public engine::Component,
   // Stars a win earns: 3 when no customer was lost and each was served while still happy, 2 when
   // at most two were lost or served unhappy in all, else 1.
   int Stars() const;
-  int LostCustomers() const { return _lostCustomers; }
-  int UnhappyServes() const { return _unhappyServes; }
   // The ending record of a finished level.
   KuvCookEndingWinStatus WinStatus() const;
   KuvCookEndingLoseStatus LoseStatus() const;

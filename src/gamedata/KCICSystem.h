@@ -99,7 +99,8 @@ class KCICSystem : public engine::Component, public ISettingsProvider, public IC
   // --- operations ------------------------------------------------------------------------------
   // Adds deltaCoins (negative to spend) and saves the progress; raises OnCoinsChanged if notify.
   void ChangeCoins(int deltaCoins, bool notify);
-  // Coins bought or granted: added, saved, announced.
+  // Coins given outside the store's payments (a paid pack goes through GrantPurchase): added,
+  // saved, announced.
   void PurchaseCoins(int coins);
   // The coins a store transaction paid for, added and saved together with its id, announced.
   // True once that is on disk, also for a transaction granted before (which adds nothing again);
