@@ -9,15 +9,15 @@
 #include <memory>
 #include <random>
 
-#include "app/KCICGameController.h"
+#include "app/play/KCICGameController.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/GameBot.h"
 #include "core/MathExtensions.h"
 #include "engine/Input.h"
 #include "engine/World.h"
-#include "game/KuvCookIceCreamCupcakeArea.h"
-#include "game/KuvCookIceCreamMilkshake.h"
-#include "game/KuvCookOven.h"
+#include "level/KuvCookIceCreamCupcakeArea.h"
+#include "level/KuvCookIceCreamMilkshake.h"
+#include "level/KuvCookOven.h"
 
 namespace bench {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/FileIO.h"
-#include "gamedata/JsonSerializer.h"
-#include "gamedata/ProgressModel.h"
+#include "progress/ProgressModel.h"
+#include "storage/JsonSerializer.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "FuzzSupport.h"
 #include "engine/Preferences.h"
-#include "gamedata/JsonSerializer.h"
-#include "gamedata/PlayerPrefsSerializer.h"
-#include "gamedata/ProgressModel.h"
+#include "progress/ProgressModel.h"
+#include "storage/JsonSerializer.h"
+#include "storage/PlayerPrefsSerializer.h"
 
 namespace fuzz {
 

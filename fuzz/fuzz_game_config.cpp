@@ -1,6 +1,6 @@
 // The input as the game's configuration asset, loaded as the game data system loads it.
 #include "FuzzSupport.h"
-#include "icecream/KuvCookIceCreamGameConfig.h"
+#include "records/KuvCookIceCreamGameConfig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static fuzz::AssetWorld assets("fuzz-config");

@@ -20,25 +20,44 @@ function(icecream_game_layer name)
   set(ICECREAM_GAME_LIBS ${ICECREAM_GAME_LIBS} ${name} PARENT_SCOPE)
 endfunction()
 
+# holds: stand-ins for adverts, purchases and store review, the opener of addresses, real web requests
 icecream_game_layer(platform DEPS CURL::libcurl)
+# holds: the framework's base: the engine object and its systems, events, timers, pools, extensions
 icecream_game_layer(core)
+# holds: tweens, easing curves, animation events and procedural motions
 icecream_game_layer(tween DEPS core)
+# holds: the sound systems: music, effects, voice and each scene's sound manager
 icecream_game_layer(audio DEPS core tween)
+# holds: languages, their tables and the labels that follow the chosen one
 icecream_game_layer(locale DEPS core)
+# holds: the HUD widgets of the framework: buttons, switches, sliders, pop-ups, fades, scroll snap
 icecream_game_layer(ui DEPS core tween audio locale)
+# holds: the typing dialogue box, its configuration and the word highlighter
+icecream_game_layer(dialogue DEPS core tween ui audio locale)
+# holds: the serializers that keep records in files or preferences and set unreadable ones aside
+icecream_game_layer(storage DEPS core)
+# holds: the framework's services over the platform: adverts and their pacing, store, review,
+# promotion download, the grown-ups' gate, the busy overlay
 icecream_game_layer(services DEPS core tween ui audio locale platform)
+# holds: the framework's settings system (sound switches, language) and its view
+icecream_game_layer(settings DEPS core tween ui audio locale services storage)
+# holds: characters built from parts, blinking and talking
 icecream_game_layer(characters DEPS core tween)
-icecream_game_layer(icecream DEPS core tween)
-icecream_game_layer(gamedata DEPS core tween icecream characters services)
-# The settings keep their file through the game data's serializers, which set unreadable files aside.
-icecream_game_layer(settings DEPS core tween ui audio locale services gamedata)
+# holds: the game's records: its configuration, levels, orders and the player's progress
+icecream_game_layer(records DEPS core tween)
+# holds: the game data system: coins, progress, purchases granted, comfort settings, play counter
+icecream_game_layer(progress DEPS core tween records services storage)
+# holds: the cooking kit: customers and their looks, bubbles, spawner, gauges, notifications
 icecream_game_layer(cook DEPS core tween ui audio locale characters)
-# The ice-cream game proper: controller, stations, order bubbles and the in-game HUD.
-icecream_game_layer(game DEPS core tween ui audio locale characters cook icecream gamedata)
-# The app shell: menus, endings, tutorials, the game scene's controller.
-icecream_game_layer(app DEPS core tween ui audio locale platform settings services characters cook icecream gamedata game)
-icecream_game_layer(intro DEPS core tween ui audio locale)
-icecream_game_layer(scenes DEPS core tween ui audio locale settings services characters cook icecream gamedata game app intro)
-# The automatic player: plays the whole game through the pointer input, as the program's --autoplay.
-icecream_game_layer(autoplay DEPS core tween ui audio locale settings services characters cook icecream gamedata game app intro scenes)
+# holds: a level of the ice-cream game: its controller, stations, order items and in-game HUD
+icecream_game_layer(level DEPS core tween ui audio locale characters cook records progress)
+# holds: the app shell, a subfolder per screen: intro, menu, settings, store, play (the game
+# scene's controller, tutorials, pause and endings) and the widgets they share. Its subfolders,
+# lowest first: each may include only those before it.
+set(app_FOLDERS widgets settings store intro menu play)
+icecream_game_layer(app DEPS core tween ui audio locale platform settings services characters cook records progress level)
+# holds: the scene builders and templates with their designer values; demo/ the demonstration scenes
+icecream_game_layer(scenes DEPS core tween ui audio locale settings services characters cook records progress level app dialogue)
+# holds: the automatic player: plays the whole game through the pointer input, as the program's --autoplay
+icecream_game_layer(autoplay DEPS core tween ui audio locale settings services characters cook records progress level app dialogue scenes)
 set(ICECREAM_GAME_LIBS ${ICECREAM_GAME_LIBS} PARENT_SCOPE)

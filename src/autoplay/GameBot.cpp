@@ -7,14 +7,14 @@
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
 #include "engine/World.h"
-#include "game/KCICGameHud.h"
-#include "game/KuvCookIceBox.h"
-#include "game/KuvCookIceCream.h"
-#include "game/KuvCookIceCreamController.h"
-#include "game/KuvCookIceCreamCupcakeArea.h"
-#include "game/KuvCookIceCreamCustomer.h"
-#include "game/KuvCookIceCreamMilkshake.h"
-#include "game/KuvCookOven.h"
+#include "level/KCICGameHud.h"
+#include "level/KuvCookIceBox.h"
+#include "level/KuvCookIceCream.h"
+#include "level/KuvCookIceCreamController.h"
+#include "level/KuvCookIceCreamCupcakeArea.h"
+#include "level/KuvCookIceCreamCustomer.h"
+#include "level/KuvCookIceCreamMilkshake.h"
+#include "level/KuvCookOven.h"
 
 namespace autoplay {
 namespace {

@@ -4,7 +4,7 @@
 // turns the target into a pointer tap at the object's place on the screen, so every tap goes
 // through the engine's input like a finger's.
 #include "engine/SceneObject.h"
-#include "icecream/KCIceOrderModel.h"
+#include "records/KCIceOrderModel.h"
 
 namespace Kuv::Cook {
 class KuvCookIceCreamController;

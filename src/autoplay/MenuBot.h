@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/SceneObject.h"
-#include "icecream/KuvCookIceCreamGameConfig.h"
+#include "records/KuvCookIceCreamGameConfig.h"
 
 namespace autoplay {
 

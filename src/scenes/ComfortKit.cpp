@@ -5,7 +5,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
-#include "gamedata/KCICComfort.h"
+#include "progress/KCICComfort.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SwitchKit.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The comfort controls of the menu's settings pop-up: three rows of sound (switch and slider) on
 // the left; relaxed play, the game speed and the left-handed layout on the right.
-#include "app/KCICComfortPanel.h"
+#include "app/settings/KCICComfortPanel.h"
 #include "engine/SceneObject.h"
 
 namespace scenes {

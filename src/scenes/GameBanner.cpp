@@ -1,6 +1,6 @@
 #include "scenes/GameBanner.h"
 
-#include "app/KTWIceCreamObjective.h"
+#include "app/play/KTWIceCreamObjective.h"
 #include "engine/World.h"
 #include "scenes/GameKit.h"
 #include "scenes/SceneKit.h"

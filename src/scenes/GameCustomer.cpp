@@ -4,8 +4,8 @@
 #include "engine/Resources.h"
 #include "engine/SortingGroup.h"
 #include "engine/SpriteRenderer.h"
-#include "game/KuvCookIceCreamContent.h"
-#include "game/KuvCookIceCreamCustomer.h"
+#include "level/KuvCookIceCreamContent.h"
+#include "level/KuvCookIceCreamCustomer.h"
 #include "scenes/GameKit.h"
 
 namespace scenes {

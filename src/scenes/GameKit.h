@@ -6,7 +6,7 @@
 #include "engine/Prefab.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
-#include "game/ServeIcon.h"
+#include "level/ServeIcon.h"
 
 namespace scenes {
 

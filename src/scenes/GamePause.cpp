@@ -1,8 +1,8 @@
 #include "scenes/GamePause.h"
 
-#include "app/KCICGameController.h"
-#include "app/KCICScreenPause.h"
-#include "app/KCICSettings.h"
+#include "app/play/KCICGameController.h"
+#include "app/play/KCICScreenPause.h"
+#include "app/settings/KCICSettings.h"
 #include "engine/CanvasGroup.h"
 #include "engine/World.h"
 #include "scenes/SceneKit.h"

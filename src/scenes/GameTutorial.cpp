@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/KCICGameController.h"
-#include "app/KCICGameTutorFinger.h"
-#include "app/KCICGameTutorPanel.h"
-#include "app/KCICGameTutorial.h"
+#include "app/play/KCICGameController.h"
+#include "app/play/KCICGameTutorFinger.h"
+#include "app/play/KCICGameTutorPanel.h"
+#include "app/play/KCICGameTutorial.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Resources.h"
 #include "engine/World.h"

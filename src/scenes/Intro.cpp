@@ -1,11 +1,11 @@
 #include "scenes/Intro.h"
 
+#include "app/intro/KuvIntroController.h"
 #include "core/ISettingsProvider.h"
 #include "core/ZEngine.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Resources.h"
-#include "intro/KuvIntroController.h"
 #include "scenes/Menu.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SystemTemplates.h"

@@ -1,11 +1,11 @@
 #include "scenes/Scenes.h"
 
-#include "scenes/Counter.h"
 #include "scenes/Game.h"
 #include "scenes/Intro.h"
 #include "scenes/Menu.h"
-#include "scenes/Services.h"
-#include "scenes/Showcase.h"
+#include "scenes/demo/Counter.h"
+#include "scenes/demo/Services.h"
+#include "scenes/demo/Showcase.h"
 
 namespace scenes {
 

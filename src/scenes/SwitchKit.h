@@ -1,6 +1,6 @@
 #pragma once
 // The sliding on/off switch of the game's settings pop-up and pause screen.
-#include "app/KCICSettings.h"
+#include "app/settings/KCICSettings.h"
 #include "engine/SceneObject.h"
 
 namespace scenes {

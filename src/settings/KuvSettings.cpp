@@ -5,9 +5,9 @@
 #include "audio/ZSfxManager.h"
 #include "core/ZCoreExt.h"
 #include "core/ZEngine.h"
-#include "gamedata/CrossPlatformSerializer.h"
 #include "locale/ZLocaleSystem.h"
 #include "settings/KuvSettingsView.h"
+#include "storage/CrossPlatformSerializer.h"
 
 namespace Kuv {
 

@@ -2,17 +2,17 @@
 // counts up, the double-coins advert in each of its outcomes, and the fail panel's reason.
 #include <gtest/gtest.h>
 
-#include "app/KCICEndingClear.h"
-#include "app/KCICEndingFail.h"
-#include "app/KCICEndingWidgets.h"
+#include "app/play/KCICEndingClear.h"
+#include "app/play/KCICEndingFail.h"
+#include "app/play/KCICEndingWidgets.h"
 #include "cook/CookFixture.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
-#include "game/KCICGameHud.h"
-#include "gamedata/KCICSystem.h"
+#include "level/KCICGameHud.h"
+#include "progress/KCICSystem.h"
 #include "services/ServicesWorld.h"
 #include "services/ZAdSystem.h"
 

@@ -2,10 +2,10 @@
 // settings switch's knob, and the objective text in each language's plural rule and the level names.
 #include <gtest/gtest.h>
 
-#include "app/KCICObjectiveText.h"
-#include "app/KCICSettings.h"
-#include "app/KTWMenuHudProgress.h"
-#include "app/KTWMenuPopInfoLevels.h"
+#include "app/menu/KTWMenuHudProgress.h"
+#include "app/menu/KTWMenuPopInfoLevels.h"
+#include "app/settings/KCICSettings.h"
+#include "app/widgets/KCICObjectiveText.h"
 #include "core/ZEngine.h"
 #include "engine/Fixture.h"
 #include "engine/Image.h"

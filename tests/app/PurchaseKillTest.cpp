@@ -11,7 +11,7 @@
 
 #include "StoreWorld.h"
 #include "engine/FileIO.h"
-#include "gamedata/ProgressModel.h"
+#include "progress/ProgressModel.h"
 
 namespace {
 

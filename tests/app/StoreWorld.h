@@ -1,9 +1,9 @@
 #pragma once
 // The coin store with everything it leans on (game data, audio, gate, adverts, busy overlay),
 // over a data folder of the test's choosing.
-#include "app/KCICStore.h"
-#include "gamedata/KCICSystem.h"
+#include "app/store/KCICStore.h"
 #include "locale/ZLocaleSystem.h"
+#include "progress/KCICSystem.h"
 #include "services/KuvLoading.h"
 #include "services/ServicesWorld.h"
 

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/KCICGameTutorial.h"
-#include "app/KCICObjectiveText.h"
+#include "app/play/KCICGameTutorial.h"
+#include "app/widgets/KCICObjectiveText.h"
 #include "core/ZEngine.h"
 #include "engine/Fixture.h"
 #include "engine/Resources.h"
-#include "icecream/KuvCookIceCreamGameConfig.h"
 #include "locale/LocaleKeys.h"
 #include "locale/ZLocaleSystem.h"
+#include "records/KuvCookIceCreamGameConfig.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "autoplay/GameBot.h"
 #include "autoplay/MenuBot.h"
 #include "e2e/GameWorld.h"
-#include "game/KCICGameHud.h"
-#include "game/KuvCookIceCreamController.h"
-#include "game/KuvCookIceCreamCustomer.h"
-#include "game/KuvCookIceCreamMilkshake.h"
+#include "level/KCICGameHud.h"
+#include "level/KuvCookIceCreamController.h"
+#include "level/KuvCookIceCreamCustomer.h"
+#include "level/KuvCookIceCreamMilkshake.h"
 
 namespace {
 

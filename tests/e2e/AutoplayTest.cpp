@@ -14,7 +14,7 @@
 #include "HeadlessShowcase.h"
 #include "autoplay/AutoPlayer.h"
 #include "core/ZEngine.h"
-#include "gamedata/KCICSystem.h"
+#include "progress/KCICSystem.h"
 #include "support/TempDir.h"
 
 namespace {

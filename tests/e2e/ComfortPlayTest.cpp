@@ -6,14 +6,14 @@
 #include <functional>
 
 #include "GamePlayTest.h"
-#include "app/KCICGameTutorPanel.h"
-#include "app/KCICGameTutorial.h"
+#include "app/play/KCICGameTutorPanel.h"
+#include "app/play/KCICGameTutorial.h"
 #include "cook/KuvCookHudIconObjective.h"
 #include "cook/KuvCookHudTimer.h"
 #include "engine/FileIO.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
-#include "gamedata/KCICComfort.h"
+#include "progress/KCICComfort.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
-#include "scenes/Counter.h"
+#include "scenes/demo/Counter.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/AppEvents.h"
 #include "engine/FileIO.h"
 #include "engine/sdl/SdlAudioOutput.h"
-#include "gamedata/KCICSystem.h"
+#include "progress/KCICSystem.h"
 #include "scenes/Intro.h"
 #include "scenes/Menu.h"
 #include "support/LogCapture.h"

@@ -5,7 +5,7 @@
 #include "GameWorld.h"
 #include "core/CameraExtensions.h"
 #include "engine/Sprite.h"
-#include "game/KuvCookIceCreamPaths.h"
+#include "level/KuvCookIceCreamPaths.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessShowcase.h"
-#include "app/KCICGameController.h"
+#include "app/play/KCICGameController.h"
 #include "autoplay/AutoPlayer.h"
 #include "core/ZEngine.h"
-#include "gamedata/KCICSystem.h"
+#include "progress/KCICSystem.h"
 #include "support/TempDir.h"
 
 namespace {

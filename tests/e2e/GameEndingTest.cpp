@@ -6,15 +6,15 @@
 #include <algorithm>
 
 #include "GamePlayTest.h"
-#include "app/KCICBreakTime.h"
-#include "app/KCICEndingClear.h"
-#include "app/KCICEndingFail.h"
-#include "app/KCICEndingWidgets.h"
-#include "app/KCICScreenEnd.h"
+#include "app/play/KCICBreakTime.h"
+#include "app/play/KCICEndingClear.h"
+#include "app/play/KCICEndingFail.h"
+#include "app/play/KCICEndingWidgets.h"
+#include "app/play/KCICScreenEnd.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
-#include "gamedata/KCICComfort.h"
 #include "locale/ZLocaleSystem.h"
+#include "progress/KCICComfort.h"
 #include "services/KuvParentalGate.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "engine/Collider2D.h"
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
-#include "game/KuvCookIceCreamContent.h"
-#include "game/KuvCookIceCreamCustomer.h"
-#include "icecream/KCIceOrderModel.h"
+#include "level/KuvCookIceCreamContent.h"
+#include "level/KuvCookIceCreamCustomer.h"
+#include "records/KCIceOrderModel.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "GamePlayTest.h"
-#include "app/KCICScreenEnd.h"
+#include "app/play/KCICScreenEnd.h"
 #include "cook/KuvCookHudTimer.h"
 #include "core/ScriptedRandom.h"
-#include "game/KuvCookIceCreamCupcakeArea.h"
-#include "game/KuvCookIceCreamMilkshake.h"
-#include "game/KuvCookOven.h"
+#include "level/KuvCookIceCreamCupcakeArea.h"
+#include "level/KuvCookIceCreamMilkshake.h"
+#include "level/KuvCookOven.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "GameWorld.h"
-#include "app/KCICSettings.h"
+#include "app/settings/KCICSettings.h"
 #include "core/ScriptedRandom.h"
 #include "engine/AppEvents.h"
 #include "engine/CanvasGroup.h"
@@ -17,7 +17,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
-#include "icecream/KuvCookIceCreamGameConfig.h"
+#include "records/KuvCookIceCreamGameConfig.h"
 #include "services/ZAdSystem.h"
 #include "ui/KuvTweenPanel.h"
 

@@ -6,11 +6,11 @@
 #include "GameWorld.h"
 #include "cook/KuvCookHudRadialProgress.h"
 #include "engine/Sprite.h"
-#include "game/KuvCacheGO.h"
-#include "game/KuvCookIceCreamContent.h"
-#include "game/KuvCookIceCreamCupcakeArea.h"
-#include "game/KuvCookIceCreamCustomer.h"
-#include "game/KuvCookIceCreamMilkshake.h"
+#include "level/KuvCacheGO.h"
+#include "level/KuvCookIceCreamContent.h"
+#include "level/KuvCookIceCreamCupcakeArea.h"
+#include "level/KuvCookIceCreamCustomer.h"
+#include "level/KuvCookIceCreamMilkshake.h"
 
 namespace {
 

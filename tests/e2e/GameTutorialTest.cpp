@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "GamePlayTest.h"
-#include "app/KCICGameTutorFinger.h"
-#include "app/KCICGameTutorPanel.h"
-#include "app/KCICGameTutorial.h"
+#include "app/play/KCICGameTutorFinger.h"
+#include "app/play/KCICGameTutorPanel.h"
+#include "app/play/KCICGameTutorial.h"
 #include "core/CameraExtensions.h"
 #include "engine/Bitmap.h"
 #include "engine/Collider2D.h"
-#include "game/KuvCookIceCreamCupcakeArea.h"
-#include "game/KuvCookIceCreamMilkshake.h"
-#include "game/KuvCookOven.h"
+#include "level/KuvCookIceCreamCupcakeArea.h"
+#include "level/KuvCookIceCreamMilkshake.h"
+#include "level/KuvCookOven.h"
 #include "locale/LocaleKeys.h"
 #include "locale/ZLocaleSystem.h"
 

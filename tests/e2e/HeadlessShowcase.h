@@ -10,7 +10,7 @@
 #include "engine/Math.h"
 #include "engine/sdl/SdlApp.h"
 #include "scenes/Scenes.h"
-#include "scenes/Showcase.h"
+#include "scenes/demo/Showcase.h"
 
 namespace testing_support {
 

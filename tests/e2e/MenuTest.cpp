@@ -8,12 +8,12 @@
 #include <map>
 
 #include "HeadlessShowcase.h"
-#include "app/KTWMenuController.h"
-#include "app/KTWMenuPopInfoLevels.h"
+#include "app/menu/KTWMenuController.h"
+#include "app/menu/KTWMenuPopInfoLevels.h"
 #include "core/ZEngine.h"
 #include "engine/Camera.h"
 #include "engine/RectTransform.h"
-#include "gamedata/KCICSystem.h"
+#include "progress/KCICSystem.h"
 #include "scenes/Menu.h"
 #include "support/TempDir.h"
 

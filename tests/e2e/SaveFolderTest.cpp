@@ -10,12 +10,12 @@
 #include <string>
 
 #include "HeadlessShowcase.h"
-#include "app/KCICSaveNotice.h"
+#include "app/widgets/KCICSaveNotice.h"
 #include "core/ZEngine.h"
 #include "engine/FileIO.h"
 #include "engine/Text.h"
-#include "gamedata/KCICSystem.h"
 #include "locale/ZLocaleSystem.h"
+#include "progress/KCICSystem.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

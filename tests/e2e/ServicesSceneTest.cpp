@@ -11,12 +11,12 @@
 #include <thread>
 
 #include "HeadlessShowcase.h"
-#include "app/KCICStore.h"
+#include "app/store/KCICStore.h"
 #include "engine/FileIO.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
-#include "gamedata/KCICSystem.h"
-#include "scenes/Services.h"
+#include "progress/KCICSystem.h"
+#include "scenes/demo/Services.h"
 #include "services/KuvLoading.h"
 #include "services/KuvParentalGate.h"
 #include "support/TempDir.h"

@@ -10,7 +10,7 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
-#include "scenes/ShowcaseInputDemo.h"
+#include "scenes/demo/ShowcaseInputDemo.h"
 #include "support/TempDir.h"
 #include "ui/KuvBtnBase.h"
 #include "ui/ZDraggable.h"

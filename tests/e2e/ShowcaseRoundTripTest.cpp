@@ -10,7 +10,7 @@
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
-#include "scenes/ShowcaseInputDemo.h"
+#include "scenes/demo/ShowcaseInputDemo.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
-#include "scenes/Showcase.h"
+#include "scenes/demo/Showcase.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

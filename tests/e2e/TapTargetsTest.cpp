@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "GameWorld.h"
-#include "app/KCICScreenEnd.h"
-#include "app/KCICScreenPause.h"
-#include "app/KCICSettings.h"
-#include "app/KCICStore.h"
-#include "app/KTWMenuController.h"
-#include "app/KTWMenuPopInfo.h"
+#include "app/menu/KTWMenuController.h"
+#include "app/menu/KTWMenuPopInfo.h"
+#include "app/play/KCICScreenEnd.h"
+#include "app/play/KCICScreenPause.h"
+#include "app/settings/KCICSettings.h"
+#include "app/store/KCICStore.h"
 #include "core/ZEngine.h"
 #include "engine/Pointer.h"
 #include "engine/Raycast.h"

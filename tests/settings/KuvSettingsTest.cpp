@@ -7,7 +7,7 @@
 #include <memory>
 #include <sstream>
 
-#include "gamedata/KCICSystem.h"
+#include "audio/AudioTestFixture.h"
 #include "locale/ZLocaleSystem.h"
 #include "services/KuvParentalGate.h"
 #include "services/KuvStoreSystem.h"
@@ -20,7 +20,7 @@
 namespace {
 
 using Kuv::KuvSettings;
-using Kuv::Cook::IceCream::KCICSystem;
+using testing_support::FakeSettings;
 
 // A store that only counts the restores asked of it.
 class CountingStore : public Zelmo::Monetization::KuvStoreSystem {
@@ -47,12 +47,13 @@ class KuvSettingsTest : public ::testing::Test {
 
   void Boot() {
     w = std::make_unique<services_test::ServicesWorld>(
-        dataDir, std::vector<engine::Prefab>{KCICSystem::MakePrefab(),
-                                             Zelmo::ZLocaleSystem::MakePrefab(),
-                                             services_test::AudioTemplate(),
-                                             Kuv::KuvParentalGate::MakePrefab(),
-                                             {"Store", [](engine::SceneObject& o) { o.AddComponent<CountingStore>(); }},
-                                             KuvSettings::MakePrefab()});
+        dataDir,
+        std::vector<engine::Prefab>{{"GameSettings", [](engine::SceneObject& o) { o.AddComponent<FakeSettings>(); }},
+                                    Zelmo::ZLocaleSystem::MakePrefab(),
+                                    services_test::AudioTemplate(),
+                                    Kuv::KuvParentalGate::MakePrefab(),
+                                    {"Store", [](engine::SceneObject& o) { o.AddComponent<CountingStore>(); }},
+                                    KuvSettings::MakePrefab()});
   }
   void WriteSettings(const std::string& text) {
     std::filesystem::create_directories(dataDir.Path());
@@ -60,7 +61,7 @@ class KuvSettingsTest : public ::testing::Test {
   }
   std::string SavedSettings() { return ReadFile(dataDir / KuvSettings::SaveFile); }
   KuvSettings& Settings() { return *w->System<KuvSettings>(); }
-  KCICSystem& Game() { return *w->System<KCICSystem>(); }
+  FakeSettings& Game() { return *w->System<FakeSettings>(); }
   Kuv::KuvSettingsView& View() { return *Settings().view; }
   void Open() {
     Settings().Show();

@@ -1,0 +1,239 @@
+#include "app/menu/KTWMenuPopInfoLevels.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/menu/KTWMenuController.h"
+#include "app/widgets/KCICObjectiveText.h"
+#include "cook/KuvCookNotif.h"
+#include "core/ImageExtensions.h"
+#include "core/ZEngine.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "locale/ZLocaleSystem.h"
+#include "records/KCTextCase.h"
+
+namespace Kuv::Cook::IceCream {
+
+void KTWMenuPopInfoLevelItem::Init(KTWMenuPopInfoLevels& controller) {
+  _controller = &controller;
+  _pulser = std::make_unique<KuvPulser>(&Object());
+  Object().SetActive(false);
+}
+
+void KTWMenuPopInfoLevelItem::Set(const KCIceCreamLevelBundleModel& levelModel, int stars, bool isNext) {
+  _model = levelModel;
+  SetSelected(false);
+  if (txtNum) txtNum->text = std::to_string(levelModel.LevelNumber());
+  if (imgLock) imgLock->Object().SetActive(!levelModel.IsUnlocked());
+  for (std::size_t i = 0; i < imgStars.size(); ++i) imgStars[i]->Object().SetActive(static_cast<int>(i) < stars);
+  if (imgNext) {
+    if (!_nextRect) _nextRect = imgNext->Object().GetComponent<engine::RectTransform>();
+    if (_nextRect && !_nextRest) _nextRest = _nextRect->AnchoredPosition();
+    imgNext->Object().SetActive(isNext);
+  }
+  Object().SetActive(true);
+}
+
+void KTWMenuPopInfoLevelItem::SetSelected(bool selected) {
+  _isSelected = selected;
+  if (txtNum) txtNum->color = selected ? kSelectedColor : engine::Color::White();
+  if (imgSelected) imgSelected->Object().SetActive(selected);
+}
+
+void KTWMenuPopInfoLevelItem::OnPointerClick(engine::PointerEventData&) {
+  if (!_controller) return;
+  _pulser->Pulse();
+  _controller->OnTapItem(*this);
+}
+
+void KTWMenuPopInfoLevelItem::Update(float dt) {
+  if (_pulser) _pulser->Update(dt);
+  if (!_nextRect || !_nextRest || !imgNext->Object().ActiveSelf()) return;
+  _bobTime = std::fmod(_bobTime + dt, kNextBobSeconds);
+  const float lift = kNextBob * std::fabs(std::sin(3.14159265f * _bobTime / kNextBobSeconds));
+  _nextRect->SetAnchoredPosition(*_nextRest + engine::Vec2{0, lift});
+}
+
+void KTWMenuPopInfoLevelDetails::Init(KTWMenuPopInfoLevels& controller) {
+  _controller = &controller;
+  if (btnPlay) {
+    const engine::Vec2 p = btnPlay->AnchoredPosition();
+    _btnPlayLerper.emplace(p + engine::Vec2{0, -50}, p);
+  }
+  Object().SetActive(false);
+}
+
+void KTWMenuPopInfoLevelDetails::Set(const KCIceCreamLevelBundleModel& model) {
+  Object().SetActive(true);
+  const KCIceCreamLevelModel* level = model.Origin();
+  if (txtLevel) txtLevel->text = std::to_string(model.LevelNumber());
+  if (level) SetObjective(*level);
+  if (!btnPlay || !_btnPlayLerper) return;
+  btnPlay->SetAnchoredPosition(_btnPlayLerper->From);
+  _tw = std::make_unique<Zelmo::Tween::InterpolationFloat>(0.0f, 1.0f, kPlayEntry);
+  _tw->OnLerp = [this](float t) { btnPlay->SetAnchoredPosition(_btnPlayLerper->Cur(t)); };
+  _tw->OnDone = [this] { _tw.reset(); };
+}
+
+void KTWMenuPopInfoLevelDetails::SetObjective(const KCIceCreamLevelModel& level) {
+  Zelmo::Core::ZEngine* engine = _controller->MenuController().Engine();
+  const Zelmo::ZLocaleSystem* locale = engine ? engine->GetSystem<Zelmo::ZLocaleSystem>() : nullptr;
+  if (locale && txtObjTitle) txtObjTitle->text = KCICObjectiveText::Title(level, *locale);
+  if (txtObjSubTitle) {
+    std::optional<std::string> sub = locale ? KCICObjectiveText::SubTitle(level, *locale) : std::nullopt;
+    txtObjSubTitle->Object().SetActive(sub.has_value());
+    txtObjSubTitle->text = sub.value_or("");
+  }
+  if (imgTrashOn) imgTrashOn->Object().SetActive(level.cantTrash);
+  if (imgAngryOn) imgAngryOn->Object().SetActive(level.cantAngry);
+  if (!imgIcServe) return;
+  imgIcServe->sprite = ServeIcon::Find(serveIcons, level.serveType);
+  if (imgIcServe->sprite) Zelmo::ImageExtensions::SetMaxSize(*imgIcServe, kServeIconSize);
+}
+
+void KTWMenuPopInfoLevelDetails::Clear() { Object().SetActive(false); }
+
+void KTWMenuPopInfoLevelDetails::Play() {
+  if (_controller) _controller->MenuController().ToGameScene();
+}
+
+void KTWMenuPopInfoLevelDetails::Update(float dt) {
+  if (_tw) _tw->Run(dt);
+}
+
+KCICMenuLevelPaging& KCICMenuLevelPaging::Init(int maxCount) {
+  if (txtPaging) txtPaging->text = "1/" + std::to_string(maxCount);
+  return *this;
+}
+
+void KCICMenuLevelPaging::Render(int start, int count, int selected) {
+  _selected = selected;
+  _max = count;
+  _start = start;
+  Refresh();
+}
+
+void KCICMenuLevelPaging::Refresh() {
+  const bool paged = _max > 1;
+  if (btnLeft) btnLeft->Object().SetActive(paged);
+  if (btnRight) btnRight->Object().SetActive(paged);
+  if (!paged) return;
+  if (txtPaging) txtPaging->text = std::to_string(_selected + 1) + "/" + std::to_string(_max);
+  const bool leftIdle = _selected == 0, rightIdle = _selected + 1 == _max;
+  if (btnLeft) btnLeft->color = leftIdle ? matDisabled : kEnabledTint;
+  if (btnRight) btnRight->color = rightIdle ? matDisabled : kEnabledTint;
+  if (markLeft) markLeft->Object().SetActive(leftIdle);
+  if (markRight) markRight->Object().SetActive(rightIdle);
+}
+
+void KCICMenuLevelPaging::Next() {
+  if (_selected >= _max - 1) return;
+  ++_selected;
+  Refresh();
+  OnNext();
+}
+
+void KCICMenuLevelPaging::Prev() {
+  if (_selected <= 0) return;
+  --_selected;
+  Refresh();
+  OnPrev();
+}
+
+void KTWMenuPopInfoLevels::Init(KTWMenuPopInfo& controller) {
+  KTWMenuPopInfoContentBase::Init(controller);
+  for (int i = 0; i < maxLevelPerPage; ++i) {
+    engine::SceneObject* copy = GetWorld().Instantiate(templateItem, parentItem);
+    auto* item = copy->GetComponent<KTWMenuPopInfoLevelItem>();
+    if (!item) continue;
+    item->Init(*this);
+    _levelItems.push_back(item);
+  }
+  if (details) details->Init(*this);
+  ChangePageToLatest();
+  const std::vector<KCIceCreamLevelBundleModel>& levels = _controller->Levels();
+  if (const auto next = static_cast<std::size_t>(NextLevelIdx()); next < levels.size()) Choose(levels[next]);
+  if (!paging) return;
+  paging->Init(MaxPage()).Render(0, MaxPage(), _curPage);
+  paging->OnNext.Add([this] {
+    PlaySfx("tap");
+    ChangePage(_curPage + 1);
+  });
+  paging->OnPrev.Add([this] {
+    PlaySfx("tap");
+    ChangePage(_curPage - 1);
+  });
+}
+
+int KTWMenuPopInfoLevels::MaxPage() const {
+  if (maxLevelPerPage <= 0) return 0;
+  return static_cast<int>(std::ceil(static_cast<float>(_controller->Levels().size()) / maxLevelPerPage));
+}
+
+int KTWMenuPopInfoLevels::StarsOf(const KCIceCreamLevelBundleModel& level) const {
+  const KCIceCreamProgressLevelModel* progress = level.Progress();
+  if (!progress) return 0;
+  if (progress->stars > 0) return std::min(progress->stars, KCIceCreamProgressLevelModel::kMaxStars);
+  const std::vector<KCIceCreamLevelBundleModel>& levels = _controller->Levels();
+  const std::size_t next = static_cast<std::size_t>(level.Idx + 1);
+  return next < levels.size() && levels[next].IsUnlocked() ? 1 : 0;
+}
+
+int KTWMenuPopInfoLevels::LastUnlockedLvlIdx() const {
+  int last = 0;
+  for (const KCIceCreamLevelBundleModel& level : _controller->Levels())
+    if (level.IsUnlocked()) last = level.Idx;
+  return last;
+}
+
+// The page holding the latest unlocked level; a level on a page's last place opens that page.
+void KTWMenuPopInfoLevels::ChangePageToLatest() {
+  const int n = LastUnlockedLvlIdx() + 1;
+  for (int p = 0; p < MaxPage(); ++p) {
+    if (p * maxLevelPerPage <= n && n <= (p + 1) * maxLevelPerPage) {
+      ChangePage(p);
+      return;
+    }
+  }
+}
+
+void KTWMenuPopInfoLevels::ChangePage(int idx) {
+  if (idx < 0 || idx >= MaxPage()) return;
+  _curPage = idx;
+  const std::vector<KCIceCreamLevelBundleModel>& levels = _controller->Levels();
+  const std::size_t first = static_cast<std::size_t>(idx * maxLevelPerPage);
+  const std::size_t count = std::min(levels.size() - first, static_cast<std::size_t>(maxLevelPerPage));
+  for (KTWMenuPopInfoLevelItem* item : _levelItems) item->Object().SetActive(false);
+  // The chosen level stays chosen (and its details stay up) on every page.
+  const std::optional<KCIceCreamLevelBundleModel>& chosen = MenuController().CurSelectedLevel();
+  const int next = NextLevelIdx();
+  for (std::size_t i = 0; i < count && i < _levelItems.size(); ++i) {
+    const KCIceCreamLevelBundleModel& level = levels[first + i];
+    _levelItems[i]->Set(level, StarsOf(level), level.Idx == next);
+    _levelItems[i]->SetSelected(chosen && chosen->Idx == level.Idx);
+  }
+}
+
+void KTWMenuPopInfoLevels::Choose(const KCIceCreamLevelBundleModel& level) {
+  for (KTWMenuPopInfoLevelItem* item : _levelItems)
+    item->SetSelected(item->Object().ActiveSelf() && item->Model().Idx == level.Idx);
+  MenuController().SelectLevel(level);
+  if (details) details->Set(level);
+}
+
+void KTWMenuPopInfoLevels::OnTapItem(KTWMenuPopInfoLevelItem& levelItem) {
+  if (levelItem.IsSelected()) return;
+  if (!levelItem.IsUnlocked()) {
+    PlaySfx("bomb");
+    if (_notif) _notif->AlertLocale("level_locked", 0.3f, 2.0f);
+    return;
+  }
+  PlayTapSfx();
+  Choose(levelItem.Model());
+}
+
+}  // namespace Kuv::Cook::IceCream
