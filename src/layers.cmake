@@ -34,8 +34,9 @@ icecream_game_layer(locale DEPS core)
 icecream_game_layer(ui DEPS core tween audio locale)
 # holds: the typing dialogue box, its configuration and the word highlighter
 icecream_game_layer(dialogue DEPS core tween ui audio locale)
-# holds: the serializers that keep records in files or preferences and set unreadable ones aside
-icecream_game_layer(storage DEPS core)
+# holds: the serializers that keep records in files or preferences and set unreadable ones aside;
+# over the engine alone
+icecream_game_layer(storage)
 # holds: the framework's services over the platform: adverts and their pacing, store, review,
 # promotion download, the grown-ups' gate, the busy overlay
 icecream_game_layer(services DEPS core tween ui audio locale platform)

@@ -2,7 +2,6 @@
 
 #include <system_error>
 
-#include "core/Print.h"
 #include "engine/FileIO.h"
 
 namespace Zelmo::Serialization {
@@ -21,7 +20,6 @@ void JsonSerializer::Delete(const std::string& path) {
 bool JsonSerializer::SaveJson(const std::string& path, const engine::Json& value, bool isPrettyPrint,
                               bool keepPrevious) {
   fs::path file = FilePath(path);
-  Print::Info(file.string());
   // Written beside the old file and renamed over it, so a crash never leaves half a file.
   return engine::WriteFileAtomic(file, engine::DumpJson(value, isPrettyPrint),
                                  keepPrevious ? FilePath(LastGoodPath(path)) : fs::path());
