@@ -15,6 +15,7 @@
 #include "level/KuvCookIceCreamController.h"
 #include "level/KuvCookIceCreamCustomer.h"
 #include "level/KuvCookIceCreamMilkshake.h"
+#include "records/IceCreamOrders.h"
 
 namespace {
 
@@ -22,14 +23,7 @@ using Kuv::Cook::KCFoodBeverageOrderModel;
 using Kuv::Cook::KCIceCreamOrderModel;
 using Kuv::Cook::KCIceOrderModel;
 
-KCIceCreamOrderModel IceCream(std::vector<std::string> scoops, std::optional<std::string> topping = {},
-                              std::optional<std::string> cone = "cone") {
-  KCIceCreamOrderModel model;
-  model.ConeId = std::move(cone);
-  model.CreamIds = std::move(scoops);
-  model.ToppingId = std::move(topping);
-  return model;
-}
+using testing_support::IceCream;
 
 TEST(LevelResult, OneLineOfJsonInTheOrderOthersReadIt) {
   autoplay::LevelResult lost;
