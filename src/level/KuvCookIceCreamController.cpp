@@ -262,7 +262,7 @@ KCIceOrderModel KuvCookIceCreamController::GenerateOrder() {
   KCIceOrderModel order;
   std::optional<KCIceCreamOrderModel> stuck;
   // Where throwing away loses the level, an ice cream nobody can take would leave the child stuck.
-  if (!CanTrash()) {
+  if (!CanTrash() && stations.iceCream) {
     stuck = stations.iceCream->OrderModel();
     if (!LevelRules::IsStuckIceCream(*stuck, PresentCustomers())) stuck.reset();
   }
