@@ -74,8 +74,8 @@ class GamePlay {
     Controller* gc = Playing();
     if (!gc) return;
     const double now = _world.GetTime().unscaledTime;
-    if (now - _lastOvenTap < 1.0 || !gc->oven->IsOpen().Value() || !TrayHasRoom(*gc)) return;
-    _world.GetInput().Tap(autoplay::ScreenPointOf(gc->oven->Object()));
+    if (now - _lastOvenTap < 1.0 || !gc->stations.oven->IsOpen().Value() || !TrayHasRoom(*gc)) return;
+    _world.GetInput().Tap(autoplay::ScreenPointOf(gc->stations.oven->Object()));
     _lastOvenTap = now;
   }
 
@@ -89,21 +89,21 @@ class GamePlay {
     Controller* gc = Playing();
     if (!gc) return false;
     return static_cast<int>(gc->CurCustomers().size()) >= gc->CurLevel().maxCustomer &&
-           gc->milkshakeMaker->IsRunning() && !gc->oven->IsOpen().Value() && Flying(*gc) > 0;
+           gc->stations.milkshakeMaker->IsRunning() && !gc->stations.oven->IsOpen().Value() && Flying(*gc) > 0;
   }
   // Places taken and at least one station working: the level's usual load.
   bool Crowded() const {
     Controller* gc = Playing();
     if (!gc) return false;
     return static_cast<int>(gc->CurCustomers().size()) >= gc->CurLevel().maxCustomer &&
-           (gc->milkshakeMaker->IsRunning() || !gc->oven->IsOpen().Value());
+           (gc->stations.milkshakeMaker->IsRunning() || !gc->stations.oven->IsOpen().Value());
   }
 
   int Taps() const { return _player ? _player->Taps() : 0; }
 
  private:
   static bool TrayHasRoom(Controller& gc) {
-    for (auto* product : gc.cupcakeArea->Products())
+    for (auto* product : gc.stations.cupcakeArea->Products())
       if (!product->IsShowing()) return true;
     return false;
   }

@@ -65,16 +65,16 @@ const char* ReasonOf(Kuv::Cook::ViolationType violation) {
 // What a tap in play can change: the ice cream being built, the coins, the candies, the orders.
 std::string PlayState(KCICGameController& gc) {
   std::string state = std::to_string(gc.EarnedCoins().Value());
-  if (gc.candyJar) state += "/" + std::to_string(gc.candyJar->Count());
-  if (gc.iceCream) {
-    const Kuv::Cook::KCIceCreamOrderModel built = gc.iceCream->OrderModel();
+  if (gc.stations.candyJar) state += "/" + std::to_string(gc.stations.candyJar->Count());
+  if (gc.stations.iceCream) {
+    const Kuv::Cook::KCIceCreamOrderModel built = gc.stations.iceCream->OrderModel();
     state += "/" + built.ConeId.value_or("-") + built.ToppingId.value_or("-");
     for (const std::string& id : built.CreamIds) state += "," + id;
   }
   for (const auto* customer : gc.CurActiveCustomers())
     if (customer->Order())
       for (const auto& item : customer->Order()->FoodBeverages) state += item.IsServed ? "+" : "-";
-  if (gc.oven) state += gc.oven->IsOpen().Value() ? "o" : "c";
+  if (gc.stations.oven) state += gc.stations.oven->IsOpen().Value() ? "o" : "c";
   return state;
 }
 
@@ -189,8 +189,8 @@ void AutoPlayer::Watch(KCICGameController& gc) {
     w.result.level = gc.CurLevelIdx() + 1;
     w.tapsAtStart = _taps;
   }
-  if (gc.candyJar) {
-    const int candies = gc.candyJar->Count();
+  if (gc.stations.candyJar) {
+    const int candies = gc.stations.candyJar->Count();
     if (w.candyCount > candies) w.result.candies += w.candyCount - candies;
     w.candyCount = candies;
   }
@@ -281,7 +281,7 @@ GameTap AutoPlayer::UnblockTap(KCICGameController& gc, const GameTap& planned) {
   _idleTaps = _tappedInPlay && state == _lastPlayState ? _idleTaps + 1 : 0;
   _lastPlayState = std::move(state);
   _tappedInPlay = static_cast<bool>(planned);
-  Kuv::Cook::KCICGameCandyJar* jar = gc.candyJar;
+  Kuv::Cook::KCICGameCandyJar* jar = gc.stations.candyJar;
   if (_idleTaps < kIdleTapsBeforeJar || !jar || !jar->Object().IsActiveInHierarchy() || jar->Count() <= 0)
     return planned;
   _idleTaps = 0;

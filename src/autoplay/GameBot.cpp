@@ -36,15 +36,15 @@ GameTap At(const engine::Component& c, const char* what, bool twice = false) { r
 
 GameTap NextForFoodBeverage(KuvCookIceCreamController& gc, const KCFoodBeverageOrderModel& item) {
   if (item.Id == Kuv::Cook::KCIceCreamConstants::MilkshakeId) {
-    if (!gc.milkshakeArea) return {};
-    for (auto* shake : gc.milkshakeArea->Milkshakes())
+    if (!gc.stations.milkshakeArea) return {};
+    for (auto* shake : gc.stations.milkshakeArea->Milkshakes())
       if (shake->Object().ActiveSelf()) return At(*shake, "milkshake");
     return {};
   }
-  if (!gc.cupcakeArea) return {};
-  for (auto* product : gc.cupcakeArea->Products())
+  if (!gc.stations.cupcakeArea) return {};
+  for (auto* product : gc.stations.cupcakeArea->Products())
     if (product->IsShowing()) return At(*product, "cupcake");
-  if (gc.oven && gc.oven->IsOpen().Value()) return At(*gc.oven, "oven");
+  if (gc.stations.oven && gc.stations.oven->IsOpen().Value()) return At(*gc.stations.oven, "oven");
   return {};
 }
 
@@ -52,16 +52,16 @@ GameTap NextForIceCream(KuvCookIceCreamController& gc, const KCIceCreamOrderMode
                         const KCIceCreamOrderModel& wanted) {
   if (built.CreamIds.size() < wanted.CreamIds.size()) {
     const std::string& flavour = wanted.CreamIds[built.CreamIds.size()];
-    for (auto* box : gc.iceBoxes)
+    for (auto* box : gc.stations.iceBoxes)
       if (Zelmo::StringExt::CompareStandard(box->id, flavour)) return At(*box, "flavour");
     return {};
   }
   if (wanted.ToppingId && !built.ToppingId) {
-    for (auto* box : gc.toppingBoxes)
+    for (auto* box : gc.stations.toppingBoxes)
       if (Zelmo::StringExt::CompareStandard(box->id, *wanted.ToppingId)) return At(*box, "topping");
     return {};
   }
-  return At(*gc.iceCream, "serve");
+  return At(*gc.stations.iceCream, "serve");
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ bool CanBecome(const KCIceCreamOrderModel& built, const KCIceCreamOrderModel& wa
 }
 
 GameTap NextGameTap(KuvCookIceCreamController& gc, const GameBotRules& rules) {
-  if (!gc.IsGameStarted().Value() || gc.IsGameCompleteOrOver() || !gc.iceCream) return {};
+  if (!gc.IsGameStarted().Value() || gc.IsGameCompleteOrOver() || !gc.stations.iceCream) return {};
   // The most impatient customer first: that is whom a candy or the next ice cream saves.
   std::vector<KuvCookIceCreamCustomer*> waiting;
   for (KuvCookIceCreamCustomer* customer : gc.CurActiveCustomers())
@@ -79,7 +79,7 @@ GameTap NextGameTap(KuvCookIceCreamController& gc, const GameBotRules& rules) {
   std::stable_sort(waiting.begin(), waiting.end(),
                    [](auto* a, auto* b) { return a->CurPatienceAmount() < b->CurPatienceAmount(); });
 
-  Kuv::Cook::KCICGameCandyJar* jar = gc.candyJar;
+  Kuv::Cook::KCICGameCandyJar* jar = gc.stations.candyJar;
   const bool jarUsable = jar && jar->Object().IsActiveInHierarchy() && jar->Count() > 0 && !waiting.empty() &&
                          !waiting.front()->IsBeingServed;
   // Input off: the candy lesson, which only the jar ends; the stations would refuse every tap.
@@ -99,16 +99,17 @@ GameTap NextGameTap(KuvCookIceCreamController& gc, const GameBotRules& rules) {
     for (const auto& iceCream : WaitingOrder(*customer)->IceCreams)
       if (!iceCream.IsServed) wanted.push_back(&iceCream);
   }
-  if (!gc.iceCream->HasCone()) return wanted.empty() || !gc.iceCone ? GameTap{} : At(*gc.iceCone, "cone");
-  const KCIceCreamOrderModel built = gc.iceCream->OrderModel();
+  if (!gc.stations.iceCream->HasCone())
+    return wanted.empty() || !gc.stations.iceCone ? GameTap{} : At(*gc.stations.iceCone, "cone");
+  const KCIceCreamOrderModel built = gc.stations.iceCream->OrderModel();
   for (const KCIceCreamOrderModel* order : wanted)
-    if (order->Eq(built)) return At(*gc.iceCream, "serve");
+    if (order->Eq(built)) return At(*gc.stations.iceCream, "serve");
   for (const KCIceCreamOrderModel* order : wanted)
     if (CanBecome(built, *order)) return NextForIceCream(gc, built, *order);
   // Nobody can take this one. Where throwing away loses the level it waits for a customer who
   // orders it; nobody waiting at all may mean the next one will.
   if (wanted.empty() || !gc.CanTrash()) return {};
-  return At(*gc.iceCream, "trash", true);
+  return At(*gc.stations.iceCream, "trash", true);
 }
 
 GameTap WrongTap(KuvCookIceCreamController& gc, const engine::SceneObject* planned) {
@@ -116,14 +117,14 @@ GameTap WrongTap(KuvCookIceCreamController& gc, const engine::SceneObject* plann
   auto add = [&](const engine::Component* c) {
     if (c && &c->Object() != planned && c->Object().IsActiveInHierarchy()) targets.push_back(&c->Object());
   };
-  add(gc.iceCone);
-  for (auto* box : gc.iceBoxes) add(box);
-  for (auto* box : gc.toppingBoxes) add(box);
-  if (gc.milkshakeArea)
-    for (auto* shake : gc.milkshakeArea->Milkshakes()) add(shake);
-  if (gc.cupcakeArea)
-    for (auto* product : gc.cupcakeArea->Products()) add(product);
-  if (gc.HasCupcake()) add(gc.oven);
+  add(gc.stations.iceCone);
+  for (auto* box : gc.stations.iceBoxes) add(box);
+  for (auto* box : gc.stations.toppingBoxes) add(box);
+  if (gc.stations.milkshakeArea)
+    for (auto* shake : gc.stations.milkshakeArea->Milkshakes()) add(shake);
+  if (gc.stations.cupcakeArea)
+    for (auto* product : gc.stations.cupcakeArea->Products()) add(product);
+  if (gc.HasCupcake()) add(gc.stations.oven);
   if (targets.empty()) return {};
   const int pick = Zelmo::MathExtensions::GetRandom().Next(0, static_cast<int>(targets.size()));
   return {targets[static_cast<std::size_t>(pick)], false, "mistake"};

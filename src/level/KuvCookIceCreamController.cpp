@@ -9,7 +9,6 @@
 #include "cook/KuvCookHudTimer.h"
 #include "core/IComfortSettings.h"
 #include "core/IntExt.h"
-#include "core/ListExt.h"
 #include "core/MathExtensions.h"
 #include "core/Require.h"
 #include "core/StringExt.h"
@@ -29,12 +28,9 @@
 
 namespace Kuv::Cook {
 
-using Zelmo::ListExt;
 using Zelmo::MathExtensions;
 
 namespace {
-
-bool FlipCoin() { return MathExtensions::GetRandom().Next(0, 2) == 0; }
 
 engine::Vec2 WorldXY(const engine::Component& c) { return c.Object().Position().XY(); }
 
@@ -62,13 +58,15 @@ void KuvCookIceCreamController::InitSceneController(Zelmo::Core::ISceneStarter& 
     Zelmo::Print::Error("KuvCookIceCreamController: no level to play at index " + std::to_string(CurLevelIdx()));
     return;
   }
+  _score = LevelRules::Score(CurServeType(), CurLevel().serveCount);
   InitStations();
+  InitOrderChoices();
   if (HasMilkshake()) InitMilkshake();
   if (HasCupcake()) InitCupcake();
   InitSpawner();
   InitHud();
   InitCountdown();
-  candyJar->Init(*this);
+  stations.candyJar->Init(*this);
 }
 
 void KuvCookIceCreamController::RequireStations() const {
@@ -77,12 +75,12 @@ void KuvCookIceCreamController::RequireStations() const {
   };
   require(renderCamera, "renderCamera");
   require(characterConfig, "characterConfig");
-  require(iceCream, "iceCream");
-  require(iceCone, "iceCone");
-  require(milkshakeMaker, "milkshakeMaker");
-  require(milkshakeArea, "milkshakeArea");
-  require(oven, "oven");
-  require(cupcakeArea, "cupcakeArea");
+  require(stations.iceCream, "stations.iceCream");
+  require(stations.iceCone, "stations.iceCone");
+  require(stations.milkshakeMaker, "stations.milkshakeMaker");
+  require(stations.milkshakeArea, "stations.milkshakeArea");
+  require(stations.oven, "stations.oven");
+  require(stations.cupcakeArea, "stations.cupcakeArea");
   require(parentCustomer, "parentCustomer");
   require(parentOrderAnim, "parentOrderAnim");
   require(hudServe, "hudServe");
@@ -90,8 +88,8 @@ void KuvCookIceCreamController::RequireStations() const {
   require(hudEarnedCoins, "hudEarnedCoins");
   require(hudCantTrash, "hudCantTrash");
   require(hudCantAngry, "hudCantAngry");
-  require(trash, "trash");
-  require(candyJar, "candyJar");
+  require(stations.trash, "stations.trash");
+  require(stations.candyJar, "stations.candyJar");
   Zelmo::Require::That(templateCustomer && templateOrderAnim,
                        "KuvCookIceCreamController: set templateCustomer and templateOrderAnim");
 }
@@ -106,13 +104,13 @@ void KuvCookIceCreamController::InitStations() {
   for (const KCIceCreamItemLevelModel& flavour : config.lvlIceCreams)
     if (flavour.lvlToUnlock <= CurLevelIdx()) _curIceCreams.emplace_back(flavour.id, Ingred(flavour.id).Level());
 
-  iceCream->Init(*this, 0);
-  trash->Init(*this);
+  stations.iceCream->Init(*this, 0);
+  stations.trash->Init(*this);
 
   const std::string coneId(KCIceCreamConstants::ConeId);
-  iceCone->Init(*this).SetModel(KCIceConeModel(coneId, Ingred(coneId).Level()));
+  stations.iceCone->Init(*this).SetModel(KCIceConeModel(coneId, Ingred(coneId).Level()));
 
-  for (KuvCookIceBox* box : iceBoxes) {
+  for (KuvCookIceBox* box : stations.iceBoxes) {
     box->Init(*this);
     auto flavour = std::find_if(_curIceCreams.begin(), _curIceCreams.end(), [box](const KCIceCreamModel& m) {
       return Zelmo::StringExt::CompareStandard(m.id, box->id);
@@ -123,13 +121,23 @@ void KuvCookIceCreamController::InitStations() {
       box->SetLocked();
   }
 
-  for (KuvCookIceToppingBox* box : toppingBoxes) {
+  for (KuvCookIceToppingBox* box : stations.toppingBoxes) {
     int level = Ingred(box->id).Level();
     const KCIceCreamItemLevelModel* entry = config.FindTopping(box->id);
     bool unlocked = entry && CurLevelIdx() >= entry->lvlToUnlock;
     if (!entry) Zelmo::Print::Warn("topping box '" + box->id + "' has no entry in lvlToppings; it stays closed");
     box->Init(*this).SetModel(KCIceToppingModel(box->id, level), unlocked);
   }
+}
+
+void KuvCookIceCreamController::InitOrderChoices() {
+  _orderChoices = {};
+  for (const KCIceCreamModel& flavour : _curIceCreams) _orderChoices.flavourIds.push_back(flavour.id);
+  for (const KuvCookIceToppingBox* box : stations.toppingBoxes)
+    if (box->IsAvailable()) _orderChoices.toppingIds.push_back(box->Model()->id);
+  _orderChoices.maxCream = CurLevel().maxCream;
+  if (HasMilkshake()) _orderChoices.milkshakeLevel = IngredLevel(std::string(KCIceCreamConstants::MilkshakeId));
+  if (HasCupcake()) _orderChoices.cupcakeLevel = IngredLevel(std::string(KCIceCreamConstants::CupcakeId));
 }
 
 void KuvCookIceCreamController::InitMilkshake() {
@@ -142,9 +150,9 @@ void KuvCookIceCreamController::InitMilkshake() {
   }
   KuvCookDrinkModel drink(Ingred(std::string(KCIceCreamConstants::MilkshakeId)).Level());
   KuvCookDrinkMakerModel maker{makerLevel, step->duration};
-  milkshakeMaker->Init(*this, maker, drink);
-  milkshakeArea->Init(*this, drink, step->slot);
-  milkshakeMaker->OnDone = [this] { milkshakeArea->ShowMax(); };
+  stations.milkshakeMaker->Init(*this, maker, drink);
+  stations.milkshakeArea->Init(*this, drink, step->slot);
+  stations.milkshakeMaker->OnDone = [this] { stations.milkshakeArea->ShowMax(); };
 }
 
 void KuvCookIceCreamController::InitCupcake() {
@@ -157,9 +165,9 @@ void KuvCookIceCreamController::InitCupcake() {
   }
   KuvCookOvenModel ovenModel{ovenLevel, step->duration, step->slot};
   KuvCookOvenProductModel product(Ingred(std::string(KCIceCreamConstants::CupcakeId)).Level());
-  cupcakeArea->Init(*this, product, step->slot);
-  oven->Init(*this, ovenModel);
-  oven->OnBaked = [this] { cupcakeArea->SetReady(); };
+  stations.cupcakeArea->Init(*this, product, step->slot);
+  stations.oven->Init(*this, ovenModel);
+  stations.oven->OnBaked = [this] { stations.cupcakeArea->SetReady(); };
 }
 
 void KuvCookIceCreamController::InitSpawner() {
@@ -178,7 +186,7 @@ void KuvCookIceCreamController::InitSpawner() {
   _customerSpawner->OnSpawn = [this](KuvCookIceCreamCustomer* c) { OnSpawn(*c); };
   _customerSpawner->OnAngry = [this](KuvCookIceCreamCustomer*) { PlaySfx("sigh"); };
   _customerSpawner->OnIgnored = [this](KuvCookIceCreamCustomer* c) { OnIgnored(*c); };
-  _customerSpawner->OnFinalized = [this] { OnFinalized(); };
+  _customerSpawner->OnFinalized = [this] { Announce(_outcome.Win()); };
 }
 
 void KuvCookIceCreamController::InitHud() {
@@ -205,10 +213,7 @@ void KuvCookIceCreamController::InitCountdown() {
   _countdown = std::make_unique<KuvTimeTracker>(options);
   _shownSeconds = limit;
   // At 0:00 the level ends, once the hand-overs already on their way have landed.
-  _countdown->OnDone = [this] {
-    _isTimeOut = true;
-    CheckTimeOut();
-  };
+  _countdown->OnDone = [this] { Announce(_outcome.RunOutOfTime()); };
 }
 
 CharacterBuilding::CharacterModel KuvCookIceCreamController::GetCharacterModel() {
@@ -231,8 +236,8 @@ void KuvCookIceCreamController::Update(float dt) {
   if (_winDelay) _winDelay->UpdateTimer(dt);
   if (_isPaused.Value() || !_isGameStarted.Value()) return;
   dt *= gameSpeed;
-  // The clock and the customers stop once the level is won or lost.
-  if (IsGameCompleteOrOver() || _isTimeOut) return;
+  // The clock and the customers stop once the level is complete, won, lost or out of time.
+  if (!_outcome.IsPlaying()) return;
   if (_countdown) TickCountdown(dt);
   if (_customerSpawner) _customerSpawner->Update(dt);
 }
@@ -248,72 +253,33 @@ void KuvCookIceCreamController::TickCountdown(float dt) {
 }
 
 bool KuvCookIceCreamController::CanUpdateGameProgress() const {
-  return _isGameStarted.Value() && !_isGameOver.Value() && !_isGameComplete.Value() && !_isPaused.Value() &&
-         !_isTimeOut;
+  return _isGameStarted.Value() && !_isPaused.Value() && _outcome.IsPlaying();
 }
 
 // --- orders -----------------------------------------------------------------------------------------
 
 KCIceOrderModel KuvCookIceCreamController::GenerateOrder() {
-  KCIceCreamOrderModel iceCreamOrder;
-  iceCreamOrder.ConeId = std::string(KCIceCreamConstants::ConeId);
-  if (IsStuckIceCream()) {
-    // Where throwing away loses the level, an ice cream nobody can take would leave the child
-    // stuck: the next customer wants just that one.
-    const KCIceCreamOrderModel built = iceCream->OrderModel();
-    iceCreamOrder.CreamIds = built.CreamIds;
-    iceCreamOrder.ToppingId = built.ToppingId;
-  } else {
-    iceCreamOrder.CreamIds = PickFlavours();
-    iceCreamOrder.ToppingId = PickTopping();
-  }
   KCIceOrderModel order;
-  order.IceCreams.push_back(std::move(iceCreamOrder));
-  // Nested flips: a milkshake one order in two, a cupcake one in four, never both.
-  if (FlipCoin()) {
-    if (HasMilkshake())
-      order.FoodBeverages.push_back(
-          KCFoodBeverageOrderModel::CreateMilkshake(IngredLevel(std::string(KCIceCreamConstants::MilkshakeId))));
-  } else if (HasCupcake() && FlipCoin()) {
-    order.FoodBeverages.push_back(
-        KCFoodBeverageOrderModel::CreateCupcake(IngredLevel(std::string(KCIceCreamConstants::CupcakeId))));
+  std::optional<KCIceCreamOrderModel> stuck;
+  // Where throwing away loses the level, an ice cream nobody can take would leave the child stuck.
+  if (!CanTrash() && stations.iceCream) {
+    stuck = stations.iceCream->OrderModel();
+    if (!LevelRules::IsStuckIceCream(*stuck, PresentCustomers())) stuck.reset();
   }
+  LevelRules::GenerateOrder(_orderChoices, stuck ? &*stuck : nullptr, MathExtensions::GetRandom(), order);
   return order;
 }
 
-bool KuvCookIceCreamController::IsStuckIceCream() {
-  if (CanTrash() || !iceCream || !iceCream->HasCone() || !iceCream->HasCream()) return false;
-  const KCIceCreamOrderModel built = iceCream->OrderModel();
-  for (const KuvCookIceCreamCustomer* customer : CurActiveCustomers())
-    for (const KCIceCreamOrderModel& wanted : customer->Order()->IceCreams)
-      if (!wanted.IsServed && built.CanBecome(wanted)) return false;
-  return true;
-}
-
-std::vector<std::string> KuvCookIceCreamController::PickFlavours() const {
-  int maxCream = CurLevel().maxCream;
-  // 1 to maxCream, both included.
-  int count = maxCream < 2 ? 1 : MathExtensions::GetRandom().Next(1, maxCream + 1);
-  std::vector<std::string> candidates;
-  for (const KCIceCreamModel& flavour : _curIceCreams) candidates.push_back(flavour.id);
-  return ListExt::PickRandoms(candidates, count);
-}
-
-std::optional<std::string> KuvCookIceCreamController::PickTopping() const {
-  std::vector<KuvCookIceToppingBox*> available;
-  for (KuvCookIceToppingBox* box : toppingBoxes)
-    if (box->IsAvailable()) available.push_back(box);
-  if (available.empty()) return std::nullopt;
-  KuvCookIceToppingBox* box = ListExt::PickRandom(available);
-  if (!FlipCoin()) return std::nullopt;
-  return box->Model()->id;
+const std::vector<LevelRules::PresentCustomer>& KuvCookIceCreamController::PresentCustomers() {
+  _present.clear();
+  for (const KuvCookIceCreamCustomer* customer : CurCustomers())
+    _present.push_back({customer->Order() ? &*customer->Order() : nullptr, customer->IsBeingServed});
+  return _present;
 }
 
 // --- taps -------------------------------------------------------------------------------------------
 
-bool KuvCookIceCreamController::IsAccepted() const {
-  return IsInteractable && !_isGameOver.Value() && !_isGameComplete.Value() && !_isTimeOut;
-}
+bool KuvCookIceCreamController::IsAccepted() const { return IsInteractable && _outcome.IsPlaying(); }
 
 void KuvCookIceCreamController::AnswerPress() {
   PlaySfx("tap");
@@ -326,39 +292,39 @@ void KuvCookIceCreamController::PlayTap() {
 
 void KuvCookIceCreamController::OnSelectCone(KuvCookIceCone& cone) {
   PlayTap();
-  if (IsAccepted() && !iceCream->HasCone()) iceCream->SetConeModel(cone.Model());
+  if (IsAccepted() && !stations.iceCream->HasCone()) stations.iceCream->SetConeModel(cone.Model());
 }
 
 void KuvCookIceCreamController::OnSelectBox(KuvCookIceBox& box) {
   PlayTap();
-  if (IsAccepted() && iceCream->HasCone()) iceCream->AddCream(box.Model());
+  if (IsAccepted() && stations.iceCream->HasCone()) stations.iceCream->AddCream(box.Model());
 }
 
 void KuvCookIceCreamController::OnSelectTopping(KuvCookIceToppingBox& box) {
   PlayTap();
-  if (IsAccepted() && !iceCream->HasTopping() && box.Model()) iceCream->AddTopping(*box.Model());
+  if (IsAccepted() && !stations.iceCream->HasTopping() && box.Model()) stations.iceCream->AddTopping(*box.Model());
 }
 
 template <class Item>
 KuvCookIceCreamCustomer* KuvCookIceCreamController::FindServedCustomer(const Item& item) {
-  if (!_customerSpawner) return nullptr;
-  for (KuvCookIceCreamCustomer* customer : _customerSpawner->CurCustomers())
-    if (customer->TryServe(item)) return customer;
-  return nullptr;
+  const std::optional<std::size_t> taker = LevelRules::FindTaker(PresentCustomers(), item);
+  if (!taker) return nullptr;
+  KuvCookIceCreamCustomer* customer = CurCustomers()[*taker];
+  return customer->TryServe(item) ? customer : nullptr;
 }
 
 bool KuvCookIceCreamController::OnTapIceCream() {
   PlayTap();
   if (!IsAccepted()) return false;
-  KCIceCreamOrderModel built = iceCream->OrderModel();
+  KCIceCreamOrderModel built = stations.iceCream->OrderModel();
   KuvCookIceCreamCustomer* customer = FindServedCustomer(built);
   if (!customer) {
     AnswerWrongIceCream();
     return false;
   }
   _earnedCoins.Next(_earnedCoins.Value() +
-                    _dataProvider->GameConfig().GetIngredsCost(built.IngredIds(), _dataProvider->ProgressModel()));
-  HandleOrder(*customer, built, WorldXY(*iceCream));
+                    LevelRules::IceCreamPay(_dataProvider->GameConfig(), _dataProvider->ProgressModel(), built));
+  HandleOrder(*customer, built, WorldXY(*stations.iceCream));
   return true;
 }
 
@@ -376,7 +342,7 @@ void KuvCookIceCreamController::AnswerWrongIceCream() {
 bool KuvCookIceCreamController::OnTrashIceCream() {
   if (!IsAccepted()) return false;
   OnIceCreamTrashed.Invoke();
-  trash->OnTrash([this] {
+  stations.trash->OnTrash([this] {
     if (!CanTrash()) Violate(*hudCantTrash, ViolationType::Trashed);
   });
   return true;
@@ -384,7 +350,7 @@ bool KuvCookIceCreamController::OnTrashIceCream() {
 
 bool KuvCookIceCreamController::OnSelectMilkshake(KuvCookIceCreamMilkshake& drink) {
   if (!ServeFoodBeverage(KCFoodBeverageOrderModel::CreateMilkshake(drink.Model().lvl), WorldXY(drink))) return false;
-  milkshakeMaker->Run();
+  stations.milkshakeMaker->Run();
   return true;
 }
 
@@ -397,8 +363,8 @@ bool KuvCookIceCreamController::ServeFoodBeverage(const KCFoodBeverageOrderModel
   if (!IsAccepted()) return false;
   KuvCookIceCreamCustomer* customer = FindServedCustomer(item);
   if (!customer) return false;
-  // Paid at the player's current level of the ingredient, not the level the order was made at.
-  _earnedCoins.Next(_earnedCoins.Value() + _dataProvider->GameConfig().GetIngredCost(item.Id, Ingred(item.Id)));
+  _earnedCoins.Next(_earnedCoins.Value() +
+                    LevelRules::ItemPay(_dataProvider->GameConfig(), _dataProvider->ProgressModel(), item));
   HandleOrder(*customer, item, from);
   return true;
 }
@@ -436,7 +402,7 @@ void KuvCookIceCreamController::HandleOrder(KuvCookIceCreamCustomer& customer, c
                                             engine::Vec2 from) {
   OnCustomerServed.Invoke(customer);
   customer.IsBeingServed = true;
-  ++_flightsInAir;
+  _outcome.TakeOff();
   KuvCookIceCreamContent& anim = TakeOrderAnim();
   anim.Object().SetActive(true);
   anim.Set(item);
@@ -447,74 +413,55 @@ void KuvCookIceCreamController::HandleOrder(KuvCookIceCreamCustomer& customer, c
 void KuvCookIceCreamController::OnOrderLanded(KuvCookIceCreamCustomer& customer, KuvCookIceCreamContent& anim) {
   anim.Object().SetActive(false);
   _orderAnims.push_back(&anim);
-  --_flightsInAir;
-  // A flight that lands after the level ended changes nothing.
-  if (_isGameOver.Value()) return;
+  if (!_outcome.Land()) return;
   PlaySfx(sfxServed);
   if (_fxPool && !fxServed.empty()) _fxPool->Activate(fxServed, anim.Object().Position());
   customer.IsBeingServed = false;
-  if (!customer.IsAllOrdersServed()) {
-    CheckTimeOut();
-    return;
+  switch (LevelRules::JudgeLanding(customer.IsAllOrdersServed(), customer.IsImpatient())) {
+    case LevelRules::Landing::SentAway:
+      if (customer.OnIgnored) customer.OnIgnored();
+      [[fallthrough]];
+    case LevelRules::Landing::Waits:
+      Announce(_outcome.CheckTimeOut());
+      return;
+    case LevelRules::Landing::Served:
+      break;
   }
-  CheckOrder(customer);
-  if (!customer.CanGetLike()) ++_unhappyServes;
+  if (_score.CountServed(customer.CanGetLike())) hudServe->AddStep({});
   customer.ClearOrder();
   _customerSpawner->ServeCustomer(&customer);
   CheckGameComplete();
 }
 
-void KuvCookIceCreamController::CheckOrder(KuvCookIceCreamCustomer& customer) {
-  switch (CurServeType()) {
-    case ServeType::Customers:
-      hudServe->AddStep({});
-      break;
-    case ServeType::Likes:
-      if (customer.CanGetLike()) hudServe->AddStep({});
-      break;
-    case ServeType::Coins:
-      break;
-  }
-}
-
 void KuvCookIceCreamController::CheckGameComplete() {
-  if (_isGameComplete.Value()) return;
-  if (CurServeType() == ServeType::Coins) {
-    if (_earnedCoins.Value() >= CurLevel().serveCount) {
-      hudServe->SetChecked(true);
-      BeginWin();
-    }
-  } else if (hudServe->IsFull().Value()) {
-    BeginWin();
+  const LevelRules::LevelChange change = _outcome.CheckComplete(_score.IsObjectiveReached(_earnedCoins.Value()));
+  // The counter's own check mark shows when it fills; coins fill no steps.
+  if (change == LevelRules::LevelChange::Completed && CurServeType() == ServeType::Coins) hudServe->SetChecked(true);
+  Announce(change);
+}
+
+void KuvCookIceCreamController::Announce(LevelRules::LevelChange change) {
+  switch (change) {
+    case LevelRules::LevelChange::None:
+      return;
+    case LevelRules::LevelChange::Completed:
+      // Input stops, the customers leave by themselves (the spawner's wrap-up) and the win follows
+      // after a moment, without waiting for them to be gone.
+      _isGameComplete.Next(true);
+      _winDelay.emplace(kWinDelay);
+      _winDelay->OnDone = [this] { Announce(_outcome.Win()); };
+      return;
+    case LevelRules::LevelChange::Won:
+    case LevelRules::LevelChange::Lost:
+      _isGameOver.Next(true);
+      return;
   }
-  if (!_isGameComplete.Value()) CheckTimeOut();
-}
-
-// The objective is reached: input stops, the customers leave by themselves (the spawner's wrap-up)
-// and the win follows after a moment, without waiting for them to be gone.
-void KuvCookIceCreamController::BeginWin() {
-  _isGameComplete.Next(true);
-  _winDelay.emplace(kWinDelay);
-  _winDelay->OnDone = [this] { OnFinalized(); };
-}
-
-void KuvCookIceCreamController::CheckTimeOut() {
-  if (_isTimeOut && _flightsInAir == 0) Lose(ViolationType::TimeOut);
 }
 
 void KuvCookIceCreamController::Violate(KuvCookHudIconObjective& icon, ViolationType violation) {
   if (IsGameCompleteOrOver()) return;
   PlaySfx(sfxViolated);
-  icon.OnViolate([this, violation] { Lose(violation); });
-}
-
-void KuvCookIceCreamController::Lose(ViolationType violation) {
-  // A loss that lands after the objective was reached (a deferred trash or angry pulse) is void.
-  if (_isGameComplete.Value()) return;
-  _violation = violation;
-  if (_isGameOver.Value()) return;
-  _isWin = false;
-  _isGameOver.Next(true);
+  icon.OnViolate([this, violation] { Announce(_outcome.Lose(violation)); });
 }
 
 // --- spawner events ---------------------------------------------------------------------------------
@@ -526,15 +473,9 @@ void KuvCookIceCreamController::OnSpawn(KuvCookIceCreamCustomer& customer) {
 }
 
 void KuvCookIceCreamController::OnIgnored(KuvCookIceCreamCustomer&) {
-  ++_lostCustomers;
+  _score.CountLost();
   PlaySfx("angry");
   if (!CanAngry()) Violate(*hudCantAngry, ViolationType::Angry);
-}
-
-void KuvCookIceCreamController::OnFinalized() {
-  if (_isGameOver.Value()) return;
-  _isWin = true;
-  _isGameOver.Next(true);
 }
 
 // --- views ------------------------------------------------------------------------------------------
@@ -555,7 +496,7 @@ bool KuvCookIceCreamController::HasCupcake() const {
   return _dataProvider && CurLevelIdx() >= _dataProvider->GameConfig().lvlForCupcake;
 }
 
-int KuvCookIceCreamController::CurServeValue() const { return hudServe ? hudServe->CurValue() : 0; }
+int KuvCookIceCreamController::CurServeValue() const { return _score.Steps(); }
 
 const std::vector<KuvCookIceCreamCustomer*>& KuvCookIceCreamController::CurCustomers() const {
   static const std::vector<KuvCookIceCreamCustomer*> kNone;
@@ -582,7 +523,7 @@ std::string KuvCookIceCreamController::FailReasonKey(ViolationType violation) {
 }
 
 std::string KuvCookIceCreamController::FailedReason() const {
-  std::string key = FailReasonKey(_violation);
+  std::string key = FailReasonKey(Violation());
   if (!_locale || key.empty()) return "";
   return _locale->GetText(key).value_or("");
 }
@@ -592,17 +533,11 @@ int KuvCookIceCreamController::IngredLevel(const std::string& id) const {
   return std::max(1, _dataProvider->ProgressModel().GetIngredLevel(id, _dataProvider->GameConfig()));
 }
 
-int KuvCookIceCreamController::Stars() const {
-  const int misses = _lostCustomers + _unhappyServes;
-  if (misses == 0) return 3;
-  return misses <= 2 ? 2 : 1;
-}
-
 KuvCookEndingWinStatus KuvCookIceCreamController::WinStatus() const {
   KuvCookEndingWinStatus status;
   status.IsWin = true;
   status.MaxServeValue = CurLevel().serveCount;
-  status.CurServeValue = CurServeType() == ServeType::Coins ? _earnedCoins.Value() : CurServeValue();
+  status.CurServeValue = _score.Reached(_earnedCoins.Value());
   status.ServeType = CurServeType();
   status.EarnedCoins = _earnedCoins.Value();
   status.Stars = Stars();
@@ -612,9 +547,9 @@ KuvCookEndingWinStatus KuvCookIceCreamController::WinStatus() const {
 KuvCookEndingLoseStatus KuvCookIceCreamController::LoseStatus() const {
   KuvCookEndingLoseStatus status;
   status.MaxServeValue = CurLevel().serveCount;
-  status.CurServeValue = CurServeType() == ServeType::Coins ? _earnedCoins.Value() : CurServeValue();
+  status.CurServeValue = _score.Reached(_earnedCoins.Value());
   status.Reason = FailedReason();
-  status.Violation = _violation;
+  status.Violation = Violation();
   return status;
 }
 

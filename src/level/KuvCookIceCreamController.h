@@ -1,9 +1,10 @@
 #pragma once
 // The scene controller that runs one ice-cream level: it sets the stations up from the player's
-// progress and the level's configuration, brings customers through the spawner, makes each
-// arriving customer's order, judges every hand-over, pays coins, counts the objective, watches
-// the time limit and the level's rules, and decides when the level is won or lost. Stations ask
-// it whether input is accepted; the app shell derives from it for the banner, pause and ending.
+// progress and the level's configuration, brings customers through the spawner, and on each
+// arriving customer, hand-over, landing, broken rule and tick of the clock asks the level's rules
+// (level/LevelRules.h) what follows: the order, the taker, the coins, the objective's count, the
+// win or the loss. Stations ask it whether input is accepted; the app shell derives from it for
+// the banner, pause and ending.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "engine/Prefab.h"
 #include "level/KuvCookIceCreamCustomer.h"
 #include "level/KuvCookIceCreamEnding.h"
+#include "level/LevelRules.h"
 #include "progress/ICookIceCreamDataProvider.h"
 #include "records/KCIceCreamModel.h"
 #include "records/KCIceOrderModel.h"
@@ -63,6 +65,20 @@ class KCICGameCandyJar;
 class KuvCookHudTimer;
 class KuvCookHudIconObjective;
 
+// The stand's stations, designer-set.
+struct KuvCookIceCreamStations {
+  KuvCookIceCream* iceCream = nullptr;  // the assembly station: the ice cream being built
+  KuvCookIceCone* iceCone = nullptr;
+  std::vector<KuvCookIceBox*> iceBoxes;
+  std::vector<KuvCookIceToppingBox*> toppingBoxes;
+  KuvCookIceCreamMilkshakeMaker* milkshakeMaker = nullptr;
+  KuvCookIceCreamMilkshakeArea* milkshakeArea = nullptr;
+  KuvCookOven* oven = nullptr;
+  KuvCookIceCreamCupcakeArea* cupcakeArea = nullptr;
+  KuvCookIceCreamTrash* trash = nullptr;
+  KCICGameCandyJar* candyJar = nullptr;
+};
+
 class KuvCookIceCreamController : public engine::Component,
                                   public virtual Zelmo::Core::ISceneController,
                                   public IKuvCookGameController {
@@ -84,14 +100,7 @@ class KuvCookIceCreamController : public engine::Component,
   // --- designer-set ----------------------------------------------------------------------------
   engine::Camera* renderCamera = nullptr;
   const CharacterBuilding::KChBuilderConfig* characterConfig = nullptr;
-  KuvCookIceCream* iceCream = nullptr;
-  KuvCookIceCone* iceCone = nullptr;
-  std::vector<KuvCookIceBox*> iceBoxes;
-  std::vector<KuvCookIceToppingBox*> toppingBoxes;
-  KuvCookIceCreamMilkshakeMaker* milkshakeMaker = nullptr;
-  KuvCookIceCreamMilkshakeArea* milkshakeArea = nullptr;
-  KuvCookOven* oven = nullptr;
-  KuvCookIceCreamCupcakeArea* cupcakeArea = nullptr;
+  KuvCookIceCreamStations stations;
   engine::Prefab templateCustomer;  // a KuvCookIceCreamCustomer
   engine::SceneObject* parentCustomer = nullptr;
   engine::Prefab templateOrderAnim;  // a KuvCookIceCreamContent: the flying item
@@ -101,8 +110,6 @@ class KuvCookIceCreamController : public engine::Component,
   KCICGameHudEarnedCoins* hudEarnedCoins = nullptr;
   KuvCookHudIconObjective* hudCantTrash = nullptr;
   KuvCookHudIconObjective* hudCantAngry = nullptr;
-  KuvCookIceCreamTrash* trash = nullptr;
-  KCICGameCandyJar* candyJar = nullptr;
   std::string fxServed;
   std::string sfxServed;
   std::string sfxViolated;
@@ -121,6 +128,7 @@ class KuvCookIceCreamController : public engine::Component,
   virtual CharacterBuilding::CharacterModel GetCharacterModel();
   void InitSceneController(Zelmo::Core::ISceneStarter& sceneStarter) override;
   void Update(float dt) override;
+  // An arriving customer's order (LevelRules::GenerateOrder with the level's choices).
   virtual KCIceOrderModel GenerateOrder();
   // Customers begin to come after delayStartGame seconds.
   void StartGame();
@@ -146,7 +154,7 @@ class KuvCookIceCreamController : public engine::Component,
 
   // --- IKuvCookGameController ------------------------------------------------------------------
   bool CanUpdateGameProgress() const override;
-  bool IsGameCompleteOrOver() const override { return _isGameOver.Value() || _isGameComplete.Value(); }
+  bool IsGameCompleteOrOver() const override { return _outcome.IsCompleteOrOver(); }
   Zelmo::Generic::ZObservable<bool>& IsPaused() override { return _isPaused; }
   Zelmo::Generic::ZObservable<bool>& IsGameComplete() override { return _isGameComplete; }
   Zelmo::Generic::ZObservable<bool>& IsGameOver() override { return _isGameOver; }
@@ -158,8 +166,8 @@ class KuvCookIceCreamController : public engine::Component,
 
   // --- views -----------------------------------------------------------------------------------
   Zelmo::Generic::ZObservable<int>& EarnedCoins() { return _earnedCoins; }
-  bool IsWin() const { return _isWin; }
-  ViolationType Violation() const { return _violation; }
+  bool IsWin() const { return _outcome.IsWin(); }
+  ViolationType Violation() const { return _outcome.Violation(); }
   IceCream::ICookIceCreamDataProvider* DataProvider() const { return _dataProvider; }
   const KCIceCreamLevelModel& CurLevel() const;
   int CurLevelIdx() const;
@@ -181,11 +189,10 @@ class KuvCookIceCreamController : public engine::Component,
   // The player's level of an ingredient (through its upgrade's entry), at least 1.
   int IngredLevel(const std::string& id) const;
   const std::vector<KCIceCreamModel>& CurIceCreams() const { return _curIceCreams; }
-  bool IsTimeOut() const { return _isTimeOut; }
+  bool IsTimeOut() const { return _outcome.IsTimeOut(); }
   const KuvTimeTracker* Countdown() const { return _countdown.get(); }  // none without a time limit
-  // Stars a win earns: 3 when no customer was lost and each was served while still happy, 2 when
-  // at most two were lost or served unhappy in all, else 1.
-  int Stars() const;
+  // Stars a win earns (LevelRules::Score::Stars).
+  int Stars() const { return _score.Stars(); }
   // The ending record of a finished level.
   KuvCookEndingWinStatus WinStatus() const;
   KuvCookEndingLoseStatus LoseStatus() const;
@@ -206,39 +213,37 @@ class KuvCookIceCreamController : public engine::Component,
   void InitSpawner();
   void InitHud();
   void InitCountdown();
+  void InitOrderChoices();
   void TickCountdown(float dt);
+  // The present customers as the rules see them, in call-up order (a reused list).
+  const std::vector<LevelRules::PresentCustomer>& PresentCustomers();
+  // The customer that takes the item, with the item ticked off its order; nullptr when none does.
   template <class Item>
   KuvCookIceCreamCustomer* FindServedCustomer(const Item& item);
   bool ServeFoodBeverage(const KCFoodBeverageOrderModel& item, engine::Vec2 from);
   void HandleOrder(KuvCookIceCreamCustomer& customer, const IOrderModel& item, engine::Vec2 from);
   void OnOrderLanded(KuvCookIceCreamCustomer& customer, KuvCookIceCreamContent& anim);
   KuvCookIceCreamContent& TakeOrderAnim();
-  void CheckOrder(KuvCookIceCreamCustomer& customer);
   void CheckGameComplete();
-  void CheckTimeOut();
   void AnswerWrongIceCream();
-  void BeginWin();
-  void Lose(ViolationType violation);
+  // Raises what a decision of the rules changed: the completion (the win follows kWinDelay
+  // later), the win or the loss.
+  void Announce(LevelRules::LevelChange change);
   void Violate(KuvCookHudIconObjective& icon, ViolationType violation);
   void OnSpawn(KuvCookIceCreamCustomer& customer);
   void OnIgnored(KuvCookIceCreamCustomer& customer);
-  void OnFinalized();
-  // On a level that forbids the trash: the ice cream being built is whole (a cone and a scoop)
-  // and no customer present can take it any more, however it is finished.
-  bool IsStuckIceCream();
-  std::vector<std::string> PickFlavours() const;
-  std::optional<std::string> PickTopping() const;
   KCIceCreamItemProgressModel& Ingred(const std::string& id);
 
   Zelmo::Generic::ZObservable<bool> _isGameStarted{false};
   Zelmo::Generic::ZObservable<bool> _isGameOver{false};
   Zelmo::Generic::ZObservable<bool> _isGameComplete{false};
   Zelmo::Generic::ZObservable<bool> _isPaused{false};
-  bool _isWin = false;
+  LevelRules::Outcome _outcome;  // the truth behind _isGameComplete and _isGameOver
+  LevelRules::Score _score;
+  LevelRules::OrderChoices _orderChoices;
   Zelmo::Generic::ZObservable<int> _earnedCoins{0};
   Zelmo::Core::ISceneStarter* _sceneStarter = nullptr;
   IceCream::ICookIceCreamDataProvider* _dataProvider = nullptr;
-  ViolationType _violation = ViolationType::Trashed;
   std::optional<Zelmo::Chrono::ObservableTimer> _delayStartGame;
   std::unique_ptr<KuvTimeTracker> _countdown;
   std::vector<KCIceCreamModel> _curIceCreams;
@@ -246,13 +251,10 @@ class KuvCookIceCreamController : public engine::Component,
   Zelmo::TwoDee::ZParticlePool* _fxPool = nullptr;
   std::deque<KuvCookIceCreamContent*> _orderAnims;
   Zelmo::ZLocaleSystem* _locale = nullptr;
-  bool _isTimeOut = false;
-  int _flightsInAir = 0;  // hand-overs on their way: they land and count even after the time-out
   std::optional<Zelmo::Chrono::ObservableTimer> _winDelay;
-  int _lostCustomers = 0;
-  int _unhappyServes = 0;
   int _shownSeconds = -1;                                  // the countdown's label
   std::vector<KuvCookIceCreamCustomer*> _activeCustomers;  // reused by CurActiveCustomers
+  std::vector<LevelRules::PresentCustomer> _present;       // reused by PresentCustomers
   Zelmo::Generic::ZSubscriptions _subscriptions;
 };
 

@@ -9,6 +9,7 @@
 #include "level/KuvCookIceCreamContent.h"
 #include "level/KuvCookIceCreamController.h"
 #include "level/KuvCookIceCreamPaths.h"
+#include "level/LevelRules.h"
 
 namespace Kuv::Cook {
 
@@ -195,11 +196,9 @@ bool KuvCookIceCreamCustomer::Serve(const T& item) {
 bool KuvCookIceCreamCustomer::TryServe(const KCIceCreamOrderModel& iceCream) { return Serve(iceCream); }
 bool KuvCookIceCreamCustomer::TryServe(const KCFoodBeverageOrderModel& item) { return Serve(item); }
 
-bool KuvCookIceCreamCustomer::IsAllOrdersServed() const {
-  if (!_order || _order->IsAllServed()) return true;
-  if (IsImpatient() && OnIgnored) OnIgnored();
-  return false;
-}
+bool KuvCookIceCreamCustomer::IsAllOrdersServed() const { return !_order || _order->IsAllServed(); }
+
+bool KuvCookIceCreamCustomer::CanGetLike() const { return LevelRules::IsLike(CurPatienceAmount()); }
 
 bool KuvCookIceCreamCustomer::IsWrongIceCreamOrder(const KCIceCreamOrderModel& iceCream) const {
   return _order && _order->IsWrongIceCream(iceCream);

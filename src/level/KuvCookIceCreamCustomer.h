@@ -125,8 +125,7 @@ class KuvCookIceCreamCustomer : public KuvCookCustomer {
   bool TryServe(const KCIceCreamOrderModel& iceCream);
   bool TryServe(const KCFoodBeverageOrderModel& item);
   bool IsOrdering() const override { return _order.has_value(); }
-  // True without an order or with all served. Otherwise a customer whose patience ran out while an
-  // item flew to it is sent away now.
+  // True without an order or with all served.
   bool IsAllOrdersServed() const override;
   bool IsWrongIceCreamOrder(const KCIceCreamOrderModel& iceCream) const;
   void ClearOrder() override;
@@ -137,8 +136,8 @@ class KuvCookIceCreamCustomer : public KuvCookCustomer {
   void SetCurPatienceAmount(float amount);
   bool IsImpatient() const;
   void FillMax();
-  // Patience above 0.49: a fully served customer counts as a like.
-  bool CanGetLike() const { return CurPatienceAmount() > 0.49f; }
+  // Whether its patience makes a fully served customer a like (LevelRules::IsLike).
+  bool CanGetLike() const;
 
  private:
   template <class T>

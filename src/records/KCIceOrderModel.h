@@ -44,9 +44,11 @@ class KCIceCreamOrderModel : public IOrderModel {
     return order_detail::SameId(ConeId, other.ConeId) && order_detail::SameId(ToppingId, other.ToppingId) &&
            CreamIds == other.CreamIds;
   }
-  // Marks this ordered ice cream served when it is not yet and order Eq's it.
+  // Whether this ordered ice cream, not yet served, Eq's order: what TryServe ticks off.
+  bool Takes(const KCIceCreamOrderModel& order) const { return !IsServed && Eq(order); }
+  // Marks this ordered ice cream served when it Takes order.
   bool TryServe(const KCIceCreamOrderModel& order) {
-    if (IsServed || !Eq(order)) return false;
+    if (!Takes(order)) return false;
     IsServed = true;
     return true;
   }
@@ -83,9 +85,13 @@ class KCFoodBeverageOrderModel : public IOrderModel {
   static KCFoodBeverageOrderModel CreateMilkshake(int lvl) { return Create(KCIceCreamConstants::MilkshakeId, lvl); }
   static KCFoodBeverageOrderModel CreateCupcake(int lvl) { return Create(KCIceCreamConstants::CupcakeId, lvl); }
 
-  // Marks this item served when it is not yet and the ids match; levels are not compared.
+  // Whether this item, not yet served, has the other's id; levels are not compared.
+  bool Takes(const KCFoodBeverageOrderModel& other) const {
+    return !IsServed && Zelmo::StringExt::CompareStandard(Id, other.Id);
+  }
+  // Marks this item served when it Takes the other.
   bool TryServe(const KCFoodBeverageOrderModel& other) {
-    if (IsServed || !Zelmo::StringExt::CompareStandard(Id, other.Id)) return false;
+    if (!Takes(other)) return false;
     IsServed = true;
     return true;
   }
@@ -114,6 +120,9 @@ class KCIceOrderModel {
            std::all_of(FoodBeverages.begin(), FoodBeverages.end(), served);
   }
 
+  // Whether an unserved item matches: what TryServe would tick off.
+  bool Wants(const KCIceCreamOrderModel& iceCream) const { return AnyTakes(IceCreams, iceCream); }
+  bool Wants(const KCFoodBeverageOrderModel& item) const { return AnyTakes(FoodBeverages, item); }
   // The first unserved matching item, in list order, is marked served; false when there is none.
   bool TryServe(const KCIceCreamOrderModel& iceCream) {
     return std::any_of(IceCreams.begin(), IceCreams.end(), [&](auto& ordered) { return ordered.TryServe(iceCream); });
@@ -126,6 +135,12 @@ class KCIceOrderModel {
   bool IsWrongIceCream(const KCIceCreamOrderModel& curIceCream) const {
     return std::any_of(IceCreams.begin(), IceCreams.end(),
                        [&](const auto& ordered) { return ordered.IsWrongOrder(curIceCream); });
+  }
+
+ private:
+  template <class Items, class Item>
+  static bool AnyTakes(const Items& items, const Item& item) {
+    return std::any_of(items.begin(), items.end(), [&](const auto& ordered) { return ordered.Takes(item); });
   }
 };
 

@@ -249,11 +249,11 @@ Cook::KuvCookIceCream* AddIceCream(SceneObject& stand) {
   return iceCream;
 }
 
-void AddDispensers(Cook::KuvCookIceCreamController& gc, SceneObject& stand) {
+void AddDispensers(Cook::KuvCookIceCreamStations& stations, SceneObject& stand) {
   SceneObject* cone = stand.AddChild("Cones");
   cone->SetLocalPosition({CellX(0), kRowA, 0});
-  gc.iceCone = cone->AddComponent<Cook::KuvCookIceCone>();
-  gc.iceCone->sr = AddGameSprite(*cone, "Sprite", "", {0, 0}, 1);
+  stations.iceCone = cone->AddComponent<Cook::KuvCookIceCone>();
+  stations.iceCone->sr = AddGameSprite(*cone, "Sprite", "", {0, 0}, 1);
   AddTapArea(*cone, {kCell, kRowHeight});
 
   const char* toppings[] = {"cherry", "sprinkles", "wafer"};
@@ -265,7 +265,7 @@ void AddDispensers(Cook::KuvCookIceCreamController& gc, SceneObject& stand) {
     box->srFill = AddGameSprite(*bowl, "Fill", "", {0, 0}, 1);
     box->srLid = AddGameSprite(*bowl, "Lid", kIce + "toppingbox_lid", {0, 0}, 2);
     AddTapArea(*bowl, {kCell, kRowHeight});
-    gc.toppingBoxes.push_back(box);
+    stations.toppingBoxes.push_back(box);
   }
 
   const char* flavours[] = {"ice_chocolate", "ice_vanilla", "ice_strawberry",
@@ -277,13 +277,13 @@ void AddDispensers(Cook::KuvCookIceCreamController& gc, SceneObject& stand) {
     box->id = flavours[i];
     box->sr = AddGameSprite(*tub, "Sprite", "", {0, 0}, 1);
     AddTapArea(*tub, {kCell, kRowHeight});
-    gc.iceBoxes.push_back(box);
+    stations.iceBoxes.push_back(box);
   }
 }
 
 // The maker stands on the counter between two customers' places; its shelf takes the right half
 // of the first row.
-void AddMilkshakeStation(Cook::KuvCookIceCreamController& gc, SceneObject& stand) {
+void AddMilkshakeStation(Cook::KuvCookIceCreamStations& stations, SceneObject& stand) {
   SceneObject* makerObj = stand.AddChild("MilkshakeMaker");
   makerObj->SetLocalPosition({-5.8f, kCounterTop + 0.95f, 0});
   makerObj->SetLocalScale({0.6f, 0.6f, 1});
@@ -299,7 +299,7 @@ void AddMilkshakeStation(Cook::KuvCookIceCreamController& gc, SceneObject& stand
   maker->sfxDone = "shake_done";
   maker->timer = AddRing(*makerObj, {1.4f, 1.2f});
   makerObj->SetActive(false);
-  gc.milkshakeMaker = maker;
+  stations.milkshakeMaker = maker;
 
   SceneObject* shelf = stand.AddChild("MilkshakeArea");
   shelf->SetLocalPosition({(CellX(6) + CellX(9)) * 0.5f, kRowA, 0});
@@ -312,10 +312,10 @@ void AddMilkshakeStation(Cook::KuvCookIceCreamController& gc, SceneObject& stand
   }
   AddTapArea(*shelf, {4 * kCell, kRowHeight});
   shelf->SetActive(false);
-  gc.milkshakeArea = area;
+  stations.milkshakeArea = area;
 }
 
-void AddCupcakeStation(Cook::KuvCookIceCreamController& gc, SceneObject& stand) {
+void AddCupcakeStation(Cook::KuvCookIceCreamStations& stations, SceneObject& stand) {
   SceneObject* ovenObj = stand.AddChild("Oven");
   ovenObj->SetLocalPosition({5.9f, kCounterTop + 0.78f, 0});
   ovenObj->SetLocalScale({0.6f, 0.6f, 1});
@@ -331,7 +331,7 @@ void AddCupcakeStation(Cook::KuvCookIceCreamController& gc, SceneObject& stand) 
   AddTapArea(*ovenObj, {kCell / 0.6f, 1.9f / 0.6f});
   ovenObj->GetComponent<engine::BoxCollider2D>()->offset = {0, 0.283f};
   ovenObj->SetActive(false);
-  gc.oven = oven;
+  stations.oven = oven;
 
   SceneObject* tray = stand.AddChild("CupcakeArea");
   tray->SetLocalPosition({(CellX(6) + CellX(9)) * 0.5f, kRowB - 0.5f, 0});
@@ -343,19 +343,19 @@ void AddCupcakeStation(Cook::KuvCookIceCreamController& gc, SceneObject& stand) 
   AddTapArea(*tray, {4 * kCell, kRowHeight});
   tray->GetComponent<engine::BoxCollider2D>()->offset = {0, 0.5f};
   tray->SetActive(false);
-  gc.cupcakeArea = area;
+  stations.cupcakeArea = area;
 }
 
-void AddTrash(Cook::KuvCookIceCreamController& gc, SceneObject& stand) {
+void AddTrash(Cook::KuvCookIceCreamStations& stations, SceneObject& stand) {
   SceneObject* obj = stand.AddChild("Trash");
   obj->SetLocalPosition({0, -20, 0});
   auto* trash = obj->AddComponent<Cook::KuvCookIceCreamTrash>();
   trash->srBounds = AddGameSprite(*obj, "Can", "sprites/ui/trash", {0, 0}, 0, "Flying");
   trash->sfxTrashed = "trash";
-  gc.trash = trash;
+  stations.trash = trash;
 }
 
-void AddCandyJar(Cook::KuvCookIceCreamController& gc, engine::World& world, SceneObject& canvasRoot) {
+void AddCandyJar(Cook::KuvCookIceCreamStations& stations, engine::World& world, SceneObject& canvasRoot) {
   // In the display's row between the objective and the coins, above the bubbles, on every shape.
   SceneObject* obj = world.CreateObject("CandyJar");
   constexpr float kJarScale = 0.45f, kJarBelowTop = 0.68f;
@@ -375,7 +375,7 @@ void AddCandyJar(Cook::KuvCookIceCreamController& gc, engine::World& world, Scen
   engine::RectTransform* countRect = AddRect(canvasRoot, "CandyCount", {0.5f, 0.5f}, {0, 0}, {120, 70});
   countRect->Object().AddComponent<PinToWorld>(*obj, Vec2{0.55f, -0.35f});
   jar->txtCount = AddLabel(countRect->Object(), "Text", "", 50, kInk);
-  gc.candyJar = jar;
+  stations.candyJar = jar;
 }
 
 // --- the heads-up display -------------------------------------------------------------------------
@@ -480,7 +480,7 @@ class MirrorWhenLeftHanded : public engine::Component {
     if (!comfort || !comfort->IsMirrored().Value()) return;
     // The lesson's text box moves to the side the stations left, so it covers none of them.
     auto* tutor = _gc->gameTutorial ? _gc->gameTutorial->panel : nullptr;
-    MirrorGameLayout(*_stand, *_hud, {_gc->candyJar ? &_gc->candyJar->Object() : nullptr},
+    MirrorGameLayout(*_stand, *_hud, {_gc->stations.candyJar ? &_gc->stations.candyJar->Object() : nullptr},
                      {tutor ? &tutor->Object() : nullptr});
   }
 
@@ -519,11 +519,11 @@ void BuildGame(engine::World& world) {
   gc->sfxViolated = "violated";
 
   SceneObject* stand = world.CreateObject("Stand");
-  gc->iceCream = AddIceCream(*stand);
-  AddDispensers(*gc, *stand);
-  AddMilkshakeStation(*gc, *stand);
-  AddCupcakeStation(*gc, *stand);
-  AddTrash(*gc, *stand);
+  gc->stations.iceCream = AddIceCream(*stand);
+  AddDispensers(gc->stations, *stand);
+  AddMilkshakeStation(gc->stations, *stand);
+  AddCupcakeStation(gc->stations, *stand);
+  AddTrash(gc->stations, *stand);
 
   // The children stand behind the counter, their chests over it, a little smaller than the
   // counter's own pictures so that two-item bubbles stay under the heads-up display.
@@ -537,7 +537,7 @@ void BuildGame(engine::World& world) {
 
   SceneObject* canvas = AddCanvas(world, "Hud", 0);
   AddHud(*gc, *canvas);
-  AddCandyJar(*gc, world, *canvas);
+  AddCandyJar(gc->stations, world, *canvas);
   RegisterEndingPanels(world);
   gc->screenEnd = AddEndScreen(world);
   gc->screenObjective = AddObjectiveBanner(world);

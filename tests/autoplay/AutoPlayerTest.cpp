@@ -15,6 +15,7 @@
 #include "level/KuvCookIceCreamController.h"
 #include "level/KuvCookIceCreamCustomer.h"
 #include "level/KuvCookIceCreamMilkshake.h"
+#include "records/IceCreamOrders.h"
 
 namespace {
 
@@ -22,14 +23,7 @@ using Kuv::Cook::KCFoodBeverageOrderModel;
 using Kuv::Cook::KCIceCreamOrderModel;
 using Kuv::Cook::KCIceOrderModel;
 
-KCIceCreamOrderModel IceCream(std::vector<std::string> scoops, std::optional<std::string> topping = {},
-                              std::optional<std::string> cone = "cone") {
-  KCIceCreamOrderModel model;
-  model.ConeId = std::move(cone);
-  model.CreamIds = std::move(scoops);
-  model.ToppingId = std::move(topping);
-  return model;
-}
+using testing_support::IceCream;
 
 TEST(LevelResult, OneLineOfJsonInTheOrderOthersReadIt) {
   autoplay::LevelResult lost;
@@ -75,8 +69,8 @@ class GameBotSituation : public testing_support::GameWorldTest {
     return customer;
   }
   void Build(const KCIceCreamOrderModel& built) {
-    auto& iceCream = *Gc()->iceCream;
-    iceCream.SetConeModel(Gc()->iceCone->Model());
+    auto& iceCream = *Gc()->stations.iceCream;
+    iceCream.SetConeModel(Gc()->stations.iceCone->Model());
     for (const auto& id : built.CreamIds) iceCream.AddCream(Box(id).Model());
     if (built.ToppingId) iceCream.AddTopping(*ToppingBox(*built.ToppingId).Model());
   }
@@ -132,7 +126,7 @@ TEST_F(GameBotSituation, ACandyForACustomerAboutToLeaveWhileTheJarHasOne) {
     SCOPED_TRACE(candies);
     auto& customer = Customer(21, Order(IceCream({"ice_vanilla"})));
     customer.SetCurPatienceAmount(autoplay::kLowPatience / 2);
-    Gc()->candyJar->SetCount(candies);
+    Gc()->stations.candyJar->SetCount(candies);
     EXPECT_EQ(Next().substr(0, 5), candies ? "candy" : "cone ");
   }
 }
@@ -142,7 +136,7 @@ TEST_F(GameBotSituation, AReadyMilkshakeGoesBeforeTheIceCream) {
   shake.Id = "milkshake";
   Customer(21, Order(IceCream({"ice_vanilla"}), {shake}));
   EXPECT_EQ(Next().substr(0, 4), "cone") << "nothing to collect yet";
-  Gc()->milkshakeArea->ShowMax();
+  Gc()->stations.milkshakeArea->ShowMax();
   EXPECT_EQ(Next().substr(0, 9), "milkshake");
 }
 
@@ -150,7 +144,7 @@ TEST_F(GameBotSituation, AReadyMilkshakeGoesBeforeTheIceCream) {
 // and then on each of them.
 TEST_F(GameBotSituation, AMistakeGoesToAnotherBoxOrStation) {
   Customer(21, Order(IceCream({"ice_vanilla"})));
-  const engine::SceneObject* planned = &Gc()->iceBoxes.front()->Object();
+  const engine::SceneObject* planned = &Gc()->stations.iceBoxes.front()->Object();
   std::set<const engine::SceneObject*> hit;
   for (int i = 0; i < 400; ++i) {
     autoplay::GameTap wrong = autoplay::WrongTap(*Gc(), planned);
@@ -159,9 +153,9 @@ TEST_F(GameBotSituation, AMistakeGoesToAnotherBoxOrStation) {
     EXPECT_FALSE(wrong.twice);
     hit.insert(wrong.target);
   }
-  EXPECT_TRUE(hit.count(&Gc()->iceCone->Object()));
-  EXPECT_TRUE(hit.count(&Gc()->iceBoxes.back()->Object()));
-  EXPECT_TRUE(hit.count(&Gc()->toppingBoxes.front()->Object()));
+  EXPECT_TRUE(hit.count(&Gc()->stations.iceCone->Object()));
+  EXPECT_TRUE(hit.count(&Gc()->stations.iceBoxes.back()->Object()));
+  EXPECT_TRUE(hit.count(&Gc()->stations.toppingBoxes.front()->Object()));
 }
 
 // The upgrades bought in the menu, from a fresh progress.

@@ -33,7 +33,7 @@ TEST_F(ComfortPlay, ARelaxedLevelAtTheSlowestSpeedWithTheLeftHandedLayoutIsWon) 
   EXPECT_TRUE(Gc()->CurLevel().HasTimeLimit());
   EXPECT_FALSE(Gc()->hudTimer->Object().ActiveSelf()) << "a relaxed level has no time limit";
   // Stations on the right, the cone at the far end, the rule icons on the left.
-  EXPECT_GT(Gc()->iceCone->Object().Position().x, 8);
+  EXPECT_GT(Gc()->stations.iceCone->Object().Position().x, 8);
   auto anchorX = [](const engine::Component& c) {
     return c.Object().GetComponent<engine::RectTransform>()->anchorMin.x;
   };
@@ -86,7 +86,7 @@ TEST_F(ComfortPlay, AStationAnswersThePressAndActsOnTheRelease) {
   // Each wants the first box's flavour: no hint speaks of a scoop nobody wants.
   for (auto* customer : Gc()->CurActiveCustomers()) {
     Kuv::Cook::KCIceOrderModel order = *customer->Order();
-    order.IceCreams.front().CreamIds = {Gc()->iceBoxes.front()->id};
+    order.IceCreams.front().CreamIds = {Gc()->stations.iceBoxes.front()->id};
     customer->SetOrder(order);
   }
   Sounds();
@@ -96,9 +96,9 @@ TEST_F(ComfortPlay, AStationAnswersThePressAndActsOnTheRelease) {
     std::function<bool()> done;
   };
   const Case cases[] = {
-      {"the cone", &Gc()->iceCone->Object(), [&] { return Gc()->iceCream->HasCone(); }},
-      {"a flavour", &Gc()->iceBoxes.front()->Object(),
-       [&] { return Gc()->iceCream->OrderModel().CreamIds.size() == 1; }},
+      {"the cone", &Gc()->stations.iceCone->Object(), [&] { return Gc()->stations.iceCream->HasCone(); }},
+      {"a flavour", &Gc()->stations.iceBoxes.front()->Object(),
+       [&] { return Gc()->stations.iceCream->OrderModel().CreamIds.size() == 1; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

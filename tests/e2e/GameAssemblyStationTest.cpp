@@ -13,7 +13,7 @@ using Kuv::Cook::ViolationType;
 
 class AssemblyStation : public testing_support::GameWorldTest {
  protected:
-  Kuv::Cook::KuvCookIceCream& IceCream() { return *Gc()->iceCream; }
+  Kuv::Cook::KuvCookIceCream& IceCream() { return *Gc()->stations.iceCream; }
   std::string SpriteName(const engine::SpriteRenderer* sr) { return sr && sr->sprite ? sr->sprite->Name() : ""; }
   void DoubleTapIceCream() {
     Tap(IceCream());
@@ -27,7 +27,7 @@ TEST_F(AssemblyStation, BuildsConeThenScoopsUpToTheLimitThenOneTopping) {
   EXPECT_FALSE(IceCream().HasCream()) << "no scoop without a cone";
   EXPECT_EQ(Sounds(), std::vector<std::string>{"tap"}) << "a refused tap still answers";
 
-  Tap(*Gc()->iceCone);
+  Tap(*Gc()->stations.iceCone);
   ASSERT_TRUE(IceCream().HasCone());
   Tap(ToppingBox("cherry"));
   EXPECT_FALSE(IceCream().HasTopping()) << "no topping without a scoop";
@@ -46,7 +46,7 @@ TEST_F(AssemblyStation, BuildsConeThenScoopsUpToTheLimitThenOneTopping) {
 
 TEST_F(AssemblyStation, ScoopsStackOneUnitApartAndTheToppingSitsOnTheTop) {
   Open(7);
-  Tap(*Gc()->iceCone);
+  Tap(*Gc()->stations.iceCone);
   Tap(Box("ice_chocolate"));
   Tap(Box("ice_vanilla"));
   Tap(ToppingBox("cherry"));
@@ -63,7 +63,7 @@ TEST_F(AssemblyStation, ScoopsStackOneUnitApartAndTheToppingSitsOnTheTop) {
 
 TEST_F(AssemblyStation, LockedDispensersTakeNothing) {
   Open(7);
-  Tap(*Gc()->iceCone);
+  Tap(*Gc()->stations.iceCone);
   Sounds();
   Tap(Box("ice_mint"));  // unlocks at level index 7
   Tap(ToppingBox("wafer"));
@@ -81,10 +81,10 @@ TEST_F(AssemblyStation, AnUpgradedIngredientLooksUpgraded) {
   progress.GetIngredProgress("cone").lvl.idx = 2;
   progress.GetIngredProgress("cherry").lvl.idx = 4;
   Reload();
-  Tap(*Gc()->iceCone);
+  Tap(*Gc()->stations.iceCone);
   Tap(Box("ice_vanilla"));
   Tap(ToppingBox("cherry"));
-  EXPECT_EQ(SpriteName(Gc()->iceCone->sr), "sprites/icecream/cone_2");
+  EXPECT_EQ(SpriteName(Gc()->stations.iceCone->sr), "sprites/icecream/cone_2");
   EXPECT_EQ(SpriteName(Box("ice_vanilla").sr), "sprites/icecream/box_ice_vanilla_3");
   EXPECT_EQ(SpriteName(IceCream().srCone), "sprites/icecream/cone_2");
   auto scoops = IceCream().parentIce->GetComponentsInChildren<Kuv::Cook::KuvCookIce>();
@@ -95,13 +95,13 @@ TEST_F(AssemblyStation, AnUpgradedIngredientLooksUpgraded) {
 
 TEST_F(AssemblyStation, ADoubleTapThrowsTheIceCreamAwayAndTheCanComesAndGoes) {
   Open(7);
-  auto& trash = *Gc()->trash;
+  auto& trash = *Gc()->stations.trash;
   float hidden = trash.Object().Position().y;
   EXPECT_NEAR(hidden + trash.srBounds->Bounds().h * 0.5f,
               Zelmo::CameraExtensions::GetAnchoredPos(Camera(), {0.5f, 0}).y, 1e-4)
       << "the can waits with its top on the bottom edge";
 
-  Tap(*Gc()->iceCone);
+  Tap(*Gc()->stations.iceCone);
   Tap(Box("ice_chocolate"));
   DoubleTapIceCream();
   EXPECT_FALSE(IceCream().HasCone());
@@ -117,7 +117,7 @@ TEST_F(AssemblyStation, ADoubleTapThrowsTheIceCreamAwayAndTheCanComesAndGoes) {
 
 TEST_F(AssemblyStation, TapsTooFarApartStartANewPair) {
   Open(7);
-  Tap(*Gc()->iceCone);
+  Tap(*Gc()->stations.iceCone);
   Tap(IceCream());
   Seconds(0.4f);
   Tap(IceCream());
@@ -126,9 +126,9 @@ TEST_F(AssemblyStation, TapsTooFarApartStartANewPair) {
 
 TEST_F(AssemblyStation, ThrowingAwayOnANoTrashLevelLosesIt) {
   Open(12);  // cantTrash
-  Tap(*Gc()->iceCone);
+  Tap(*Gc()->stations.iceCone);
   DoubleTapIceCream();
-  Tap(*Gc()->iceCone);  // a second cone, taken before the loss lands
+  Tap(*Gc()->stations.iceCone);  // a second cone, taken before the loss lands
   Seconds(2);
   EXPECT_TRUE(Gc()->IsGameOver().Value());
   DoubleTapIceCream();
@@ -139,14 +139,14 @@ TEST_F(AssemblyStation, ThrowingAwayOnANoTrashLevelLosesIt) {
 
   IceCream().ClearCurrent();
   Sounds();
-  Tap(*Gc()->iceCone);
+  Tap(*Gc()->stations.iceCone);
   EXPECT_FALSE(IceCream().HasCone()) << "a lost level takes no more cones";
   EXPECT_EQ(Sounds(), std::vector<std::string>{"tap"});
 }
 
 TEST_F(AssemblyStation, NothingIsThrownAwayWhileInputIsRefused) {
   Open(12);
-  Tap(*Gc()->iceCone);
+  Tap(*Gc()->stations.iceCone);
   Gc()->IsInteractable = false;
   DoubleTapIceCream();
   Seconds(2);

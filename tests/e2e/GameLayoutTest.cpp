@@ -107,7 +107,7 @@ TEST_P(Layout, AFullCounterKeepsItsBubblesApartAndOnScreen) {
         EXPECT_FALSE(Overlap(bubble, target.box)) << "bubble " << i << " on " << target.name;
       }
     // The jar's picture (its tap area reaches down between the bubbles) hangs above them all.
-    for (auto* sr : Gc()->candyJar->Object().GetComponentsInChildren<engine::SpriteRenderer>(false))
+    for (auto* sr : Gc()->stations.candyJar->Object().GetComponentsInChildren<engine::SpriteRenderer>(false))
       EXPECT_FALSE(Overlap(bubble, sr->Bounds())) << "the candy jar over bubble " << i;
     // Every child at the counter shows whole.
     for (auto* sr : customers[i]->Object().GetComponentsInChildren<engine::SpriteRenderer>(false))

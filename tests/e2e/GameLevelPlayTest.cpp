@@ -23,7 +23,7 @@ class LevelPlay : public testing_support::GamePlayTest {
   // Taps the cone, the scoops and the topping of the customer's first ice cream.
   void BuildForCustomer(const Kuv::Cook::KuvCookIceCreamCustomer& customer) {
     const auto& wanted = customer.Order()->IceCreams.front();
-    Tap(*Gc()->iceCone);
+    Tap(*Gc()->stations.iceCone);
     for (const std::string& id : wanted.CreamIds) Tap(Box(id));
     if (wanted.ToppingId) Tap(ToppingBox(*wanted.ToppingId));
   }
@@ -81,11 +81,11 @@ TEST_F(LevelPlay, MilkshakesAndCupcakesAreMadeAndHandedOver) {
   });
   // Items leave the shelf and the tray only when a customer took them.
   auto shakesShown = [&] {
-    const auto& items = Gc()->milkshakeArea->Milkshakes();
+    const auto& items = Gc()->stations.milkshakeArea->Milkshakes();
     return std::count_if(items.begin(), items.end(), [](auto* m) { return m->Object().ActiveSelf(); });
   };
   auto cakesShown = [&] {
-    const auto& items = Gc()->cupcakeArea->Products();
+    const auto& items = Gc()->stations.cupcakeArea->Products();
     return std::count_if(items.begin(), items.end(), [](auto* p) { return p->IsShowing(); });
   };
   long shakes = shakesShown(), cakes = cakesShown();
@@ -139,8 +139,8 @@ TEST_F(LevelPlay, TheLevelIsLostWhenItsClockReachesZero) {
   EXPECT_FALSE(Gc()->IsWin());
   EXPECT_EQ(Gc()->Violation(), ViolationType::TimeOut);
   EXPECT_EQ(Gc()->hudTimer->txtTimer->text, "0:00");
-  Tap(*Gc()->iceCone);
-  EXPECT_FALSE(Gc()->iceCream->HasCone()) << "the level is over";
+  Tap(*Gc()->stations.iceCone);
+  EXPECT_FALSE(Gc()->stations.iceCream->HasCone()) << "the level is over";
 }
 
 TEST_F(LevelPlay, AHandOverOnItsWayAtZeroLandsAndCounts) {
@@ -156,7 +156,7 @@ TEST_F(LevelPlay, AHandOverOnItsWayAtZeroLandsAndCounts) {
         return Gc()->Countdown()->Percentage() * limit >= limit - 0.25f;
       },
       200, false, kFrame));
-  Tap(*Gc()->iceCream);
+  Tap(*Gc()->stations.iceCream);
   ASSERT_TRUE(customer->IsBeingServed);
   ASSERT_TRUE(RunUntil([&] { return Gc()->IsTimeOut(); }, 0.4f, false, kFrame));
   EXPECT_FALSE(Over()) << "the ice cream on its way still lands";
@@ -176,10 +176,10 @@ TEST_F(LevelPlay, ATrashThatEndsAfterTheWinningHandOverDoesNotLoseTheLevel) {
         return handedOver;
       },
       30));
-  Tap(*Gc()->iceCone);
-  Tap(*Gc()->iceCream);
-  Tap(*Gc()->iceCream);
-  EXPECT_TRUE(Gc()->trash->IsBusy()) << "thrown away before the level was complete";
+  Tap(*Gc()->stations.iceCone);
+  Tap(*Gc()->stations.iceCream);
+  Tap(*Gc()->stations.iceCream);
+  EXPECT_TRUE(Gc()->stations.trash->IsBusy()) << "thrown away before the level was complete";
   ASSERT_TRUE(RunUntil([&] { return Over(); }, 30, false));
   EXPECT_TRUE(Gc()->IsWin());
 }
@@ -189,12 +189,12 @@ TEST_F(LevelPlay, AnItemLandingAfterALossChangesNothing) {
   Reconfigure(12, ServeType::Customers, 1);
   ASSERT_TRUE(RunUntil([&] { return !Gc()->CurActiveCustomers().empty(); }, 30, false));
   Kuv::Cook::KuvCookIceCreamCustomer* customer = Gc()->CurActiveCustomers().front();
-  Tap(*Gc()->iceCone);
-  Tap(*Gc()->iceCream);
-  Tap(*Gc()->iceCream);  // the throw that loses the level once the can is gone and the icon shook
+  Tap(*Gc()->stations.iceCone);
+  Tap(*Gc()->stations.iceCream);
+  Tap(*Gc()->stations.iceCream);  // the throw that loses the level once the can is gone and the icon shook
   BuildForCustomer(*customer);
-  ASSERT_TRUE(RunUntil([&] { return !Gc()->trash->IsBusy(); }, 2, false, kFrame));
-  Tap(*Gc()->iceCream);  // handed over just before the loss; it lands just after
+  ASSERT_TRUE(RunUntil([&] { return !Gc()->stations.trash->IsBusy(); }, 2, false, kFrame));
+  Tap(*Gc()->stations.iceCream);  // handed over just before the loss; it lands just after
   ASSERT_TRUE(customer->IsBeingServed);
   ASSERT_TRUE(RunUntil([&] { return Over(); }, 0.45f, false, kFrame)) << "lost while the item flies";
   ASSERT_TRUE(customer->IsBeingServed);
@@ -235,10 +235,10 @@ TEST_F(LevelPlay, CustomersComeWithoutDeadWaits) {
 TEST_F(LevelPlay, AnIceCreamNobodyWantsIsRefusedWithAHeadShakeAndStays) {
   Open(3);  // two customers at once
   ASSERT_TRUE(RunUntil([&] { return Gc()->CurActiveCustomers().size() == 2; }, 30, false));
-  Tap(*Gc()->iceCone);  // a cone alone: nobody orders that
+  Tap(*Gc()->stations.iceCone);  // a cone alone: nobody orders that
   Seconds(1);
   Sounds();
-  Tap(*Gc()->iceCream);
+  Tap(*Gc()->stations.iceCream);
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"tap", Kuv::Cook::KuvCookIceCreamController::kSfxHeadShake}));
   for (auto* customer : Gc()->CurActiveCustomers()) EXPECT_TRUE(customer->IsShakingHead());
   Seconds(1);
@@ -246,8 +246,8 @@ TEST_F(LevelPlay, AnIceCreamNobodyWantsIsRefusedWithAHeadShakeAndStays) {
     EXPECT_FALSE(customer->IsShakingHead());
     EXPECT_FLOAT_EQ(customer->head->LocalRotation(), 0) << "the head comes back straight";
   }
-  EXPECT_TRUE(Gc()->iceCream->HasCone()) << "the ice cream stays";
-  EXPECT_FALSE(Gc()->trash->IsBusy());
+  EXPECT_TRUE(Gc()->stations.iceCream->HasCone()) << "the ice cream stays";
+  EXPECT_FALSE(Gc()->stations.trash->IsBusy());
 }
 
 // Where throwing away loses the level, a wrong scoop must not leave the child stuck: the next
@@ -262,7 +262,7 @@ TEST_F(LevelPlay, OnANoTrashLevelTheNextCustomerOrdersTheIceCreamNobodyCouldTake
     order.IceCreams.front().ToppingId.reset();
     customer->SetOrder(order);
   }
-  Tap(*Gc()->iceCone);
+  Tap(*Gc()->stations.iceCone);
   Tap(Box("ice_vanilla"));
   Kuv::Cook::KuvCookIceCreamCustomer* leaving = Gc()->CurActiveCustomers().front();
   leaving->SetCurPatienceAmount(0.001f);
@@ -275,8 +275,9 @@ TEST_F(LevelPlay, OnANoTrashLevelTheNextCustomerOrdersTheIceCreamNobodyCouldTake
         return next != nullptr;
       },
       10, false));
-  EXPECT_TRUE(next->Order()->IceCreams.front().Eq(Gc()->iceCream->OrderModel())) << "it wants the vanilla cone";
-  Tap(*Gc()->iceCream);
+  EXPECT_TRUE(next->Order()->IceCreams.front().Eq(Gc()->stations.iceCream->OrderModel()))
+      << "it wants the vanilla cone";
+  Tap(*Gc()->stations.iceCream);
   EXPECT_TRUE(next->IsBeingServed);
   EXPECT_FALSE(Over());
 }
@@ -294,7 +295,7 @@ TEST_F(LevelPlay, AnUpgradedIngredientEarnsMoreForEveryScoop) {
 
 TEST_F(LevelPlay, ACandyRefillsTheLeastPatientWaitingCustomer) {
   Open(3);  // two customers at once
-  Tap(*Gc()->candyJar);
+  Tap(*Gc()->stations.candyJar);
   EXPECT_EQ(Sounds(), std::vector<std::string>{"bomb"}) << "nobody waits yet";
   ASSERT_TRUE(RunUntil([&] { return Gc()->CurActiveCustomers().size() == 2; }, 30, false));
   auto customers = Gc()->CurActiveCustomers();
@@ -302,12 +303,12 @@ TEST_F(LevelPlay, ACandyRefillsTheLeastPatientWaitingCustomer) {
   customers[1]->SetCurPatienceAmount(0.4f);
   int candies = Data().Candies();
   Sounds();
-  Tap(*Gc()->candyJar);
+  Tap(*Gc()->stations.candyJar);
   EXPECT_EQ(Sounds(), std::vector<std::string>{"correct"});
   EXPECT_NEAR(customers[0]->CurPatienceAmount(), 0.7f, 0.01f);
   EXPECT_NEAR(customers[1]->CurPatienceAmount(), 1.0f, 0.01f);
   EXPECT_EQ(Data().Candies(), candies - 1);
-  EXPECT_EQ(Gc()->candyJar->txtCount->text, std::to_string(candies - 1));
+  EXPECT_EQ(Gc()->stations.candyJar->txtCount->text, std::to_string(candies - 1));
 }
 
 TEST_F(LevelPlay, PausingStopsTheCustomersAndThePanelHoldsTheCounter) {
@@ -320,12 +321,12 @@ TEST_F(LevelPlay, PausingStopsTheCustomersAndThePanelHoldsTheCounter) {
   float patience = customer->CurPatienceAmount();
   Seconds(5);
   EXPECT_FLOAT_EQ(customer->CurPatienceAmount(), patience);
-  Tap(*Gc()->iceCone);
-  EXPECT_FALSE(Gc()->iceCream->HasCone()) << "the pause screen lies over the counter";
+  Tap(*Gc()->stations.iceCone);
+  EXPECT_FALSE(Gc()->stations.iceCream->HasCone()) << "the pause screen lies over the counter";
   Gc()->screenPause->Show(false);
   Seconds(2);
-  Tap(*Gc()->iceCone);
-  EXPECT_TRUE(Gc()->iceCream->HasCone());
+  Tap(*Gc()->stations.iceCone);
+  EXPECT_TRUE(Gc()->stations.iceCream->HasCone());
   EXPECT_LT(customer->CurPatienceAmount(), patience);
 }
 

@@ -131,7 +131,7 @@ TEST_F(GameStations, ABubbleStacksIceCreamsBelowDrinksAndReusesItsPictures) {
 
 TEST_F(GameStations, TheMakerShowsHalfThenAlmostOneStageAPerReport) {
   Open(15);
-  auto& maker = *Gc()->milkshakeMaker;
+  auto& maker = *Gc()->stations.milkshakeMaker;
   ASSERT_TRUE(maker.Object().ActiveSelf());
   maker.Run();
   auto* fill = maker.fillTarget->srFill;
@@ -145,7 +145,7 @@ TEST_F(GameStations, TheMakerShowsHalfThenAlmostOneStageAPerReport) {
 
 TEST_F(GameStations, AHandOverWhileTheMakerFillsDoesNotRestartIt) {
   Open(15);
-  auto& maker = *Gc()->milkshakeMaker;
+  auto& maker = *Gc()->stations.milkshakeMaker;
   for (int i = 0; i < 60 && !maker.IsRunning(); ++i) Frames(1, 0.05f);
   ASSERT_TRUE(maker.IsRunning()) << "the maker starts with the game";
   Seconds(2, 0.05f);
@@ -153,32 +153,32 @@ TEST_F(GameStations, AHandOverWhileTheMakerFillsDoesNotRestartIt) {
   // The batch still ends after the maker's duration from its start, not from the second Run.
   Seconds(static_cast<float>(maker.Model().duration) - 2 + 0.2f, 0.05f);
   EXPECT_FALSE(maker.IsRunning());
-  for (auto* shake : Gc()->milkshakeArea->Milkshakes()) EXPECT_TRUE(shake->Object().ActiveSelf());
+  for (auto* shake : Gc()->stations.milkshakeArea->Milkshakes()) EXPECT_TRUE(shake->Object().ActiveSelf());
 }
 
 TEST_F(GameStations, TheTraySlotsSitSideBySideAndABakeRefillsEverySlot) {
   Open(20);
   Data().ProgressModel().GetKitchenwareProgress("oven").lvl.idx = 3;  // three slots
   Reload();
-  const auto& products = Gc()->cupcakeArea->Products();
+  const auto& products = Gc()->stations.cupcakeArea->Products();
   ASSERT_EQ(products.size(), 3u);
   const float w = products[0]->srBounds->sprite->UnitSize().x;
   for (int i = 0; i < 3; ++i)
     EXPECT_NEAR(products[static_cast<std::size_t>(i)]->Object().LocalPosition().x, (i - 1) * w, 1e-5);
-  Tap(*Gc()->oven);
-  EXPECT_FALSE(Gc()->oven->IsOpen().Value());
-  for (int i = 0; i < 400 && !Gc()->oven->IsOpen().Value(); ++i) Frames(1, 0.05f);
-  ASSERT_TRUE(Gc()->oven->IsOpen().Value());
+  Tap(*Gc()->stations.oven);
+  EXPECT_FALSE(Gc()->stations.oven->IsOpen().Value());
+  for (int i = 0; i < 400 && !Gc()->stations.oven->IsOpen().Value(); ++i) Frames(1, 0.05f);
+  ASSERT_TRUE(Gc()->stations.oven->IsOpen().Value());
   products[0]->Hide();
   products[2]->Hide();
-  Tap(*Gc()->oven);
-  for (int i = 0; i < 400 && !Gc()->oven->IsOpen().Value(); ++i) Frames(1, 0.05f);
+  Tap(*Gc()->stations.oven);
+  for (int i = 0; i < 400 && !Gc()->stations.oven->IsOpen().Value(); ++i) Frames(1, 0.05f);
   for (auto* product : products) EXPECT_TRUE(product->IsShowing());
 }
 
 TEST_F(GameStations, ASecondThrowDuringTheRiseReplacesTheFirst) {
   Open(1);
-  auto& trash = *Gc()->trash;
+  auto& trash = *Gc()->stations.trash;
   int first = 0, second = 0;
   trash.OnTrash([&] { ++first; });
   Frames(6);
@@ -201,7 +201,7 @@ TEST_F(GameStations, TheCoinCounterCountsToTheLatestTotal) {
 
 TEST_F(GameStations, TheCandyJarShowsOnePictureForOneCandyAndAllForMore) {
   Open(1);
-  auto& jar = *Gc()->candyJar;
+  auto& jar = *Gc()->stations.candyJar;
   auto shown = [&] {
     int n = 0;
     for (auto* candy : jar.candies) n += candy->Enabled();

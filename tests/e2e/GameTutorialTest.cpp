@@ -53,7 +53,7 @@ class GameTutorial : public testing_support::GamePlayTest {
   Kuv::Cook::IceCream::KCICGameTutorial& Tutorial() { return *Gc()->gameTutorial; }
   Kuv::Cook::IceCream::KCICGameTutorFinger& Finger() { return *Tutorial().finger; }
   Kuv::Cook::IceCream::KCICGameTutorPanel& Panel() { return *Tutorial().panel; }
-  Kuv::Cook::KuvCookIceCream& Built() { return *Gc()->iceCream; }
+  Kuv::Cook::KuvCookIceCream& Built() { return *Gc()->stations.iceCream; }
   Zelmo::ZLocaleSystem& Locale() { return *Zelmo::Core::ZEngine::Instance()->GetSystem<Zelmo::ZLocaleSystem>(); }
 
   // The finger points at target (hidden when none) and the panel shows the text of key (hidden
@@ -102,13 +102,13 @@ TEST_F(GameTutorial, OnTheFirstLevelTheStandTakesNoTapsBeforeTheFirstCustomer) {
   Open(1);
   ASSERT_TRUE(Gc()->CurActiveCustomers().empty());
   ExpectHint(nullptr, std::nullopt);
-  Tap(*Gc()->iceCone);
+  Tap(*Gc()->stations.iceCone);
   Tap(Box("ice_chocolate"));
   EXPECT_FALSE(Built().HasCone());
   EXPECT_FALSE(Built().HasCream());
 
   ASSERT_NE(WaitForCustomers(), nullptr);
-  Tap(*Gc()->iceCone);
+  Tap(*Gc()->stations.iceCone);
   EXPECT_TRUE(Built().HasCone()) << "the first customer opens the stand";
 }
 
@@ -127,9 +127,9 @@ TEST_F(GameTutorial, OnTheFirstLevelTheFingerAndTheTextsWalkThroughOneIceCream) 
     std::optional<std::string_view> text;
   };
   const std::vector<Step> steps = {
-      {"nothing yet", [&] { return Gc()->iceCone; }, Keys::TutorTapCone},
+      {"nothing yet", [&] { return Gc()->stations.iceCone; }, Keys::TutorTapCone},
       {"the cone", [&] { return &Box("ice_chocolate"); }, Keys::TutorTapBoxChoco},
-      {"the chocolate", [&] { return Gc()->iceCream; }, Keys::TutorTapIceCream},
+      {"the chocolate", [&] { return Gc()->stations.iceCream; }, Keys::TutorTapIceCream},
       {"the ice cream", [] { return nullptr; }, std::nullopt},
   };
   for (const Step& step : steps) {
@@ -151,16 +151,16 @@ TEST_F(GameTutorial, AFirstCustomerLeavingUnservedBringsTheConeHintBackAndTheUse
   Open(1);
   KuvCookIceCreamCustomer* first = WaitForCustomers();
   ASSERT_NE(first, nullptr);
-  Tap(*Gc()->iceCone);
+  Tap(*Gc()->stations.iceCone);
   Tap(Box("ice_chocolate"));
-  ExpectHint(Gc()->iceCream, Keys::TutorTapIceCream);
+  ExpectHint(Gc()->stations.iceCream, Keys::TutorTapIceCream);
   SendAway(*first);
   DoubleTapIceCream();  // nobody to take it: into the trash
   ASSERT_FALSE(Built().HasCone());
 
   ASSERT_NE(WaitForCustomers(), nullptr);
-  ExpectHint(Gc()->iceCone, Keys::TutorTapCone);
-  Tap(*Gc()->iceCone);
+  ExpectHint(Gc()->stations.iceCone, Keys::TutorTapCone);
+  Tap(*Gc()->stations.iceCone);
   ExpectHint(nullptr, std::nullopt);
   Tap(Box("ice_chocolate"));
   ExpectHint(nullptr, std::nullopt);
@@ -176,7 +176,7 @@ TEST_F(GameTutorial, TheFirstLevelOrdersOnlyTheIceCreamItsWalkMakes) {
   ASSERT_EQ(Gc()->CurIceCreams().size(), 1u);
   EXPECT_EQ(Gc()->CurIceCreams().front().id, "ice_chocolate");
   EXPECT_LE(Gc()->CurLevel().maxCream, 1);
-  for (auto* box : Gc()->toppingBoxes) EXPECT_FALSE(box->IsAvailable()) << box->id;
+  for (auto* box : Gc()->stations.toppingBoxes) EXPECT_FALSE(box->IsAvailable()) << box->id;
   EXPECT_FALSE(Gc()->HasMilkshake());
   EXPECT_FALSE(Gc()->HasCupcake());
 }
@@ -191,28 +191,28 @@ TEST_F(GameTutorial, OnTheSecondLevelOnlyTheJarTakesTapsUntilACandyIsUsed) {
   ASSERT_NE(first, nullptr);
   EXPECT_NEAR(first->CurPatienceAmount(), 0.5f, 0.02f);
   // The trash check of the same arrival ran first and did not hide the candy hint.
-  ExpectHint(Gc()->candyJar, Keys::TutorTapCandyJar);
-  Tap(*Gc()->iceCone);
+  ExpectHint(Gc()->stations.candyJar, Keys::TutorTapCandyJar);
+  Tap(*Gc()->stations.iceCone);
   EXPECT_FALSE(Built().HasCone()) << "only the jar takes taps";
 
   SendAway(*first);
   KuvCookIceCreamCustomer* second = WaitForCustomers();
   ASSERT_NE(second, nullptr);
   EXPECT_NEAR(second->CurPatienceAmount(), 0.5f, 0.02f) << "every customer before the candy";
-  ExpectHint(Gc()->candyJar, Keys::TutorTapCandyJar);
+  ExpectHint(Gc()->stations.candyJar, Keys::TutorTapCandyJar);
   second->SetOrder(Order(IceCream({"ice_vanilla"})));
 
   const int candies = Data().Candies();
-  Tap(*Gc()->candyJar);
+  Tap(*Gc()->stations.candyJar);
   EXPECT_TRUE(Gc()->IsInteractable);
   EXPECT_TRUE(Data().TutorModel().hasCandyJar);
   EXPECT_EQ(Data().Candies(), candies - 1);
   EXPECT_NEAR(second->CurPatienceAmount(), 1.0f, 0.02f);
-  ExpectHint(Gc()->iceCone, std::nullopt);
-  Tap(*Gc()->iceCone);
+  ExpectHint(Gc()->stations.iceCone, std::nullopt);
+  Tap(*Gc()->stations.iceCone);
   ExpectHint(&Box("ice_vanilla"), std::nullopt);  // the flavour the customer wants
   Tap(Box("ice_vanilla"));
-  ExpectHint(Gc()->iceCream, std::nullopt);
+  ExpectHint(Gc()->stations.iceCream, std::nullopt);
   Tap(Built());
   ExpectHint(nullptr, std::nullopt);
 
@@ -230,11 +230,11 @@ TEST_F(GameTutorial, AWrongScoopDuringTheCandyLessonShowsTheTrashHint) {
   KuvCookIceCreamCustomer* customer = WaitForCustomers();
   ASSERT_NE(customer, nullptr);
   customer->SetOrder(Order(IceCream({"ice_chocolate"})));
-  Tap(*Gc()->candyJar);
-  Tap(*Gc()->iceCone);
+  Tap(*Gc()->stations.candyJar);
+  Tap(*Gc()->stations.iceCone);
   ExpectHint(&Box("ice_chocolate"), std::nullopt);
   Tap(Box("ice_vanilla"));
-  ExpectHint(Gc()->iceCream, Keys::TutorDoubletapToTrash);
+  ExpectHint(Gc()->stations.iceCream, Keys::TutorDoubletapToTrash);
   EXPECT_TRUE(Finger().IsDoubleTapping());
   DoubleTapIceCream();
   ExpectHint(nullptr, std::nullopt);
@@ -260,7 +260,7 @@ TEST_F(GameTutorial, OnceTheCandyLessonIsLearntTheSecondLevelPlaysFreely) {
   ASSERT_NE(customer, nullptr);
   EXPECT_GT(customer->CurPatienceAmount(), 0.9f);
   ExpectHint(nullptr, std::nullopt);
-  Tap(*Gc()->iceCone);
+  Tap(*Gc()->stations.iceCone);
   EXPECT_TRUE(Built().HasCone());
   ExpectHint(nullptr, std::nullopt);
 }
@@ -273,7 +273,7 @@ TEST_P(CandyInTheJar, TheLessonAlwaysHasACandyToUse) {
   Open(2);
   Data().SetCandies(stored);
   Reload();
-  auto& jar = *Gc()->candyJar;
+  auto& jar = *Gc()->stations.candyJar;
   EXPECT_TRUE(jar.Object().IsActiveInHierarchy());
   EXPECT_EQ(jar.Count(), offered);
   EXPECT_EQ(Data().Candies(), offered);
@@ -303,14 +303,14 @@ TEST_P(TrashHint, ShowsOnlyWhenNoWaitingCustomerCanTakeTheIceCream) {
   ASSERT_NE(WaitForCustomers(c.wanted.size()), nullptr);
   const auto customers = Gc()->CurActiveCustomers();
   for (std::size_t i = 0; i < c.wanted.size(); ++i) customers[i]->SetOrder(Order(IceCream({c.wanted[i]})));
-  Tap(*Gc()->iceCone);
+  Tap(*Gc()->stations.iceCone);
   ExpectHint(nullptr, std::nullopt);
   Tap(Box(c.built));
   if (!c.shown) {
     ExpectHint(nullptr, std::nullopt);
     return;
   }
-  ExpectHint(Gc()->iceCream, Keys::TutorDoubletapToTrash);
+  ExpectHint(Gc()->stations.iceCream, Keys::TutorDoubletapToTrash);
   EXPECT_TRUE(Finger().IsDoubleTapping());
   EXPECT_FALSE(Finger().IsTapping());
   DoubleTapIceCream();
@@ -328,19 +328,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameTutorial, TheTrashHintWaitsForACustomerAndComesBackAtTheNextDeadEnd) {
   Open(7);  // two scoops, never the same twice: two chocolates suit no order
-  Tap(*Gc()->iceCone);
+  Tap(*Gc()->stations.iceCone);
   Tap(Box("ice_chocolate"));
   Tap(Box("ice_chocolate"));
   ExpectHint(nullptr, std::nullopt);
   ASSERT_NE(WaitForCustomers(), nullptr);
-  ExpectHint(Gc()->iceCream, Keys::TutorDoubletapToTrash);
+  ExpectHint(Gc()->stations.iceCream, Keys::TutorDoubletapToTrash);
 
   DoubleTapIceCream();
   ExpectHint(nullptr, std::nullopt);
-  Tap(*Gc()->iceCone);
+  Tap(*Gc()->stations.iceCone);
   Tap(Box("ice_chocolate"));
   Tap(Box("ice_chocolate"));
-  ExpectHint(Gc()->iceCream, Keys::TutorDoubletapToTrash);
+  ExpectHint(Gc()->stations.iceCream, Keys::TutorDoubletapToTrash);
 }
 
 // --- what the tutorials rely on ---------------------------------------------------------------------
@@ -353,14 +353,14 @@ TEST_F(GameTutorial, TheInputSwitchHoldsEveryStationButTheCandyJar) {
   ASSERT_NE(customer, nullptr);
   customer->SetOrder(Order(IceCream({"ice_chocolate"}, "cherry"),
                            {KCFoodBeverageOrderModel::CreateMilkshake(1), KCFoodBeverageOrderModel::CreateCupcake(1)}));
-  Tap(*Gc()->oven);
+  Tap(*Gc()->stations.oven);
   auto shake = [&]() -> engine::Component* {
-    for (auto* m : Gc()->milkshakeArea->Milkshakes())
+    for (auto* m : Gc()->stations.milkshakeArea->Milkshakes())
       if (m->Object().ActiveSelf()) return m;
     return nullptr;
   };
   auto cake = [&]() -> engine::Component* {
-    for (auto* p : Gc()->cupcakeArea->Products())
+    for (auto* p : Gc()->stations.cupcakeArea->Products())
       if (p->IsShowing()) return p;
     return nullptr;
   };
@@ -374,10 +374,10 @@ TEST_F(GameTutorial, TheInputSwitchHoldsEveryStationButTheCandyJar) {
     std::function<bool()> taken;
   };
   const std::vector<Station> stations = {
-      {"cone", [&] { return Gc()->iceCone; }, [&] { return Built().HasCone(); }},
+      {"cone", [&] { return Gc()->stations.iceCone; }, [&] { return Built().HasCone(); }},
       {"flavour box", [&] { return &Box("ice_chocolate"); }, [&] { return Built().HasCream(); }},
       {"topping", [&] { return &ToppingBox("cherry"); }, [&] { return Built().HasTopping(); }},
-      {"ice cream", [&] { return Gc()->iceCream; }, [&] { return order.IceCreams[0].IsServed; }},
+      {"ice cream", [&] { return Gc()->stations.iceCream; }, [&] { return order.IceCreams[0].IsServed; }},
       {"milkshake", shake, [&] { return order.FoodBeverages[0].IsServed; }},
       {"cupcake", cake, [&] { return order.FoodBeverages[1].IsServed; }},
   };
@@ -394,7 +394,7 @@ TEST_F(GameTutorial, TheInputSwitchHoldsEveryStationButTheCandyJar) {
     if (&station == &stations[2]) {
       Gc()->IsInteractable = false;
       const int candies = Data().Candies();
-      Tap(*Gc()->candyJar);
+      Tap(*Gc()->stations.candyJar);
       EXPECT_EQ(Data().Candies(), candies - 1) << "the candy jar answers while input is off";
     }
   }
@@ -472,14 +472,15 @@ class TutorLayout : public testing_support::GameWorldTest, public ::testing::Wit
 
 TEST_P(TutorLayout, TheHandStaysOnScreenAndThePanelLeavesEveryTargetClear) {
   Open(1);
-  Gc()->iceCream->SetConeModel(Gc()->iceCone->Model());  // the ice cream as the hint shows it
-  Gc()->iceCream->AddCream(Box("ice_chocolate").Model());
+  Gc()->stations.iceCream->SetConeModel(Gc()->stations.iceCone->Model());  // the ice cream as the hint shows it
+  Gc()->stations.iceCream->AddCream(Box("ice_chocolate").Model());
   auto& tutorial = *Gc()->gameTutorial;
   const engine::Rect view = Zelmo::CameraExtensions::OrthoBounds(Camera());
-  const std::vector<std::pair<const char*, const engine::Component*>> targets = {{"cone", Gc()->iceCone},
-                                                                                 {"chocolate", &Box("ice_chocolate")},
-                                                                                 {"ice cream", Gc()->iceCream},
-                                                                                 {"candy jar", Gc()->candyJar}};
+  const std::vector<std::pair<const char*, const engine::Component*>> targets = {
+      {"cone", Gc()->stations.iceCone},
+      {"chocolate", &Box("ice_chocolate")},
+      {"ice cream", Gc()->stations.iceCream},
+      {"candy jar", Gc()->stations.candyJar}};
   for (const auto& [name, target] : targets) {
     SCOPED_TRACE(name);
     tutorial.TapWithText(target->Object().Position().XY(), Keys::TutorTapIceCream);

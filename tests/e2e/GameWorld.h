@@ -83,16 +83,16 @@ class GameWorldTest : public ::testing::Test {
   void Tap(const engine::SceneObject& o) { TapAt(o.Position()); }
 
   Kuv::Cook::KuvCookIceBox& Box(const std::string& id) {
-    for (auto* box : Gc()->iceBoxes)
+    for (auto* box : Gc()->stations.iceBoxes)
       if (box->id == id) return *box;
     ADD_FAILURE() << "no box " << id;
-    return *Gc()->iceBoxes.front();
+    return *Gc()->stations.iceBoxes.front();
   }
   Kuv::Cook::KuvCookIceToppingBox& ToppingBox(const std::string& id) {
-    for (auto* box : Gc()->toppingBoxes)
+    for (auto* box : Gc()->stations.toppingBoxes)
       if (box->id == id) return *box;
     ADD_FAILURE() << "no topping box " << id;
-    return *Gc()->toppingBoxes.front();
+    return *Gc()->stations.toppingBoxes.front();
   }
 
   // The names of the clips played since the last call.

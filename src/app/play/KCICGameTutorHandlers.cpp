@@ -33,7 +33,7 @@ bool IsDeadEnd(KCICGameController& gc) {
   if (!gc.CanTrash()) return false;
   const auto& customers = gc.CurActiveCustomers();
   if (customers.empty()) return false;
-  const KCIceCreamOrderModel built = gc.iceCream->OrderModel();
+  const KCIceCreamOrderModel built = gc.stations.iceCream->OrderModel();
   return std::all_of(customers.begin(), customers.end(),
                      [&](const KuvCookIceCreamCustomer* c) { return c->IsWrongIceCreamOrder(built); });
 }
@@ -56,7 +56,7 @@ void KCICGameTutorHandlerBase::TapAt(const engine::Component& target, std::optio
 }
 
 KuvCookIceBox* KCICGameTutorHandlerBase::ChocolateBox() const {
-  const auto& boxes = GameController().iceBoxes;
+  const auto& boxes = GameController().stations.iceBoxes;
   auto it = std::find_if(boxes.begin(), boxes.end(), [](const KuvCookIceBox* box) {
     return Zelmo::StringExt::CompareStandard(box->id, std::string(kChocolateId));
   });
@@ -67,7 +67,7 @@ KuvCookIceBox* KCICGameTutorHandlerBase::ChocolateBox() const {
 
 void KCICGameTutorHandlerBase::FollowBuild(bool& hasTapCone, bool& hasTapIceCream, bool& hasComplete, bool withText) {
   KCICGameController& gc = GameController();
-  _subscriptions += gc.iceCream->OnUpdated.Add([this, &hasTapCone, &hasTapIceCream, &hasComplete, withText] {
+  _subscriptions += gc.stations.iceCream->OnUpdated.Add([this, &hasTapCone, &hasTapIceCream, &hasComplete, withText] {
     if (hasComplete) return;
     // An ice cream nobody can take: the trash hint, shown just before, says what to do.
     if (ShowsTrashHint(GameController())) return;
@@ -78,7 +78,8 @@ void KCICGameTutorHandlerBase::FollowBuild(bool& hasTapCone, bool& hasTapIceCrea
         TapAt(*box, withText ? std::optional(Zelmo::LocaleKeys::TutorTapBoxChoco) : std::nullopt);
     } else if (!hasTapIceCream) {
       hasTapIceCream = true;
-      TapAt(*GameController().iceCream, withText ? std::optional(Zelmo::LocaleKeys::TutorTapIceCream) : std::nullopt);
+      TapAt(*GameController().stations.iceCream,
+            withText ? std::optional(Zelmo::LocaleKeys::TutorTapIceCream) : std::nullopt);
     }
   });
   _subscriptions += gc.OnCustomerServed.Add([this, &hasComplete](KuvCookIceCreamCustomer&) {
@@ -103,7 +104,7 @@ void KCICGameTutorLevel1::Handle() {
 void KCICGameTutorLevel1::OnCustomerSpawned(KuvCookIceCreamCustomer&) {
   if (_hasComplete) return;
   GameController().IsInteractable = true;
-  TapAt(*GameController().iceCone, Zelmo::LocaleKeys::TutorTapCone);
+  TapAt(*GameController().stations.iceCone, Zelmo::LocaleKeys::TutorTapCone);
 }
 
 // --- the candy jar ----------------------------------------------------------------------------------
@@ -126,7 +127,7 @@ void KCICGameTutorCandy::Handle() {
 // Nothing but the jar takes taps until a candy is used, so a hidden or empty jar would leave the
 // level unplayable: the lesson shows the jar and puts a candy in it when there is none.
 void KCICGameTutorCandy::MakeJarUsable() {
-  KCICGameCandyJar& jar = *GameController().candyJar;
+  KCICGameCandyJar& jar = *GameController().stations.candyJar;
   jar.Object().SetActive(true);
   if (_sys->Candies() >= 1) return;
   _sys->SetCandies(1);
@@ -140,7 +141,7 @@ KuvCookIceBox* KCICGameTutorCandy::NextBox() const {
   for (const KuvCookIceCreamCustomer* customer : gc.CurActiveCustomers())
     for (const KCIceCreamOrderModel& ice : customer->Order()->IceCreams) {
       if (ice.IsServed || ice.CreamIds.empty()) continue;
-      for (KuvCookIceBox* box : gc.iceBoxes)
+      for (KuvCookIceBox* box : gc.stations.iceBoxes)
         if (Zelmo::StringExt::CompareStandard(box->id, ice.CreamIds.front())) return box;
     }
   return ChocolateBox();
@@ -149,7 +150,7 @@ KuvCookIceBox* KCICGameTutorCandy::NextBox() const {
 void KCICGameTutorCandy::OnCustomerSpawned(KuvCookIceCreamCustomer& customer) {
   if (_isDone) return;
   customer.SetCurPatienceAmount(kSpawnPatience);
-  TapAt(*GameController().candyJar, Zelmo::LocaleKeys::TutorTapCandyJar);
+  TapAt(*GameController().stations.candyJar, Zelmo::LocaleKeys::TutorTapCandyJar);
 }
 
 void KCICGameTutorCandy::OnUseCandy() {
@@ -157,7 +158,7 @@ void KCICGameTutorCandy::OnUseCandy() {
   GameController().IsInteractable = true;
   _sys->TutorModel().hasCandyJar = true;
   _isDone = true;
-  TapAt(*GameController().iceCone, std::nullopt);
+  TapAt(*GameController().stations.iceCone, std::nullopt);
 }
 
 // --- the trash --------------------------------------------------------------------------------------
@@ -170,7 +171,7 @@ void KCICGameTutorTrash::Init(KCICGameTutorial& tutorController) {
 void KCICGameTutorTrash::Handle() {
   KCICGameController& gc = GameController();
   _subscriptions += gc.OnCustomerSpawned.Add([this](KuvCookIceCreamCustomer&) { Check(); });
-  _subscriptions += gc.iceCream->OnUpdated.Add(this, &KCICGameTutorTrash::Check);
+  _subscriptions += gc.stations.iceCream->OnUpdated.Add(this, &KCICGameTutorTrash::Check);
 }
 
 bool KCICGameTutorTrash::IsDeadEnd() const { return Kuv::Cook::IceCream::IsDeadEnd(GameController()); }
@@ -182,7 +183,7 @@ void KCICGameTutorTrash::Check() {
     Tutorial().HideAll();
     return;
   }
-  Tutorial().finger->DoubleTap(WorldXY(*GameController().iceCream));
+  Tutorial().finger->DoubleTap(WorldXY(*GameController().stations.iceCream));
   Tutorial().panel->ShowLocaleText(Zelmo::LocaleKeys::TutorDoubletapToTrash);
   // Once shown, a throw counts as the lesson learnt (one listener is enough for every showing).
   if (!_trashSubscription.IsValid())
