@@ -1,6 +1,6 @@
 #pragma once
-// The game scene in a world of its own (no window), played through the engine's input path:
-// taps land on screen points computed from the stations' world positions.
+// The game scene in a world of its own (no window), played through the engine's input path by the
+// scene driver: taps land where the stations show.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +13,6 @@
 #include "engine/AudioOutput.h"
 #include "engine/Camera.h"
 #include "engine/CommandLine.h"
-#include "engine/Input.h"
 #include "engine/World.h"
 #include "level/KCICGameHud.h"
 #include "level/KuvCookIceBox.h"
@@ -21,6 +20,7 @@
 #include "level/KuvCookIceCreamTrash.h"
 #include "progress/KCICSystem.h"
 #include "scenes/Scenes.h"
+#include "support/SceneDriver.h"
 #include "support/SoundLog.h"
 #include "support/TempDir.h"
 
@@ -28,7 +28,7 @@ namespace testing_support {
 
 class GameWorldTest : public ::testing::Test {
  protected:
-  static constexpr float kFrame = 1.0f / 60.0f;
+  static constexpr float kFrame = SceneDriver::kFrame;
 
   explicit GameWorldTest(engine::Vec2Int screen = {1280, 720}) : world{{ICECREAM_SOURCE_ASSETS, dataDir, screen}} {}
 
@@ -60,10 +60,8 @@ class GameWorldTest : public ::testing::Test {
   }
   Kuv::Cook::IceCream::KTWIceCreamObjective& Banner() { return *Gc()->screenObjective; }
 
-  void Frames(int n, float dt = kFrame) {
-    for (int i = 0; i < n; ++i) world.Frame(dt);
-  }
-  void Seconds(float s, float dt = kFrame) { Frames(static_cast<int>(s / dt + 0.5f), dt); }
+  void Frames(int n, float dt = kFrame) { driver.Frames(n, dt); }
+  void Seconds(float s, float dt = kFrame) { driver.Seconds(s, dt); }
 
   Kuv::Cook::IceCream::KCICGameController* Gc() {
     return world.FindComponent<Kuv::Cook::IceCream::KCICGameController>(true);
@@ -74,13 +72,8 @@ class GameWorldTest : public ::testing::Test {
   engine::Camera& Camera() { return *engine::Camera::Main(world); }
 
   engine::Vec2 ScreenOf(engine::Vec3 worldPoint) { return Camera().WorldToScreenPoint(worldPoint).XY(); }
-  // A tap at a world point, delivered in the next frame.
-  void TapAt(engine::Vec3 worldPoint) {
-    world.GetInput().Tap(ScreenOf(worldPoint));
-    Frames(1);
-  }
-  void Tap(const engine::Component& c) { TapAt(c.Object().Position()); }
-  void Tap(const engine::SceneObject& o) { TapAt(o.Position()); }
+  void Tap(const engine::Component& c) { driver.Tap(c); }
+  void Tap(const engine::SceneObject& o) { driver.Tap(o); }
 
   Kuv::Cook::KuvCookIceBox& Box(const std::string& id) {
     for (auto* box : Gc()->iceBoxes)
@@ -100,6 +93,7 @@ class GameWorldTest : public ::testing::Test {
 
   TempDir dataDir{"game"};
   engine::World world;
+  SceneDriver driver{world};
 
  private:
   SoundLog _sounds;

@@ -42,6 +42,7 @@
 #include "services/ZAdSystem.h"
 #include "settings/KuvSettings.h"
 #include "settings/KuvSettingsView.h"
+#include "support/SceneDriver.h"
 #include "support/SoundLog.h"
 #include "support/TempDir.h"
 
@@ -55,6 +56,7 @@ class MenuWorldTest : public ::testing::Test {
  protected:
   testing_support::TempDir dataDir{"menu-scene"};
   engine::World world{{ICECREAM_SOURCE_ASSETS, dataDir, {1280, 720}}};
+  testing_support::SceneDriver driver{world};
 
   void SetUp() override {
     scenes::RegisterScenes(world, engine::CommandLine{});
@@ -66,10 +68,8 @@ class MenuWorldTest : public ::testing::Test {
     world.LoadScene(scenes::kMenu);
     Frames(2);
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Frame(kFrame);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
+  void Frames(int n) { driver.Frames(n); }
+  void Seconds(float s) { driver.Seconds(s); }
 
   KCICSystem& Data() { return *Zelmo::Core::ZEngine::Instance()->GetSystem<KCICSystem>(); }
   KTWMenuController& Menu() { return *world.FindComponent<KTWMenuController>(true); }
@@ -81,12 +81,8 @@ class MenuWorldTest : public ::testing::Test {
   void UnlockUpTo(int lastIdx) {
     for (const auto& level : Data().BundleLevels()) level.Progress()->isUnlocked = level.Idx <= lastIdx;
   }
-  // A tap on a UI object where it shows, delivered in the next frame.
-  void Tap(const engine::SceneObject& o) {
-    world.GetInput().Tap(o.GetComponent<engine::RectTransform>()->ScreenPosition());
-    Frames(1);
-  }
-  void Tap(const engine::Component& c) { Tap(c.Object()); }
+  void Tap(const engine::SceneObject& o) { driver.Tap(o); }
+  void Tap(const engine::Component& c) { driver.Tap(c); }
   void OpenPopInfo() {
     Menu().popInfo->Show();
     Seconds(0.3f);
@@ -564,23 +560,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-bool ShownAnywhere(engine::World& world, std::string_view name) {
-  bool found = false;
-  world.VisitAll(true, [&](const engine::SceneObject& o) {
-    found = o.Name() == name && o.IsActiveInHierarchy();
-    return !found;
-  });
-  return found;
-}
-
 // The child's settings hold no reset: it and the comfort settings wait in the parents' corner,
 // which opens only past the gate (a wrong answer keeps it shut).
 TEST_F(MenuWorldTest, TheParentsCornerWithTheResetOpensOnlyPastTheGate) {
   Menu().popSettings->Show();
   Seconds(0.6f);
-  EXPECT_FALSE(ShownAnywhere(world, "Reset"));
-  EXPECT_FALSE(ShownAnywhere(world, "Relaxed")) << "comfort settings are the grown-ups'";
-  ASSERT_TRUE(ShownAnywhere(world, "GrownUps"));
+  EXPECT_EQ(nullptr, driver.Shown("Reset"));
+  EXPECT_EQ(nullptr, driver.Shown("Relaxed")) << "comfort settings are the grown-ups'";
+  ASSERT_NE(nullptr, driver.Shown("GrownUps"));
   auto& gate = *Zelmo::Core::ZEngine::Instance()->GetSystem<Kuv::KuvParentalGate>();
   Menu().OpenParentsCorner();
   ASSERT_TRUE(gate.IsShowing());
@@ -595,7 +582,7 @@ TEST_F(MenuWorldTest, TheParentsCornerWithTheResetOpensOnlyPastTheGate) {
   EXPECT_TRUE(Menu().popParents->Object().ActiveSelf());
   EXPECT_FALSE(Menu().popSettings->Object().ActiveSelf()) << "the corner takes the settings' place";
   for (const char* control : {"Reset", "Restore", "Privacy", "Reminder", "Relaxed"})
-    EXPECT_TRUE(ShownAnywhere(world, control)) << control;
+    EXPECT_NE(nullptr, driver.Shown(control)) << control;
 }
 
 }  // namespace
