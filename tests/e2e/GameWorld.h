@@ -17,6 +17,7 @@
 #include "level/KCICGameHud.h"
 #include "level/KuvCookIceBox.h"
 #include "level/KuvCookIceCream.h"
+#include "level/KuvCookIceCreamCustomer.h"
 #include "level/KuvCookIceCreamTrash.h"
 #include "progress/KCICSystem.h"
 #include "scenes/Scenes.h"
@@ -86,6 +87,23 @@ class GameWorldTest : public ::testing::Test {
       if (box->id == id) return *box;
     ADD_FAILURE() << "no topping box " << id;
     return *Gc()->toppingBoxes.front();
+  }
+
+  // Taps the cone, the scoops and the topping of the customer's first ice cream.
+  void BuildForCustomer(const Kuv::Cook::KuvCookIceCreamCustomer& customer) {
+    const auto& wanted = customer.Order()->IceCreams.front();
+    Tap(*Gc()->iceCone);
+    for (const std::string& id : wanted.CreamIds) Tap(Box(id));
+    if (wanted.ToppingId) Tap(ToppingBox(*wanted.ToppingId));
+  }
+  Kuv::Cook::KCIceCreamLevelModel& LevelConfig(int levelNumber) {
+    return Data().iceCreamConfig.levels[static_cast<std::size_t>(levelNumber - 1)];
+  }
+  // Makes the configured level easier (or another kind) and loads it again, so the scene reads it.
+  void Reconfigure(int levelNumber, Kuv::Cook::ServeType type, int count) {
+    LevelConfig(levelNumber).serveType = type;
+    LevelConfig(levelNumber).serveCount = count;
+    Reload();
   }
 
   // The names of the clips played since the last call.
