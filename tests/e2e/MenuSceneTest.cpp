@@ -29,6 +29,7 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "locale/ZLocaleSystem.h"
@@ -96,6 +97,10 @@ class MenuWorldTest : public ::testing::Test {
       if (tab->id == id) Tap(*tab);
   }
   std::vector<std::string> Sounds() { return _sounds.Since(world); }
+  std::string SavedSettings() {
+    std::ifstream file(std::filesystem::path(dataDir.Path()) / "sts.json");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
 
  private:
   testing_support::SoundLog _sounds;
@@ -204,6 +209,49 @@ TEST_F(MenuWorldTest, PlayAnswersWithinASecondOfTheMenusFirstFrame) {
   EXPECT_LE(answered, 1.0);
 }
 
+// Play takes no tap while it comes in: one then is lost, one after its entry opens the levels.
+TEST_F(MenuWorldTest, PlayTakesNoTapBeforeItsEntryEnds) {
+  auto& play = Find<KTWMenuBtnPlay>();
+  ASSERT_TRUE(driver.RunUntil([&] { return play.Object().IsActiveInHierarchy() && play.srBtn->color.a > 0.3f; }, 3));
+  ASSERT_FALSE(play.CanTap()) << "still coming in";
+  Tap(play);
+  Seconds(0.3f);
+  EXPECT_FALSE(Menu().popInfo->Object().ActiveSelf()) << "a tap during the entry";
+  ASSERT_TRUE(driver.RunUntil([&] { return play.CanTap(); }, 2));
+  Tap(play);
+  Seconds(0.3f);
+  EXPECT_TRUE(Menu().popInfo->Object().ActiveSelf()) << "a tap after the entry";
+}
+
+// A tab tapped again answers with its tap, and only that: its content stays as it was.
+TEST_F(MenuWorldTest, AReselectedTabPlaysTapAndChangesNothing) {
+  OpenPopInfo();
+  SelectTab("kitchen");
+  Seconds(0.3f);
+  auto shownContents = [&] {
+    std::vector<bool> shown;
+    for (auto* content : Menu().popInfo->contents) shown.push_back(content->Object().ActiveSelf());
+    return shown;
+  };
+  const std::vector<bool> before = shownContents();
+  Sounds();
+  SelectTab("kitchen");
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"tap"});
+  EXPECT_EQ(shownContents(), before);
+}
+
+// Each switch of the settings pop-up reaches the file when it is tapped, while the pop-up is open.
+TEST_F(MenuWorldTest, TheSettingsSwitchesAreSavedWhenTapped) {
+  KCICSettings& settings = *Menu().popSettings;
+  settings.Show();
+  Seconds(0.6f);
+  Tap(*settings.btnBgm);
+  EXPECT_NE(SavedSettings().find("\"isBgmOn\":false"), std::string::npos) << SavedSettings();
+  Tap(*settings.btnSfx);
+  EXPECT_NE(SavedSettings().find("\"isSfxOn\":false"), std::string::npos) << SavedSettings();
+  EXPECT_TRUE(settings.Object().ActiveSelf()) << "the pop-up is still open";
+}
+
 TEST_F(MenuWorldTest, TheFirstRequestToLeaveWinsAndTheCoverTakesLaterTaps) {
   UnlockUpTo(5);
   Reload();
@@ -283,9 +331,7 @@ TEST_F(MenuWorldTest, TheLanguageViewsSoundSwitchIsTheGamesOneAndReachesItsFileA
   Tap(*view->btnSfx);
   EXPECT_FALSE(Data().IsSfxOn().Value());
   EXPECT_FALSE(settings.btnSfx->IsEnable().Value()) << "the pop-up's switch follows";
-  std::ifstream file(std::filesystem::path(dataDir.Path()) / "sts.json");
-  std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  EXPECT_NE(saved.find("\"isSfxOn\":false"), std::string::npos) << saved;
+  EXPECT_NE(SavedSettings().find("\"isSfxOn\":false"), std::string::npos) << SavedSettings();
 
   Find<Kuv::KuvSettings>().Hide();  // the view covers the pop-up while it shows
   Seconds(0.4f);
