@@ -9,6 +9,7 @@
 #include "core/ZEngine.h"
 #include "engine/AudioOutput.h"
 #include "engine_audio/AudioFixture.h"
+#include "support/SceneDriver.h"
 
 namespace testing_support {
 
@@ -48,9 +49,7 @@ class AudioSystemsTest : public AudioWorldTest {
     settings = gameEngine->GetSystem<FakeSettings>();
     return gameEngine;
   }
-  void Run(float seconds, float dt = 0.02f) {
-    for (int i = 0; i < static_cast<int>(seconds / dt + 0.5f); ++i) world.Frame(dt);
-  }
+  void Run(float seconds, float dt = 0.02f) { driver.Seconds(seconds, dt); }
   std::vector<std::string> Played() const {
     std::vector<std::string> names;
     for (auto& p : output->History()) names.push_back(p.clip);
@@ -59,6 +58,7 @@ class AudioSystemsTest : public AudioWorldTest {
   // Voices of the recording output are numbered by play order from 1.
   static engine::VoiceId VoiceOf(std::size_t playIndex) { return static_cast<engine::VoiceId>(playIndex + 1); }
 
+  SceneDriver driver{world};
   engine::NullAudioOutput* output = nullptr;
   Zelmo::Core::ZEngine* gameEngine = nullptr;
   FakeSettings* settings = nullptr;

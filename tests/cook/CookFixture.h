@@ -17,6 +17,7 @@
 #include "cook/KuvCookCustomerBuilder.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
+#include "support/SceneDriver.h"
 #include "support/TempDir.h"
 
 namespace testing_support {
@@ -117,12 +118,11 @@ class KitchenTest : public ::testing::Test {
     return customer;
   }
   // Frames of the whole world, so that every component gets its own step.
-  void Run(float seconds, float dt = 0.125f) {
-    for (float t = 0; t < seconds - 1e-4f; t += dt) world.Frame(dt);
-  }
+  void Run(float seconds, float dt = 0.125f) { driver.Seconds(seconds, dt); }
 
   TempDir dir{"cook"};
   engine::World world{engine::WorldOptions{ICECREAM_SOURCE_ASSETS, dir / "data", {1280, 720}}};
+  SceneDriver driver{world};
   Kuv::CharacterBuilding::KChBuilderConfig config =
       Kuv::CharacterBuilding::KChBuilderConfig::Load(world, "config/KChBuilderConfig");
   engine::Camera* camera = nullptr;

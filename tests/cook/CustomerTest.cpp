@@ -86,7 +86,7 @@ TEST_F(Customers, TheGameSpeedSlowsTheWalkAndTheCheer) {
     customer->Move(4, 1);
     Run(0.5f);
     EXPECT_NEAR(customer->Object().Position().x, 4 * 0.5f * speed, 0.05f) << speed;
-    Run(1 / speed - 0.5f + 0.05f);
+    Run(1 / speed - 0.5f + 0.1f);  // a little past the walk, in whole frames
     EXPECT_FALSE(customer->IsMoving()) << speed;
     customer->durationServed = Zelmo::RangeData(1);
     int calmed = 0;

@@ -11,6 +11,7 @@
 #include "cook/KuvCookHudIconObjective.h"
 #include "cook/KuvCookHudTimer.h"
 #include "engine/FileIO.h"
+#include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "progress/KCICComfort.h"

@@ -96,10 +96,10 @@ TEST_F(AssemblyStation, AnUpgradedIngredientLooksUpgraded) {
 TEST_F(AssemblyStation, ADoubleTapThrowsTheIceCreamAwayAndTheCanComesAndGoes) {
   Open(7);
   auto& trash = *Gc()->stations.trash;
-  float hidden = trash.Object().Position().y;
-  EXPECT_NEAR(hidden + trash.srBounds->Bounds().h * 0.5f,
-              Zelmo::CameraExtensions::GetAnchoredPos(Camera(), {0.5f, 0}).y, 1e-4)
-      << "the can waits with its top on the bottom edge";
+  const float hidden = trash.Object().Position().y;
+  const float height = trash.srBounds->Bounds().h;
+  const float bottomEdge = Zelmo::CameraExtensions::GetAnchoredPos(Camera(), {0.5f, 0}).y;
+  EXPECT_NEAR(hidden + height * 0.5f, bottomEdge, 1e-4) << "the can waits with its top on the bottom edge";
 
   Tap(*Gc()->stations.iceCone);
   Tap(Box("ice_chocolate"));
@@ -110,7 +110,7 @@ TEST_F(AssemblyStation, ADoubleTapThrowsTheIceCreamAwayAndTheCanComesAndGoes) {
     Frames(1);
     highest = std::max(highest, trash.Object().Position().y);
   }
-  EXPECT_NEAR(highest, trash.ShowPos().y, 0.05f);
+  EXPECT_NEAR(highest + height * 0.5f - bottomEdge, 0.7f * height, 0.05f) << "at its highest 70 % of the can shows";
   EXPECT_FLOAT_EQ(trash.Object().Position().y, hidden) << "back out of sight after about 0.8 s";
   EXPECT_FALSE(Gc()->IsGameOver().Value()) << "this level allows trashing";
 }

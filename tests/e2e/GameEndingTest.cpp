@@ -24,21 +24,6 @@ using namespace Kuv::Cook::IceCream;
 class GameEnding : public testing_support::GamePlayTest {
  protected:
   KTWEndingBase* Panel() { return Gc()->screenEnd ? Gc()->screenEnd->Ending() : nullptr; }
-  engine::SceneObject* Shown(std::string_view name) {
-    engine::SceneObject* found = nullptr;
-    world.VisitAll(true, [&](const engine::SceneObject& o) {
-      if (o.Name() == name && o.IsActiveInHierarchy()) found = const_cast<engine::SceneObject*>(&o);
-      return found == nullptr;
-    });
-    return found;
-  }
-  bool TapButton(std::string_view name) {
-    engine::SceneObject* button = Shown(name);
-    if (!button) return false;
-    world.GetInput().Tap(button->GetComponent<engine::RectTransform>()->ScreenPosition());
-    Frames(1);
-    return true;
-  }
 };
 
 TEST_F(GameEnding, AWonLevelIsPaidOnceAndShowsTheClearPanelWithItsButtons) {
@@ -53,7 +38,7 @@ TEST_F(GameEnding, AWonLevelIsPaidOnceAndShowsTheClearPanelWithItsButtons) {
   EXPECT_EQ(clear->hudCurCoins->txtCoins->text, std::to_string(coinsBefore)) << "counted from before the pay";
 
   Seconds(1.5f);  // the buttons are up within 1.5 s of the panel
-  for (const char* button : {"Next", "Retry", "Menu"}) EXPECT_NE(Shown(button), nullptr) << button;
+  for (const char* button : {"Next", "Retry", "Menu"}) EXPECT_NE(driver.Shown(button), nullptr) << button;
   // The advert's offer is marked as one and smaller than every button of the way on.
   engine::SceneObject& offer = clear->btnDoubleCoins->Object();
   ASSERT_NE(offer.Find("Television"), nullptr);
@@ -71,10 +56,10 @@ TEST_F(GameEnding, AWonLevelIsPaidOnceAndShowsTheClearPanelWithItsButtons) {
 
   const int levelBefore = Data().CurLevelIdx();
   Sounds();
-  ASSERT_TRUE(TapButton("Next"));
+  ASSERT_TRUE(driver.Tap("Next"));
   const std::vector<std::string> answer = Sounds();
   EXPECT_NE(std::find(answer.begin(), answer.end(), "tap"), answer.end()) << "the tap answers with a sound";
-  TapButton("Next");  // a second tap during the fade changes nothing
+  driver.Tap("Next");  // a second tap during the fade changes nothing
   Seconds(2);
   EXPECT_EQ(Data().CurLevelIdx(), levelBefore + 1);
   EXPECT_EQ(Panel(), nullptr) << "the next level plays";
@@ -92,16 +77,9 @@ TEST_F(GameEnding, AfterTheAdvertDoubledThePayThePanelAndTheLevelsCounterAgree) 
   ASSERT_GT(earned, 0);
   Seconds(2.5f);
   ASSERT_TRUE(clear->IsRewardedAdReady());
-  ASSERT_TRUE(TapButton("DoubleCoins"));
+  ASSERT_TRUE(driver.Tap("DoubleCoins"));
   Seconds(5.5f);  // watched to its reward and its close button
-  engine::SceneObject* close = nullptr;
-  world.VisitAll(true, [&](const engine::SceneObject& o) {
-    if (o.Name() == "Close" && o.Parent() && o.Parent()->Name() == "AdOverlay" && o.IsActiveInHierarchy())
-      close = const_cast<engine::SceneObject*>(&o);
-    return close == nullptr;
-  });
-  ASSERT_NE(close, nullptr);
-  world.GetInput().Tap(close->GetComponent<engine::RectTransform>()->ScreenPosition());
+  ASSERT_TRUE(driver.Tap("AdOverlay/Close"));
   Seconds(1);
   const std::string doubled = std::to_string(2 * earned);
   EXPECT_EQ(clear->hudRewardCoins->txt->text, doubled);
@@ -122,12 +100,12 @@ TEST_F(GameEnding, ALostLevelShowsTheFailPanelWithTheReasonInThePlayersLanguage)
   EXPECT_FALSE(fail->txtReason->text.empty());
   EXPECT_NE(fail->imgIcReason->sprite, nullptr);
   Seconds(3);
-  EXPECT_NE(Shown("Retry"), nullptr);
-  EXPECT_NE(Shown("Menu"), nullptr);
-  EXPECT_EQ(Shown("Next"), nullptr);
+  EXPECT_NE(driver.Shown("Retry"), nullptr);
+  EXPECT_NE(driver.Shown("Menu"), nullptr);
+  EXPECT_EQ(driver.Shown("Next"), nullptr);
   EXPECT_EQ(Data().Coins(), coinsBefore);
 
-  ASSERT_TRUE(TapButton("Retry"));
+  ASSERT_TRUE(driver.Tap("Retry"));
   Seconds(2);
   EXPECT_EQ(Panel(), nullptr) << "the level plays again";
   EXPECT_EQ(Data().CurLevelIdx(), 18);
@@ -169,7 +147,7 @@ TEST_F(GameEnding, TheReminderLetsTheLevelFinishThenShowsTheBreakUntilTheNextDay
   Frames(2);
   ASSERT_TRUE(breakTime.IsShowing());
   auto& gate = *engineObject->GetSystem<Kuv::KuvParentalGate>();
-  ASSERT_TRUE(TapButton("GrownUps"));
+  ASSERT_TRUE(driver.Tap("GrownUps"));
   ASSERT_TRUE(gate.IsShowing());
   for (int digit : gate.Current().digits) gate.Press(digit);
   Frames(2);

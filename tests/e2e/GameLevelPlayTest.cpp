@@ -18,23 +18,7 @@ namespace {
 using Kuv::Cook::ServeType;
 using Kuv::Cook::ViolationType;
 
-class LevelPlay : public testing_support::GamePlayTest {
- protected:
-  // Taps the cone, the scoops and the topping of the customer's first ice cream.
-  void BuildForCustomer(const Kuv::Cook::KuvCookIceCreamCustomer& customer) {
-    const auto& wanted = customer.Order()->IceCreams.front();
-    Tap(*Gc()->stations.iceCone);
-    for (const std::string& id : wanted.CreamIds) Tap(Box(id));
-    if (wanted.ToppingId) Tap(ToppingBox(*wanted.ToppingId));
-  }
-  // Makes the configured level easier (or another kind) before the scene reads it.
-  void Reconfigure(int levelNumber, ServeType type, int count) {
-    auto& level = Data().iceCreamConfig.levels[static_cast<std::size_t>(levelNumber - 1)];
-    level.serveType = type;
-    level.serveCount = count;
-    Reload();
-  }
-};
+class LevelPlay : public testing_support::GamePlayTest {};
 
 struct WinCase {
   int level;

@@ -34,15 +34,6 @@ class GameShell : public testing_support::GameWorldTest {
   bool AdvertShowing() {
     return Zelmo::Core::ZEngine::Instance()->GetSystem<Zelmo::Ads::ZAdSystem>()->IsShowingFullScreen();
   }
-  // The active object named `name` under one named `parent`.
-  engine::SceneObject* Find(std::string_view parent, std::string_view name) {
-    engine::SceneObject* found = nullptr;
-    world.VisitAll(false, [&](const engine::SceneObject& o) {
-      if (o.Name() == name && o.Parent() && o.Parent()->Name() == parent) found = const_cast<engine::SceneObject*>(&o);
-      return found == nullptr;
-    });
-    return found;
-  }
   std::string SavedSettings() {
     std::ifstream file(std::filesystem::path(dataDir.Path()) / "sts.json");
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -90,10 +81,8 @@ TEST_F(GameShell, TheNextLevelsClockWaitsForTheInterstitialToClose) {
   EXPECT_FALSE(Gc()->IsGameStarted().Value());
   EXPECT_TRUE(Gc()->CurActiveCustomers().empty());
 
-  engine::SceneObject* close = Find("AdOverlay", "Close");
-  ASSERT_NE(close, nullptr) << "the advert's close button shows";
-  world.GetInput().Tap(close->GetComponent<engine::RectTransform>()->ScreenPosition());
-  Frames(2);
+  ASSERT_TRUE(driver.Tap("AdOverlay/Close")) << "the advert's close button shows";
+  Frames(1);
   EXPECT_FALSE(AdvertShowing());
   EXPECT_TRUE(Banner().IsShowing()) << "the banner drops in once the advert has gone";
   PassBanner();
@@ -213,8 +202,7 @@ TEST_F(GameShell, TheMusicSwitchActsAtOnceAndReachesTheFileAtTheNextSettingsSave
   Gc()->Pause();
   Settle();
   const std::string before = SavedSettings();
-  world.GetInput().Tap(Pause().btnBgm->Object().GetComponent<engine::RectTransform>()->ScreenPosition());
-  Frames(1);
+  Tap(*Pause().btnBgm);
   EXPECT_FALSE(Data().IsBgmOn().Value());
   EXPECT_EQ(SavedSettings(), before);
   Data().SaveSettings();

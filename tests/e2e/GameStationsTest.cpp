@@ -115,7 +115,7 @@ TEST_F(GameStations, ABubbleStacksIceCreamsBelowDrinksAndReusesItsPictures) {
   EXPECT_TRUE(shown[1]->IsServed()) << "ticked off at once";
   EXPECT_FALSE(shown[0]->IsServed());
 
-  const auto* parkedIceCream = shown[0];
+  const std::vector<const Kuv::Cook::KuvCookIceCreamBubbleContentBase*> before(shown.begin(), shown.end());
   KCIceOrderModel next;
   next.IceCreams = {IceCream({"ice_chocolate"})};
   next.FoodBeverages = {KCFoodBeverageOrderModel::CreateCupcake(1)};
@@ -123,7 +123,8 @@ TEST_F(GameStations, ABubbleStacksIceCreamsBelowDrinksAndReusesItsPictures) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_FLOAT_EQ(y(shown[0]), -0.5f);
   EXPECT_FLOAT_EQ(y(shown[1]), 1.5f);
-  EXPECT_TRUE(shown[0] == parkedIceCream || shown[0] == customer.bubble->CurShowing()[0]);
+  EXPECT_TRUE(shown[0] == before[0] || shown[0] == before[1]) << "an ice-cream picture of the last order";
+  EXPECT_EQ(shown[1], before[2]) << "the drink's picture shows the cake";
   EXPECT_EQ(customer.bubble->Object().GetComponentsInChildren<Kuv::Cook::KuvCookIceCreamBubbleContentBase>(true).size(),
             3u)
       << "two ice-cream pictures and one for drinks and cakes, reused";

@@ -1,6 +1,6 @@
 #pragma once
-// The game scene in a world of its own (no window), played through the engine's input path:
-// taps land on screen points computed from the stations' world positions.
+// The game scene in a world of its own (no window), played through the engine's input path by the
+// scene driver: taps land where the stations show.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,14 +13,15 @@
 #include "engine/AudioOutput.h"
 #include "engine/Camera.h"
 #include "engine/CommandLine.h"
-#include "engine/Input.h"
 #include "engine/World.h"
 #include "level/KCICGameHud.h"
 #include "level/KuvCookIceBox.h"
 #include "level/KuvCookIceCream.h"
+#include "level/KuvCookIceCreamCustomer.h"
 #include "level/KuvCookIceCreamTrash.h"
 #include "progress/KCICSystem.h"
 #include "scenes/Scenes.h"
+#include "support/SceneDriver.h"
 #include "support/SoundLog.h"
 #include "support/TempDir.h"
 
@@ -28,7 +29,7 @@ namespace testing_support {
 
 class GameWorldTest : public ::testing::Test {
  protected:
-  static constexpr float kFrame = 1.0f / 60.0f;
+  static constexpr float kFrame = SceneDriver::kFrame;
 
   explicit GameWorldTest(engine::Vec2Int screen = {1280, 720}) : world{{ICECREAM_SOURCE_ASSETS, dataDir, screen}} {}
 
@@ -60,10 +61,8 @@ class GameWorldTest : public ::testing::Test {
   }
   Kuv::Cook::IceCream::KTWIceCreamObjective& Banner() { return *Gc()->screenObjective; }
 
-  void Frames(int n, float dt = kFrame) {
-    for (int i = 0; i < n; ++i) world.Frame(dt);
-  }
-  void Seconds(float s, float dt = kFrame) { Frames(static_cast<int>(s / dt + 0.5f), dt); }
+  void Frames(int n, float dt = kFrame) { driver.Frames(n, dt); }
+  void Seconds(float s, float dt = kFrame) { driver.Seconds(s, dt); }
 
   Kuv::Cook::IceCream::KCICGameController* Gc() {
     return world.FindComponent<Kuv::Cook::IceCream::KCICGameController>(true);
@@ -74,13 +73,8 @@ class GameWorldTest : public ::testing::Test {
   engine::Camera& Camera() { return *engine::Camera::Main(world); }
 
   engine::Vec2 ScreenOf(engine::Vec3 worldPoint) { return Camera().WorldToScreenPoint(worldPoint).XY(); }
-  // A tap at a world point, delivered in the next frame.
-  void TapAt(engine::Vec3 worldPoint) {
-    world.GetInput().Tap(ScreenOf(worldPoint));
-    Frames(1);
-  }
-  void Tap(const engine::Component& c) { TapAt(c.Object().Position()); }
-  void Tap(const engine::SceneObject& o) { TapAt(o.Position()); }
+  void Tap(const engine::Component& c) { driver.Tap(c); }
+  void Tap(const engine::SceneObject& o) { driver.Tap(o); }
 
   Kuv::Cook::KuvCookIceBox& Box(const std::string& id) {
     for (auto* box : Gc()->stations.iceBoxes)
@@ -95,11 +89,29 @@ class GameWorldTest : public ::testing::Test {
     return *Gc()->stations.toppingBoxes.front();
   }
 
+  // Taps the cone, the scoops and the topping of the customer's first ice cream.
+  void BuildForCustomer(const Kuv::Cook::KuvCookIceCreamCustomer& customer) {
+    const auto& wanted = customer.Order()->IceCreams.front();
+    Tap(*Gc()->stations.iceCone);
+    for (const std::string& id : wanted.CreamIds) Tap(Box(id));
+    if (wanted.ToppingId) Tap(ToppingBox(*wanted.ToppingId));
+  }
+  Kuv::Cook::KCIceCreamLevelModel& LevelConfig(int levelNumber) {
+    return Data().iceCreamConfig.levels[static_cast<std::size_t>(levelNumber - 1)];
+  }
+  // Makes the configured level easier (or another kind) and loads it again, so the scene reads it.
+  void Reconfigure(int levelNumber, Kuv::Cook::ServeType type, int count) {
+    LevelConfig(levelNumber).serveType = type;
+    LevelConfig(levelNumber).serveCount = count;
+    Reload();
+  }
+
   // The names of the clips played since the last call.
   std::vector<std::string> Sounds() { return _sounds.Since(world); }
 
   TempDir dataDir{"game"};
   engine::World world;
+  SceneDriver driver{world};
 
  private:
   SoundLog _sounds;

@@ -29,6 +29,7 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "locale/ZLocaleSystem.h"
@@ -42,6 +43,7 @@
 #include "services/ZAdSystem.h"
 #include "settings/KuvSettings.h"
 #include "settings/KuvSettingsView.h"
+#include "support/SceneDriver.h"
 #include "support/SoundLog.h"
 #include "support/TempDir.h"
 
@@ -55,6 +57,7 @@ class MenuWorldTest : public ::testing::Test {
  protected:
   testing_support::TempDir dataDir{"menu-scene"};
   engine::World world{{ICECREAM_SOURCE_ASSETS, dataDir, {1280, 720}}};
+  testing_support::SceneDriver driver{world};
 
   void SetUp() override {
     scenes::RegisterScenes(world, engine::CommandLine{});
@@ -66,10 +69,8 @@ class MenuWorldTest : public ::testing::Test {
     world.LoadScene(scenes::kMenu);
     Frames(2);
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Frame(kFrame);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
+  void Frames(int n) { driver.Frames(n); }
+  void Seconds(float s) { driver.Seconds(s); }
 
   KCICSystem& Data() { return *Zelmo::Core::ZEngine::Instance()->GetSystem<KCICSystem>(); }
   KTWMenuController& Menu() { return *world.FindComponent<KTWMenuController>(true); }
@@ -81,12 +82,8 @@ class MenuWorldTest : public ::testing::Test {
   void UnlockUpTo(int lastIdx) {
     for (const auto& level : Data().BundleLevels()) level.Progress()->isUnlocked = level.Idx <= lastIdx;
   }
-  // A tap on a UI object where it shows, delivered in the next frame.
-  void Tap(const engine::SceneObject& o) {
-    world.GetInput().Tap(o.GetComponent<engine::RectTransform>()->ScreenPosition());
-    Frames(1);
-  }
-  void Tap(const engine::Component& c) { Tap(c.Object()); }
+  void Tap(const engine::SceneObject& o) { driver.Tap(o); }
+  void Tap(const engine::Component& c) { driver.Tap(c); }
   void OpenPopInfo() {
     Menu().popInfo->Show();
     Seconds(0.3f);
@@ -100,6 +97,10 @@ class MenuWorldTest : public ::testing::Test {
       if (tab->id == id) Tap(*tab);
   }
   std::vector<std::string> Sounds() { return _sounds.Since(world); }
+  std::string SavedSettings() {
+    std::ifstream file(std::filesystem::path(dataDir.Path()) / "sts.json");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
 
  private:
   testing_support::SoundLog _sounds;
@@ -208,6 +209,49 @@ TEST_F(MenuWorldTest, PlayAnswersWithinASecondOfTheMenusFirstFrame) {
   EXPECT_LE(answered, 1.0);
 }
 
+// Play takes no tap while it comes in: one then is lost, one after its entry opens the levels.
+TEST_F(MenuWorldTest, PlayTakesNoTapBeforeItsEntryEnds) {
+  auto& play = Find<KTWMenuBtnPlay>();
+  ASSERT_TRUE(driver.RunUntil([&] { return play.Object().IsActiveInHierarchy() && play.srBtn->color.a > 0.3f; }, 3));
+  ASSERT_FALSE(play.CanTap()) << "still coming in";
+  Tap(play);
+  Seconds(0.3f);
+  EXPECT_FALSE(Menu().popInfo->Object().ActiveSelf()) << "a tap during the entry";
+  ASSERT_TRUE(driver.RunUntil([&] { return play.CanTap(); }, 2));
+  Tap(play);
+  Seconds(0.3f);
+  EXPECT_TRUE(Menu().popInfo->Object().ActiveSelf()) << "a tap after the entry";
+}
+
+// A tab tapped again answers with its tap, and only that: its content stays as it was.
+TEST_F(MenuWorldTest, AReselectedTabPlaysTapAndChangesNothing) {
+  OpenPopInfo();
+  SelectTab("kitchen");
+  Seconds(0.3f);
+  auto shownContents = [&] {
+    std::vector<bool> shown;
+    for (auto* content : Menu().popInfo->contents) shown.push_back(content->Object().ActiveSelf());
+    return shown;
+  };
+  const std::vector<bool> before = shownContents();
+  Sounds();
+  SelectTab("kitchen");
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"tap"});
+  EXPECT_EQ(shownContents(), before);
+}
+
+// Each switch of the settings pop-up reaches the file when it is tapped, while the pop-up is open.
+TEST_F(MenuWorldTest, TheSettingsSwitchesAreSavedWhenTapped) {
+  KCICSettings& settings = *Menu().popSettings;
+  settings.Show();
+  Seconds(0.6f);
+  Tap(*settings.btnBgm);
+  EXPECT_NE(SavedSettings().find("\"isBgmOn\":false"), std::string::npos) << SavedSettings();
+  Tap(*settings.btnSfx);
+  EXPECT_NE(SavedSettings().find("\"isSfxOn\":false"), std::string::npos) << SavedSettings();
+  EXPECT_TRUE(settings.Object().ActiveSelf()) << "the pop-up is still open";
+}
+
 TEST_F(MenuWorldTest, TheFirstRequestToLeaveWinsAndTheCoverTakesLaterTaps) {
   UnlockUpTo(5);
   Reload();
@@ -287,9 +331,7 @@ TEST_F(MenuWorldTest, TheLanguageViewsSoundSwitchIsTheGamesOneAndReachesItsFileA
   Tap(*view->btnSfx);
   EXPECT_FALSE(Data().IsSfxOn().Value());
   EXPECT_FALSE(settings.btnSfx->IsEnable().Value()) << "the pop-up's switch follows";
-  std::ifstream file(std::filesystem::path(dataDir.Path()) / "sts.json");
-  std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  EXPECT_NE(saved.find("\"isSfxOn\":false"), std::string::npos) << saved;
+  EXPECT_NE(SavedSettings().find("\"isSfxOn\":false"), std::string::npos) << SavedSettings();
 
   Find<Kuv::KuvSettings>().Hide();  // the view covers the pop-up while it shows
   Seconds(0.4f);
@@ -564,23 +606,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-bool ShownAnywhere(engine::World& world, std::string_view name) {
-  bool found = false;
-  world.VisitAll(true, [&](const engine::SceneObject& o) {
-    found = o.Name() == name && o.IsActiveInHierarchy();
-    return !found;
-  });
-  return found;
-}
-
 // The child's settings hold no reset: it and the comfort settings wait in the parents' corner,
 // which opens only past the gate (a wrong answer keeps it shut).
 TEST_F(MenuWorldTest, TheParentsCornerWithTheResetOpensOnlyPastTheGate) {
   Menu().popSettings->Show();
   Seconds(0.6f);
-  EXPECT_FALSE(ShownAnywhere(world, "Reset"));
-  EXPECT_FALSE(ShownAnywhere(world, "Relaxed")) << "comfort settings are the grown-ups'";
-  ASSERT_TRUE(ShownAnywhere(world, "GrownUps"));
+  EXPECT_EQ(nullptr, driver.Shown("Reset"));
+  EXPECT_EQ(nullptr, driver.Shown("Relaxed")) << "comfort settings are the grown-ups'";
+  ASSERT_NE(nullptr, driver.Shown("GrownUps"));
   auto& gate = *Zelmo::Core::ZEngine::Instance()->GetSystem<Kuv::KuvParentalGate>();
   Menu().OpenParentsCorner();
   ASSERT_TRUE(gate.IsShowing());
@@ -595,7 +628,7 @@ TEST_F(MenuWorldTest, TheParentsCornerWithTheResetOpensOnlyPastTheGate) {
   EXPECT_TRUE(Menu().popParents->Object().ActiveSelf());
   EXPECT_FALSE(Menu().popSettings->Object().ActiveSelf()) << "the corner takes the settings' place";
   for (const char* control : {"Reset", "Restore", "Privacy", "Reminder", "Relaxed"})
-    EXPECT_TRUE(ShownAnywhere(world, control)) << control;
+    EXPECT_NE(nullptr, driver.Shown(control)) << control;
 }
 
 }  // namespace

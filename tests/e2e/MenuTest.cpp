@@ -11,10 +11,9 @@
 #include "app/menu/KTWMenuController.h"
 #include "app/menu/KTWMenuPopInfoLevels.h"
 #include "core/ZEngine.h"
-#include "engine/Camera.h"
-#include "engine/RectTransform.h"
 #include "progress/KCICSystem.h"
 #include "scenes/Menu.h"
+#include "support/SceneDriver.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -42,25 +41,14 @@ class MenuScene : public ::testing::Test {
 
   // The active object named `name` under a parent named `parent` (any parent when empty).
   engine::SceneObject* Find(const std::string& parent, const std::string& name) {
-    engine::SceneObject* found = nullptr;
-    World().VisitAll(false, [&](const engine::SceneObject& o) {
-      const bool match = o.Name() == name && (parent.empty() || (o.Parent() && o.Parent()->Name() == parent));
-      if (match) found = const_cast<engine::SceneObject*>(&o);
-      return !match;
-    });
-    return found;
-  }
-  // Where a UI element, or a world object through the camera, is on the screen.
-  Vec2 ScreenOf(engine::SceneObject& target) {
-    if (auto* rect = target.GetComponent<engine::RectTransform>()) return rect->ScreenPosition();
-    return engine::Camera::Main(World())->WorldToScreenPoint(target.Position()).XY();
+    return testing_support::FindShown(World(), parent.empty() ? name : parent + "/" + name);
   }
   // A press now and its release on the next frame, as the mouse or a finger sends them.
   std::function<void()> Press(std::string parent, std::string name, bool finger) {
     return [=, this] {
       engine::SceneObject* target = Find(parent, name);
       if (!target) return missing.push_back(parent + "/" + name);
-      Vec2 p = ScreenOf(*target);
+      Vec2 p = testing_support::ScreenOf(World(), *target);
       finger ? events.Finger(SDL_FINGERDOWN, p) : events.Mouse(SDL_MOUSEBUTTONDOWN, p);
       release = [=, this] { finger ? events.Finger(SDL_FINGERUP, p) : events.Mouse(SDL_MOUSEBUTTONUP, p); };
     };

@@ -19,6 +19,7 @@
 #include "scenes/demo/Services.h"
 #include "services/KuvLoading.h"
 #include "services/KuvParentalGate.h"
+#include "support/SceneDriver.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -43,13 +44,7 @@ class ServicesScene : public ::testing::Test {
   }
   // The active object named `name` whose parent is named `parent` (any parent when empty).
   engine::SceneObject* Find(const std::string& parent, const std::string& name) {
-    engine::SceneObject* found = nullptr;
-    World().VisitAll(false, [&](const engine::SceneObject& o) {
-      bool match = o.Name() == name && (parent.empty() || (o.Parent() && o.Parent()->Name() == parent));
-      if (match) found = const_cast<engine::SceneObject*>(&o);
-      return !match;
-    });
-    return found;
+    return testing_support::FindShown(World(), parent.empty() ? name : parent + "/" + name);
   }
   // A tap as the mouse sends it (down now, up a frame later) or as a finger does.
   std::function<void()> Press(std::string parent, std::string name, bool finger, std::vector<std::string>& missing) {

@@ -11,6 +11,7 @@
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "scenes/demo/ShowcaseInputDemo.h"
+#include "support/SceneDriver.h"
 #include "support/TempDir.h"
 #include "ui/KuvBtnBase.h"
 #include "ui/ZDraggable.h"
@@ -41,9 +42,7 @@ class ShowcaseInput : public ::testing::Test {
   Vec2 CentreOf(const char* name) {
     return World().FindObject(name)->GetComponent<engine::RectTransform>()->ScreenPosition();
   }
-  Vec2 ScreenOf(engine::SceneObject& worldObject) {
-    return engine::Camera::Main(World())->WorldToScreenPoint(worldObject.Position()).XY();
-  }
+  Vec2 ScreenOf(engine::SceneObject& worldObject) { return testing_support::ScreenOf(World(), worldObject); }
   // Runs the program with events pushed before the frames they are keyed to.
   void Run(const std::multimap<long, std::function<void(engine::Input&)>>& script,
            const std::function<void(long)>& eachFrame = {}) {

@@ -6,11 +6,10 @@
 #include <string>
 
 #include "HeadlessShowcase.h"
-#include "engine/Camera.h"
 #include "engine/Input.h"
-#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "scenes/demo/ShowcaseInputDemo.h"
+#include "support/SceneDriver.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -19,9 +18,7 @@ using engine::Vec2;
 
 // Screen point of a UI element, or of a world object through the main camera.
 Vec2 ScreenOf(engine::World& world, const char* name) {
-  engine::SceneObject* object = world.FindObject(name);
-  if (auto* rect = object->GetComponent<engine::RectTransform>()) return rect->ScreenPosition();
-  return engine::Camera::Main(world)->WorldToScreenPoint(object->Position()).XY();
+  return testing_support::ScreenOf(world, *world.FindObject(name));
 }
 
 std::string PlayLabel(engine::World& world) {

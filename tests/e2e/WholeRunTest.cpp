@@ -24,10 +24,9 @@
 #include "app/widgets/KTWSceneChange.h"
 #include "autoplay/AutoPlayer.h"
 #include "core/ZEngine.h"
-#include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
-#include "engine/RectTransform.h"
 #include "progress/KCICSystem.h"
+#include "support/SceneDriver.h"
 #include "support/TempDir.h"
 #include "ui/KuvSceneLoader.h"
 
@@ -66,12 +65,7 @@ class WholeRun : public ::testing::Test {
   }
   // The active object named `name` under one named `parent`.
   engine::SceneObject* Find(std::string_view parent, std::string_view name) {
-    engine::SceneObject* found = nullptr;
-    World().VisitAll(false, [&](const engine::SceneObject& o) {
-      if (o.Name() == name && o.Parent() && o.Parent()->Name() == parent) found = const_cast<engine::SceneObject*>(&o);
-      return found == nullptr;
-    });
-    return found;
+    return testing_support::FindShown(World(), std::string(parent) + "/" + std::string(name));
   }
   // A click as the mouse sends it: down now, up with the next frame.
   void Click(Vec2 screen) {
@@ -81,11 +75,9 @@ class WholeRun : public ::testing::Test {
   void ClickUi(std::string_view parent, std::string_view name) {
     engine::SceneObject* target = Find(parent, name);
     if (!target) return ADD_FAILURE() << "nothing to tap: " << parent << "/" << name;
-    Click(target->GetComponent<engine::RectTransform>()->ScreenPosition());
+    Click(testing_support::ScreenOf(World(), *target));
   }
-  void ClickWorld(const engine::SceneObject& target) {
-    Click(engine::Camera::Main(World())->WorldToScreenPoint(target.Position()).XY());
-  }
+  void ClickWorld(const engine::SceneObject& target) { Click(testing_support::ScreenOf(World(), target)); }
   // A button of the end screen (whose panel is an unnamed copy) that has come fully into view.
   bool EndButtonShown(std::string_view name) {
     engine::SceneObject* button = Find("", name);
@@ -153,12 +145,7 @@ TEST_F(WholeRun, FromTheIntroThroughTwoLevelsToAnUpgradeAndTheMusicOffAllKeptFor
            [&] { ClickWorld(Shown<KTWMenuBtnPlay>()->Object()); }},
           {"the level list", [&] { return Shown<KTWMenuPopInfo>() && !Shown<KTWMenuPopInfo>()->IsAnimating(); },
            [&] {
-             Click(Shown<KTWMenuPopInfoLevels>()
-                       ->LevelItems()
-                       .at(0)
-                       ->Object()
-                       .GetComponent<engine::RectTransform>()
-                       ->ScreenPosition());
+             Click(testing_support::ScreenOf(World(), Shown<KTWMenuPopInfoLevels>()->LevelItems().at(0)->Object()));
            }},
           {"level 1's details", [&] { return Find("Details", "Play") != nullptr; },
            [&] { ClickUi("Details", "Play"); }},

@@ -4,6 +4,7 @@
 
 #include "engine/Animator.h"
 #include "engine_audio/AudioFixture.h"
+#include "support/SceneDriver.h"
 
 namespace {
 
@@ -27,10 +28,9 @@ class AnimatorTest : public testing_support::AudioWorldTest {
           clip.name, clip.length, [this](const std::string& n) { events.push_back("end " + n); }, clip.name);
     }
   }
-  void Run(float seconds, float dt = 0.1f) {
-    for (int i = 0; i < static_cast<int>(seconds / dt + 0.5f); ++i) world.Frame(dt);
-  }
+  void Run(float seconds, float dt = 0.1f) { driver.Seconds(seconds, dt); }
 
+  testing_support::SceneDriver driver{world};
   engine::SceneObject* figure = nullptr;
   Animator* animator = nullptr;
   std::vector<std::string> events;

@@ -3,6 +3,7 @@
 
 #include "engine/AudioSource.h"
 #include "engine_audio/AudioFixture.h"
+#include "support/SceneDriver.h"
 
 namespace {
 
@@ -19,15 +20,14 @@ class AudioSourceTest : public testing_support::AudioWorldTest {
     object = world.CreateObject("Speaker");
     source = object->AddComponent<AudioSource>();
   }
-  void Run(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / 0.1f + 0.5f); ++i) world.Frame(0.1f);
-  }
+  void Run(float seconds) { driver.Seconds(seconds); }
   // Voices of the recording output are numbered by play order from 1.
   engine::VoiceId VoiceOf(std::size_t playIndex) const { return static_cast<engine::VoiceId>(playIndex + 1); }
 
   std::shared_ptr<AudioClip> tap = std::make_shared<AudioClip>("tap", 0.3f, nullptr);
   std::shared_ptr<AudioClip> music = std::make_shared<AudioClip>("menu", 8.0f, nullptr);
   NullAudioOutput* output = nullptr;
+  testing_support::SceneDriver driver{world, 0.1f};
   engine::SceneObject* object = nullptr;
   AudioSource* source = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "DrawFixture.h"
 #include "engine/ParticleEffect.h"
 #include "engine/WorldDraw.h"
+#include "support/SceneDriver.h"
 
 namespace {
 
@@ -21,9 +22,8 @@ class ParticleEffectTest : public draw_test::DrawTest {
     o->SetActive(true);
     return fx;
   }
-  void Run(float seconds, float dt = 0.05f) {
-    for (float t = 0; t < seconds - 1e-4f; t += dt) world.Frame(dt);
-  }
+  void Run(float seconds, float dt = 0.05f) { driver.Seconds(seconds, dt); }
+  testing_support::SceneDriver driver{world};
 };
 
 TEST_F(ParticleEffectTest, BurstLivesItsLifetimeAndThenTheEffectStops) {

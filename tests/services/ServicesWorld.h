@@ -1,7 +1,7 @@
 #pragma once
 // A world over the packed assets with a data folder of its own, booted with the engine object and
-// the services' systems made from settings the test chooses (quick loads, full fills). Taps go
-// through the engine's input path onto the named UI objects.
+// the services' systems made from settings the test chooses (quick loads, full fills), played by
+// the scene driver.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,19 +11,18 @@
 #include "audio/KTWAudioManager.h"
 #include "core/ZEngine.h"
 #include "engine/AudioSource.h"
-#include "engine/Input.h"
-#include "engine/RectTransform.h"
 #include "engine/World.h"
 #include "platform/PurchaseService.h"
 #include "platform/ReviewService.h"
 #include "services/KuvParentalGate.h"
 #include "services/ZAdMobManager.h"
 #include "support/LogCapture.h"
+#include "support/SceneDriver.h"
 #include "support/TempDir.h"
 
 namespace services_test {
 
-inline constexpr float kDt = 1.0f / 60.0f;
+inline constexpr float kDt = testing_support::SceneDriver::kFrame;
 
 // Adverts that load in a tenth of a second, always fill, and can be closed after one second.
 inline Zelmo::Ads::ZAdMobSettings QuickAds() {
@@ -71,25 +70,9 @@ class ServicesWorld {
   T* System() {
     return engineObject->GetSystem<T>(false);
   }
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += kDt) world.Frame(kDt);
-  }
-  engine::SceneObject* Find(std::string_view name) {
-    engine::SceneObject* found = nullptr;
-    world.VisitAll(true, [&](const engine::SceneObject& o) {
-      if (o.Name() == name && o.IsActiveInHierarchy()) found = const_cast<engine::SceneObject*>(&o);
-      return found == nullptr;
-    });
-    return found;
-  }
-  // Taps the active UI object of that name where it shows; false when none is shown.
-  bool Tap(std::string_view name) {
-    engine::SceneObject* target = Find(name);
-    if (!target) return false;
-    world.GetInput().Tap(target->GetComponent<engine::RectTransform>()->ScreenPosition());
-    world.Frame(kDt);
-    return true;
-  }
+  void Run(float seconds) { driver.Seconds(seconds); }
+  engine::SceneObject* Find(std::string_view path) { return driver.Shown(path); }
+  bool Tap(std::string_view path) { return driver.Tap(path); }
   // Answers the grown-ups' gate on its pad: the digits asked for, or with the last one wrong.
   bool AnswerGate(bool rightly = true) {
     auto* gate = System<Kuv::KuvParentalGate>();
@@ -104,6 +87,7 @@ class ServicesWorld {
   }
 
   engine::World world;
+  testing_support::SceneDriver driver{world, kDt};
   Zelmo::Core::ZEngine* engineObject = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "services/ZAdMobManager.h"
 #include "services/ZAdSystem.h"
 
@@ -191,14 +192,12 @@ TEST_F(AdSystemTest, TheAdvertCoversEverythingOutlivesASceneChangeAndClosesWithi
   app->Run(4.8f);
   EXPECT_TRUE(OverlayOpen());
   EXPECT_FALSE(app->Tap("Close")) << "not yet";
-  app->world.GetInput().Tap({640, 360});
-  app->Run(0.1f);
+  app->driver.TapAt({640, 360});
   EXPECT_EQ(clicks, 0) << "the advert takes every tap";
   app->Run(0.3f);
   EXPECT_TRUE(app->Tap("Close"));
   EXPECT_FALSE(OverlayOpen());
-  app->world.GetInput().Tap({640, 360});
-  app->Run(0.1f);
+  app->driver.TapAt({640, 360});
   EXPECT_EQ(clicks, 1);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Animator.h"
 #include "engine/ParticleEffect.h"
 #include "engine/World.h"
+#include "support/SceneDriver.h"
 #include "tween/KuvBezierFx.h"
 #include "tween/KuvFxLoader.h"
 #include "tween/ZAnimEvents.h"
@@ -20,9 +21,8 @@ class EngineMotionTest : public ::testing::Test {
   static engine::Prefab Spark() {
     return {"spark", [](engine::SceneObject& o) { o.AddComponent<engine::ParticleEffect>()->loop = true; }};
   }
-  void Frames(int n, float dt) {
-    for (int i = 0; i < n; ++i) world.Frame(dt);
-  }
+  void Frames(int n, float dt) { driver.Frames(n, dt); }
+  testing_support::SceneDriver driver{world};
 };
 
 TEST_F(EngineMotionTest, AnimEventsReportTheStartAndEndOfEveryClip) {

@@ -9,6 +9,7 @@
 #include "engine/Fixture.h"
 #include "engine/SceneObject.h"
 #include "support/LogCapture.h"
+#include "support/SceneDriver.h"
 #include "tween/ZBezierCurve.h"
 #include "ui/KuvHudTutorFinger.h"
 
@@ -27,14 +28,13 @@ class TutorFingerTest : public testing_support::WorldTest {
     finger->srFinger = world.CreateObject("Sprite", obj)->AddComponent<engine::SpriteRenderer>();
     world.Frame(kDt);  // awake and started
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Frame(kDt);
-  }
+  void Frames(int n) { driver.Frames(n); }
   Vec2 Pos() const { return finger->Object().Position().XY(); }
   float Alpha() const { return finger->srFinger->color.a; }
   float Scale() const { return finger->Object().LocalScale().x; }
   bool Shown() const { return finger->Object().ActiveSelf(); }
 
+  testing_support::SceneDriver driver{world, kDt};
   KuvHudTutorFinger* finger = nullptr;
 };
 

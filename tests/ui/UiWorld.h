@@ -15,6 +15,7 @@
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/World.h"
+#include "support/SceneDriver.h"
 
 namespace ui_test {
 
@@ -30,9 +31,7 @@ class UiWorld : public testing_support::WorldTest {
     c->scaleMode = engine::CanvasScaleMode::ConstantPixelSize;
   }
 
-  void Frame(int frames = 1, float dt = kDt) {
-    for (int i = 0; i < frames; ++i) world.Frame(dt);
-  }
+  void Frame(int frames = 1, float dt = kDt) { driver.Frames(frames, dt); }
   engine::Input& In() { return world.GetInput(); }
   // A screen point of a world point (z 0).
   engine::Vec2 Screen(engine::Vec2 worldPoint) const { return camera->WorldToScreenPoint({worldPoint, 0}).XY(); }
@@ -68,6 +67,7 @@ class UiWorld : public testing_support::WorldTest {
     Frame();
   }
 
+  testing_support::SceneDriver driver{world, kDt};
   engine::Camera* camera = nullptr;
   engine::SceneObject* canvas = nullptr;
 };
