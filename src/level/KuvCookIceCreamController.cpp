@@ -7,7 +7,6 @@
 #include "characters/KChExtensions.h"
 #include "cook/KuvCookHudIconObjective.h"
 #include "cook/KuvCookHudTimer.h"
-#include "core/IComfortSettings.h"
 #include "core/IntExt.h"
 #include "core/ListExt.h"
 #include "core/MathExtensions.h"
@@ -24,6 +23,7 @@
 #include "level/KuvCookIceCreamMilkshake.h"
 #include "level/KuvCookIceCreamTrash.h"
 #include "locale/ZLocaleSystem.h"
+#include "progress/IComfortSettings.h"
 #include "records/KCIceCreamConstants.h"
 #include "ui/ZParticlePool.h"
 

@@ -1,26 +1,19 @@
 #pragma once
 // A world with the recording audio output, a few generated clips under audio/sfx and audio/bgm,
-// a settings provider with the two switches, and helpers to boot an engine with audio systems.
+// the sound settings, and helpers to boot an engine with audio systems.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/ISettingsProvider.h"
+#include "audio/SoundSettings.h"
 #include "core/ZEngine.h"
 #include "engine/AudioOutput.h"
 #include "engine_audio/AudioFixture.h"
 
 namespace testing_support {
 
-class FakeSettings : public engine::Component, public Kuv::Cook::IceCream::ISettingsProvider {
- public:
-  Zelmo::Generic::ZObservable<bool>& IsBgmOn() override { return _bgm; }
-  Zelmo::Generic::ZObservable<bool>& IsSfxOn() override { return _sfx; }
-
- private:
-  Zelmo::Generic::ZObservable<bool> _bgm{true};
-  Zelmo::Generic::ZObservable<bool> _sfx{true};
-};
+using Zelmo::Audio::SoundKind;
+using Zelmo::Audio::SoundSettings;
 
 class AudioSystemsTest : public AudioWorldTest {
  protected:
@@ -36,16 +29,17 @@ class AudioSystemsTest : public AudioWorldTest {
     WriteWav(assetDir / "audio/bgm/game.wav", 1.5f);
   }
 
-  // Boots the engine with a settings provider (bgm and sfx switches as given) before the systems.
-  Zelmo::Core::ZEngine* Boot(std::vector<engine::Prefab> systems, bool bgmOn = true, bool sfxOn = true) {
-    systems.insert(systems.begin(), engine::Prefab{"Settings", [bgmOn, sfxOn](engine::SceneObject& o) {
-                                                     auto* s = o.AddComponent<FakeSettings>();
-                                                     s->IsBgmOn().Next(bgmOn);
-                                                     s->IsSfxOn().Next(sfxOn);
+  // Boots the engine with the sound settings (music and effects switches as given) before the
+  // systems.
+  Zelmo::Core::ZEngine* Boot(std::vector<engine::Prefab> systems, bool musicOn = true, bool effectsOn = true) {
+    systems.insert(systems.begin(), engine::Prefab{"Sound", [musicOn, effectsOn](engine::SceneObject& o) {
+                                                     auto* s = o.AddComponent<SoundSettings>();
+                                                     s->IsOn(SoundKind::Music).Next(musicOn);
+                                                     s->IsOn(SoundKind::Effects).Next(effectsOn);
                                                    }});
     world.Instantiate(Zelmo::Core::ZEngine::MakePrefab(std::move(systems)));
     gameEngine = Zelmo::Core::ZEngine::Instance();
-    settings = gameEngine->GetSystem<FakeSettings>();
+    sound = gameEngine->GetSystem<SoundSettings>();
     return gameEngine;
   }
   void Run(float seconds, float dt = 0.02f) {
@@ -61,7 +55,7 @@ class AudioSystemsTest : public AudioWorldTest {
 
   engine::NullAudioOutput* output = nullptr;
   Zelmo::Core::ZEngine* gameEngine = nullptr;
-  FakeSettings* settings = nullptr;
+  SoundSettings* sound = nullptr;
 };
 
 }  // namespace testing_support

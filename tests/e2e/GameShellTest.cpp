@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "GameWorld.h"
+#include "SoundSwitch.h"
 #include "app/settings/KCICSettings.h"
 #include "core/ScriptedRandom.h"
 #include "engine/AppEvents.h"
@@ -215,7 +216,7 @@ TEST_F(GameShell, TheMusicSwitchActsAtOnceAndReachesTheFileAtTheNextSettingsSave
   const std::string before = SavedSettings();
   world.GetInput().Tap(Pause().btnBgm->Object().GetComponent<engine::RectTransform>()->ScreenPosition());
   Frames(1);
-  EXPECT_FALSE(Data().IsBgmOn().Value());
+  EXPECT_FALSE(testing_support::SoundSwitch(Zelmo::Audio::SoundKind::Music).Value());
   EXPECT_EQ(SavedSettings(), before);
   Data().SaveSettings();
   EXPECT_NE(SavedSettings().find("\"isBgmOn\":false"), std::string::npos) << SavedSettings();
