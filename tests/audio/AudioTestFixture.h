@@ -5,15 +5,31 @@
 #include <string>
 #include <vector>
 
+#include "audio/KTWAudioManager.h"
 #include "audio/SoundSettings.h"
 #include "core/ZEngine.h"
 #include "engine/AudioOutput.h"
+#include "engine/AudioSource.h"
 #include "engine_audio/AudioFixture.h"
 
 namespace testing_support {
 
 using Zelmo::Audio::SoundKind;
 using Zelmo::Audio::SoundSettings;
+
+// The game's global audio over the fixture's folders: music "menu", effects, voice under "voice".
+inline engine::Prefab GlobalAudioTemplate() {
+  return {"Audio", [](engine::SceneObject& o) {
+            auto* m = o.AddComponent<Kuv::Cook::IceCream::KTWAudioManager>();
+            m->bgmPath = "audio/bgm";
+            m->defaultBgm = "menu";
+            m->sfxPath = "audio/sfx";
+            m->voicePath = "voice";
+            m->bgmAudioSource = o.AddChild("Bgm")->AddComponent<engine::AudioSource>();
+            m->sfxAudioSource = o.AddChild("Sfx")->AddComponent<engine::AudioSource>();
+            m->voiceAudioSource = o.AddChild("Voice")->AddComponent<engine::AudioSource>();
+          }};
+}
 
 class AudioSystemsTest : public AudioWorldTest {
  protected:

@@ -114,16 +114,7 @@ class GlobalSourcesTest : public testing_support::AudioSystemsTest {
   GlobalSourcesTest() {
     std::filesystem::create_directories(assetDir / "voice/en");
     testing_support::WriteWav(assetDir / "voice/en/hello.wav", 2.0f);
-    Boot({{"Audio", [](engine::SceneObject& o) {
-             auto* m = o.AddComponent<KTWAudioManager>();
-             m->bgmPath = "audio/bgm";
-             m->defaultBgm = "menu";
-             m->sfxPath = "audio/sfx";
-             m->voicePath = "voice";
-             m->bgmAudioSource = o.AddChild("Bgm")->AddComponent<engine::AudioSource>();
-             m->sfxAudioSource = o.AddChild("Sfx")->AddComponent<engine::AudioSource>();
-             m->voiceAudioSource = o.AddChild("Voice")->AddComponent<engine::AudioSource>();
-           }}});
+    Boot({testing_support::GlobalAudioTemplate()});
     audio = gameEngine->GetSystem<KTWAudioManager>();
   }
   engine::AudioSource& SourceOf(SoundKind kind) const {

@@ -15,16 +15,7 @@ class VoiceTest : public testing_support::AudioSystemsTest {
     std::filesystem::create_directories(assetDir / "voice/en");
     testing_support::WriteWav(assetDir / "voice/en/hello.wav", 0.3f);
     testing_support::WriteWav(assetDir / "voice/en/five.wav", 0.2f);
-    Boot({{"Audio", [](engine::SceneObject& o) {
-             auto* m = o.AddComponent<KTWAudioManager>();
-             m->bgmPath = "audio/bgm";
-             m->defaultBgm = "menu";
-             m->sfxPath = "audio/sfx";
-             m->voicePath = "voice";
-             m->bgmAudioSource = o.AddChild("Bgm")->AddComponent<engine::AudioSource>();
-             m->sfxAudioSource = o.AddChild("Sfx")->AddComponent<engine::AudioSource>();
-             m->voiceAudioSource = o.AddChild("Voice")->AddComponent<engine::AudioSource>();
-           }}});
+    Boot({testing_support::GlobalAudioTemplate()});
     audio = gameEngine->GetSystem<KTWAudioManager>();
     sound->SetLevel(SoundKind::Music, 0.5f);
     sound->SetLevel(SoundKind::Effects, 0.25f);
