@@ -5,8 +5,8 @@
 //
 // Boot it from the engine's system list: ZEngine::MakePrefab({KCICSystem::MakePrefab(), ...}).
 // Its files live in the persistent data folder: "ktw.json" (progress), "sts.json" (settings)
-// and "tutor.json" (tutorial flags). The music and effects switches of "sts.json" feed the sound
-// settings (list those first, and this before the audio systems); what changes there is stored at
+// and "tutor.json" (tutorial flags). The music and effects switches of "sts.json" feed the
+// engine's sound settings (list this before the audio systems); what changes there is stored at
 // the next settings save.
 #include <functional>
 #include <memory>
@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "core/ZEvent.h"
-#include "core/ZObservable.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Prefab.h"
