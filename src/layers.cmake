@@ -26,7 +26,8 @@ icecream_game_layer(platform DEPS CURL::libcurl)
 icecream_game_layer(core)
 # holds: tweens, easing curves, animation events and procedural motions
 icecream_game_layer(tween DEPS core)
-# holds: the sound systems: music, effects, voice and each scene's sound manager
+# holds: the sound settings (each kind's switch, level and volume) and the sound systems: music,
+# effects, voice and each scene's sound manager
 icecream_game_layer(audio DEPS core tween)
 # holds: languages, their tables and the labels that follow the chosen one
 icecream_game_layer(locale DEPS core)
@@ -47,7 +48,7 @@ icecream_game_layer(characters DEPS core tween)
 # holds: the game's records: its configuration, levels, orders and the player's progress
 icecream_game_layer(records DEPS core tween)
 # holds: the game data system: coins, progress, purchases granted, comfort settings, play counter
-icecream_game_layer(progress DEPS core tween records services storage)
+icecream_game_layer(progress DEPS core tween audio records services storage)
 # holds: the cooking kit: customers and their looks, bubbles, spawner, gauges, notifications
 icecream_game_layer(cook DEPS core tween ui audio locale characters)
 # holds: a level of the ice-cream game: its controller, stations, order items and in-game HUD

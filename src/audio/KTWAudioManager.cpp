@@ -1,5 +1,6 @@
 #include "audio/KTWAudioManager.h"
 
+#include "audio/SoundSettings.h"
 #include "core/Assert.h"
 #include "core/Require.h"
 #include "core/ZEngine.h"
@@ -9,52 +10,43 @@
 
 namespace Kuv::Cook::IceCream {
 
+using Zelmo::Audio::SoundKind;
+
 void KTWAudioManager::StartSystem(Zelmo::Core::ZEngine& gameEngine) {
-  _settings = gameEngine.RequireSystem<ISettingsProvider>();
-  _comfort = gameEngine.GetSystem<IComfortSettings>(false);
-  if (!_settings) return;
+  _sound = gameEngine.RequireSystem<Zelmo::Audio::SoundSettings>();
+  if (!_sound) return;
   StartMusic();
-  SetSfxVolume(_settings->IsSfxOn().Value() ? EffectsLevel() : 0.0f);
-  _subscriptions += _settings->IsBgmOn().Subscribe([this](const bool& on) {
-    _bgmVolume = on ? MusicLevel() : 0.0f;
-    FadeBgm(on);
-  });
-  _subscriptions +=
-      _settings->IsSfxOn().Subscribe([this](const bool& on) { SetSfxVolume(on ? EffectsLevel() : 0.0f); });
-  FollowComfort();
+  SetSfxVolume(_sound->Volume(SoundKind::Effects));
+  FollowSound();
   // A line spoken over one scene means nothing in the next.
   _subscriptions += gameEngine.OnChangeScene.Add([this](const auto&) { Hush(_saying); });
 }
 
-float KTWAudioManager::MusicLevel() const { return _comfort ? _comfort->MusicVolume().Value() : 1.0f; }
-float KTWAudioManager::EffectsLevel() const { return _comfort ? _comfort->EffectsVolume().Value() : 1.0f; }
+float KTWAudioManager::VoiceVolume() const { return _sound ? _sound->Volume(SoundKind::Voice) : 0.0f; }
 
-float KTWAudioManager::VoiceVolume() const {
-  if (!_comfort) return 1.0f;
-  return _comfort->IsVoiceOn().Value() ? _comfort->VoiceVolume().Value() : 0.0f;
-}
-
-void KTWAudioManager::FollowComfort() {
-  if (!_comfort) return;
+void KTWAudioManager::FollowSound() {
+  _subscriptions += _sound->IsOn(SoundKind::Music).Subscribe([this](const bool& on) {
+    _bgmVolume = _sound->Volume(SoundKind::Music);
+    FadeBgm(on);
+  });
   // A level change while the music plays applies at once; a fade under way reaches the new level.
-  _subscriptions += _comfort->MusicVolume().Subscribe([this](const float& level) {
-    if (!_settings->IsBgmOn().Value()) return;
-    _bgmVolume = level;
-    if (!_twBgm && bgmAudioSource) bgmAudioSource->SetVolume(level);
+  _subscriptions += _sound->Level(SoundKind::Music).Subscribe([this](const float&) {
+    _bgmVolume = _sound->Volume(SoundKind::Music);
+    if (!_twBgm && bgmAudioSource) bgmAudioSource->SetVolume(_bgmVolume);
   });
-  _subscriptions += _comfort->EffectsVolume().Subscribe([this](const float& level) {
-    if (_settings->IsSfxOn().Value()) SetSfxVolume(level);
-  });
-  auto applyVoice = [this](const auto&) {
-    if (voiceAudioSource) voiceAudioSource->SetVolume(VoiceVolume());
-    if (VoiceVolume() <= 0) Hush(_saying);
-  };
-  _subscriptions += _comfort->VoiceVolume().Subscribe(applyVoice);
-  _subscriptions += _comfort->IsVoiceOn().Subscribe(applyVoice);
+  _sound->FollowVolume(
+      SoundKind::Effects, [this](float volume) { SetSfxVolume(volume); }, _subscriptions);
+  _sound->FollowVolume(
+      SoundKind::Voice,
+      [this](float volume) {
+        if (voiceAudioSource) voiceAudioSource->SetVolume(volume);
+        if (volume <= 0) Hush(_saying);
+      },
+      _subscriptions);
 }
 
 void KTWAudioManager::StartMusic() {
-  _bgmVolume = _settings->IsBgmOn().Value() ? MusicLevel() : 0.0f;
+  _bgmVolume = _sound->Volume(SoundKind::Music);
   Zelmo::Audio::ClipPtr clip = Zelmo::Audio::LoadClip(GetWorld(), bgmPath, defaultBgm);
   Zelmo::Assert::Null(clip, &Object(), "KTWAudioManager: no music at " + Zelmo::Audio::JoinPath(bgmPath, defaultBgm));
   Zelmo::Require::Present(bgmAudioSource, "KTWAudioManager on " + Object().Name() + ": set its bgmAudioSource");
@@ -72,7 +64,8 @@ void KTWAudioManager::UpdateSystem(float dt) {
 
 void KTWAudioManager::FadeBgm(bool on, std::function<void()> onDone) {
   if (!bgmAudioSource) return;
-  float level = MusicLevel();
+  // A fade out leaves from the music's level, also once its switch has gone off.
+  float level = _sound->Level(SoundKind::Music).Value();
   float from = on ? 0.0f : level;
   float to = on ? level : 0.0f;
   // Start at the fade's first value, so the restarted track never opens at full volume.
@@ -131,18 +124,13 @@ void KTWAudioManager::AdvanceVoice() {
   voiceAudioSource->Play();
 }
 
-void KTWAudioManager::SetBgmVolume(float volume) {
-  _bgmVolume = volume;
-  FadeBgm(volume > 0);
-}
-
 void KTWAudioManager::SetSfxVolume(float volume) {
   _sfxVolume = volume;
   if (sfxAudioSource) sfxAudioSource->SetVolume(volume);
 }
 
 bool KTWAudioManager::Play(const std::string& name) {
-  if (!_settings || !_settings->IsSfxOn().Value() || name.empty()) return false;
+  if (!_sound || !_sound->IsOn(SoundKind::Effects).Value() || name.empty()) return false;
   auto it = _clips.find(name);
   if (it == _clips.end()) it = _clips.emplace(name, Zelmo::Audio::LoadClip(GetWorld(), sfxPath, name)).first;
   if (it->second && sfxAudioSource) sfxAudioSource->PlayOneShot(it->second);

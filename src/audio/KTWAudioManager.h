@@ -1,8 +1,8 @@
 #pragma once
 // The ice-cream game's global audio, a system on the engine object: the one music track (faded in
 // and out as the music switch changes), the effects of screens that live across scenes, and the
-// voice that reads instructions aloud. Music and effects follow the settings provider's two
-// switches; with comfort settings present, each kind also plays at its own volume.
+// voice that reads instructions aloud. Each kind plays at the volume the sound settings give it
+// and follows their changes at once.
 #include <deque>
 #include <map>
 #include <memory>
@@ -12,14 +12,15 @@
 #include "audio/AudioClips.h"
 #include "audio/IGlobalAudioManager.h"
 #include "audio/IVoicePlayer.h"
-#include "core/IComfortSettings.h"
-#include "core/ISettingsProvider.h"
 #include "core/ZEvent.h"
 #include "engine/Component.h"
 #include "tween/Interpolations.h"
 
 namespace engine {
 class AudioSource;
+}
+namespace Zelmo::Audio {
+class SoundSettings;
 }
 
 namespace Kuv::Cook::IceCream {
@@ -36,19 +37,17 @@ class KTWAudioManager : public engine::Component, public IGlobalAudioManager, pu
   engine::AudioSource* voiceAudioSource = nullptr;
 
   void InitSystem() override {}
-  // Takes the settings provider, starts the music and follows the two switches.
+  // Takes the sound settings, starts the music and follows every change of sound.
   void StartSystem(Zelmo::Core::ZEngine& gameEngine) override;
   void UpdateSystem(float dt) override;
 
   // Plays the effect once over the others, when effects are on. Always false.
   bool Play(const std::string& name) override;
 
+  // The volume the music heads for (0 while it is switched off) and the effects' volume.
   float BgmVolume() const { return _bgmVolume; }
-  // Fades the music in when above 0, out otherwise.
-  void SetBgmVolume(float volume);
   float SfxVolume() const { return _sfxVolume; }
-  void SetSfxVolume(float volume);
-  // The voice's level; 0 while the voice switch is off.
+  // The voice's volume; 0 while the voice switch is off.
   float VoiceVolume() const;
 
   // --- IVoicePlayer ---
@@ -58,17 +57,14 @@ class KTWAudioManager : public engine::Component, public IGlobalAudioManager, pu
 
  private:
   void StartMusic();
-  // The music's and the effects' levels while their switches are on (1 without comfort settings).
-  float MusicLevel() const;
-  float EffectsLevel() const;
-  void FollowComfort();
+  void FollowSound();
+  void SetSfxVolume(float volume);
   // Starts the next queued clip once the one before has ended.
   void AdvanceVoice();
   // Fades the music source in (restarting the track) or out (then stopping it).
   void FadeBgm(bool on, std::function<void()> onDone = {});
 
-  ISettingsProvider* _settings = nullptr;
-  IComfortSettings* _comfort = nullptr;
+  Zelmo::Audio::SoundSettings* _sound = nullptr;
   std::deque<Zelmo::Audio::ClipPtr> _voiceQueue;
   int _saying = 0;
   int _lastTicket = 0;

@@ -1,5 +1,6 @@
 #include "audio/KuvSceneSfxManager.h"
 
+#include "audio/SoundSettings.h"
 #include "core/Print.h"
 #include "core/Require.h"
 #include "core/ZEngine.h"
@@ -10,13 +11,12 @@ namespace Kuv {
 
 void KuvSceneSfxManager::InitSceneController(Zelmo::Core::ISceneStarter& starter) {
   Zelmo::Require::Present(audioSource, "KuvSceneSfxManager on " + Object().Name() + ": set its audioSource");
-  _settings = starter.Engine() ? starter.Engine()->RequireSystem<Cook::IceCream::ISettingsProvider>() : nullptr;
-  _initVolume = _settings && _settings->IsSfxOn().Value() ? 1.0f : 0.0f;
-  _comfort = starter.Engine() ? starter.Engine()->GetSystem<Cook::IceCream::IComfortSettings>(false) : nullptr;
+  _sound = starter.Engine() ? starter.Engine()->RequireSystem<Zelmo::Audio::SoundSettings>() : nullptr;
+  _initVolume = _sound && _sound->IsOn(Zelmo::Audio::SoundKind::Effects).Value() ? 1.0f : 0.0f;
 }
 
 bool KuvSceneSfxManager::Play(const std::string& name) {
-  if (!_settings || !_settings->IsSfxOn().Value() || name.empty() || !audioSource) return false;
+  if (!_sound || !_sound->IsOn(Zelmo::Audio::SoundKind::Effects).Value() || name.empty() || !audioSource) return false;
   auto it = _clips.find(name);
   if (it == _clips.end()) {
     Zelmo::Audio::ClipPtr clip = Zelmo::Audio::LoadClip(GetWorld(), resourcePath, name);
@@ -26,8 +26,8 @@ bool KuvSceneSfxManager::Play(const std::string& name) {
     }
     it = _clips.emplace(name, std::move(clip)).first;
   }
-  // The effects' own level scales each shot, so a slider moved mid-scene applies to the next one.
-  audioSource->PlayOneShot(it->second, _comfort ? _comfort->EffectsVolume().Value() : 1.0f);
+  // The effects' volume scales each shot, so a slider moved mid-scene applies to the next one.
+  audioSource->PlayOneShot(it->second, _sound->Volume(Zelmo::Audio::SoundKind::Effects));
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The sound effects of one scene, a scene controller: plays clips by name from its folder on one
-// audio source while the effects switch is on, and can fade the scene's effects out.
+// audio source while the effects switch is on, each at the effects' volume, and can fade the
+// scene's effects out.
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,13 +9,14 @@
 
 #include "audio/AudioClips.h"
 #include "audio/ISceneAudioController.h"
-#include "core/IComfortSettings.h"
-#include "core/ISettingsProvider.h"
 #include "engine/Component.h"
 #include "tween/Interpolations.h"
 
 namespace engine {
 class AudioSource;
+}
+namespace Zelmo::Audio {
+class SoundSettings;
 }
 
 namespace Kuv {
@@ -38,8 +40,7 @@ class KuvSceneSfxManager : public engine::Component, public ISceneAudioControlle
   void Update(float dt) override;
 
  private:
-  Cook::IceCream::ISettingsProvider* _settings = nullptr;
-  Cook::IceCream::IComfortSettings* _comfort = nullptr;
+  Zelmo::Audio::SoundSettings* _sound = nullptr;
   std::map<std::string, Zelmo::Audio::ClipPtr> _clips;
   std::unique_ptr<Zelmo::Tween::InterpolationFloat> _twFade;
   float _initVolume = 1;

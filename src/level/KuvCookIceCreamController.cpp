@@ -7,7 +7,6 @@
 #include "characters/KChExtensions.h"
 #include "cook/KuvCookHudIconObjective.h"
 #include "cook/KuvCookHudTimer.h"
-#include "core/IComfortSettings.h"
 #include "core/IntExt.h"
 #include "core/MathExtensions.h"
 #include "core/Require.h"
@@ -23,6 +22,7 @@
 #include "level/KuvCookIceCreamMilkshake.h"
 #include "level/KuvCookIceCreamTrash.h"
 #include "locale/ZLocaleSystem.h"
+#include "progress/IComfortSettings.h"
 #include "records/KCIceCreamConstants.h"
 #include "ui/ZParticlePool.h"
 

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/SoundSettings.h"
 #include "core/ZEngine.h"
 #include "engine/SceneObject.h"
 #include "storage/CrossPlatformSerializer.h"
 
 namespace Kuv::Cook::IceCream {
+
+using Zelmo::Audio::SoundKind;
+using Zelmo::Audio::SoundSettings;
 
 engine::Prefab KCICComfort::MakePrefab() {
   return {"KCICComfort", [](engine::SceneObject& o) { o.AddComponent<KCICComfort>(); }};
@@ -20,20 +24,14 @@ float KCICComfort::NearestSpeed(float speed) {
   return best;
 }
 
-float KCICComfort::ClampVolume(float volume) { return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f; }
-
 void KCICComfort::InitSystem() {
   _serializer = Zelmo::Serialization::CrossPlatformSerializer::Create(GetWorld());
   _model = _serializer->Load<ComfortModel>(std::string(Path)).value_or(ComfortModel{});
   // A hand-edited file may hold anything: keep within what the screens can show.
-  _model.voiceVolume = ClampVolume(_model.voiceVolume);
-  _model.musicVolume = ClampVolume(_model.musicVolume);
-  _model.effectsVolume = ClampVolume(_model.effectsVolume);
+  _model.voiceVolume = SoundSettings::ClampLevel(_model.voiceVolume);
+  _model.musicVolume = SoundSettings::ClampLevel(_model.musicVolume);
+  _model.effectsVolume = SoundSettings::ClampLevel(_model.effectsVolume);
   _model.gameSpeed = NearestSpeed(_model.gameSpeed);
-  _voiceVolume = Zelmo::Generic::ZObservable<float>(_model.voiceVolume);
-  _musicVolume = Zelmo::Generic::ZObservable<float>(_model.musicVolume);
-  _effectsVolume = Zelmo::Generic::ZObservable<float>(_model.effectsVolume);
-  _voiceOn = Zelmo::Generic::ZObservable<bool>(_model.voiceOn);
   _relaxed = Zelmo::Generic::ZObservable<bool>(_model.relaxed);
   _gameSpeed = Zelmo::Generic::ZObservable<float>(_model.gameSpeed);
   _mirrored = Zelmo::Generic::ZObservable<bool>(_model.mirrored);
@@ -48,57 +46,26 @@ void KCICComfort::InitSystem() {
 
 // Every change is stored at once: these switches are few and rarely touched.
 void KCICComfort::Bind() {
-  auto store = [this](auto field) {
-    return [this, field](const auto& value) {
-      _model.*field = value;
-      Save();
-    };
-  };
-  _subscriptions += _voiceVolume.Subscribe(store(&ComfortModel::voiceVolume));
-  _subscriptions += _musicVolume.Subscribe(store(&ComfortModel::musicVolume));
-  _subscriptions += _effectsVolume.Subscribe(store(&ComfortModel::effectsVolume));
-  _subscriptions += _voiceOn.Subscribe(store(&ComfortModel::voiceOn));
-  _subscriptions += _relaxed.Subscribe(store(&ComfortModel::relaxed));
-  _subscriptions += _gameSpeed.Subscribe(store(&ComfortModel::gameSpeed));
-  _subscriptions += _mirrored.Subscribe(store(&ComfortModel::mirrored));
-  _subscriptions += _reminderMinutes.Subscribe(store(&ComfortModel::reminderMinutes));
-  FollowSwitch(_voiceOn, _voiceVolume);
+  _subscriptions += _relaxed.Subscribe(Store(&ComfortModel::relaxed));
+  _subscriptions += _gameSpeed.Subscribe(Store(&ComfortModel::gameSpeed));
+  _subscriptions += _mirrored.Subscribe(Store(&ComfortModel::mirrored));
+  _subscriptions += _reminderMinutes.Subscribe(Store(&ComfortModel::reminderMinutes));
 }
 
 void KCICComfort::StartSystem(Zelmo::Core::ZEngine& gameEngine) {
-  _settings = gameEngine.GetSystem<ISettingsProvider>(false);
-  if (!_settings) return;
-  FollowSwitch(_settings->IsBgmOn(), _musicVolume);
-  FollowSwitch(_settings->IsSfxOn(), _effectsVolume);
+  if (auto* sound = gameEngine.GetSystem<SoundSettings>(false)) FeedSound(*sound);
 }
 
-void KCICComfort::FollowSwitch(Zelmo::Generic::ZObservable<bool>& on, Zelmo::Generic::ZObservable<float>& volume) {
-  _subscriptions += on.Subscribe([&volume](const bool& isOn) {
-    if (isOn && volume.Value() < kAudibleVolume) volume.Next(1);
-  });
-}
-
-void KCICComfort::Slide(Zelmo::Generic::ZObservable<float>& volume, Zelmo::Generic::ZObservable<bool>* on,
-                        float value) {
-  value = ClampVolume(value);
-  bool audible = value >= kAudibleVolume;
-  // At 0 the switch goes off and the level before the slide is kept, for the switch to bring back.
-  if (audible) volume.Next(value);
-  if (on && on->Value() != audible) on->Next(audible);
-}
-
-void KCICComfort::SlideVoice(float volume) { Slide(_voiceVolume, &_voiceOn, volume); }
-void KCICComfort::SlideMusic(float volume) { Slide(_musicVolume, _settings ? &_settings->IsBgmOn() : nullptr, volume); }
-void KCICComfort::SlideEffects(float volume) {
-  Slide(_effectsVolume, _settings ? &_settings->IsSfxOn() : nullptr, volume);
-}
-
-float KCICComfort::ShownVoice() const { return _voiceOn.Value() ? _voiceVolume.Value() : 0.0f; }
-float KCICComfort::ShownMusic() const {
-  return !_settings || _settings->IsBgmOn().Value() ? _musicVolume.Value() : 0.0f;
-}
-float KCICComfort::ShownEffects() const {
-  return !_settings || _settings->IsSfxOn().Value() ? _effectsVolume.Value() : 0.0f;
+void KCICComfort::FeedSound(SoundSettings& sound) {
+  // The switch first: turned on over a low stored level it would bring the level back to full.
+  sound.IsOn(SoundKind::Voice).Next(_model.voiceOn);
+  sound.SetLevel(SoundKind::Voice, _model.voiceVolume);
+  sound.SetLevel(SoundKind::Music, _model.musicVolume);
+  sound.SetLevel(SoundKind::Effects, _model.effectsVolume);
+  _subscriptions += sound.IsOn(SoundKind::Voice).Subscribe(Store(&ComfortModel::voiceOn));
+  _subscriptions += sound.Level(SoundKind::Voice).Subscribe(Store(&ComfortModel::voiceVolume));
+  _subscriptions += sound.Level(SoundKind::Music).Subscribe(Store(&ComfortModel::musicVolume));
+  _subscriptions += sound.Level(SoundKind::Effects).Subscribe(Store(&ComfortModel::effectsVolume));
 }
 
 void KCICComfort::NextReminder() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "audio/SoundSettings.h"
 #include "core/Print.h"
 #include "core/ZEngine.h"
 #include "engine/AppEvents.h"
@@ -49,11 +50,6 @@ void KCICSystem::InitSystem() {
   BuildBundleLevels();
   SaveAllProgress();
 
-  _isBgmOn = Zelmo::Generic::ZObservable<bool>(_settingsModel.isBgmOn);
-  _isSfxOn = Zelmo::Generic::ZObservable<bool>(_settingsModel.isSfxOn);
-  _isBgmOn.Subscribe([this](const bool& on) { _settingsModel.isBgmOn = on; });
-  _isSfxOn.Subscribe([this](const bool& on) { _settingsModel.isSfxOn = on; });
-
   engine::AppEvents& app = GetWorld().GetAppEvents();
   _quitListener = app.onQuit.AddListener([this] { SaveAllProgress(); });
   _focusListener = app.onFocusChanged.AddListener([this](bool focused) {
@@ -72,6 +68,17 @@ void KCICSystem::StartSystem(Zelmo::Core::ZEngine& gameEngine) {
   _reviewSys = gameEngine.GetSystem<Kuv::KuvReviewSystem>(false);
   _store = gameEngine.GetSystem<Zelmo::Monetization::KuvStoreSystem>(false);
   _adPacing.Start(GetWorld());
+  if (auto* sound = gameEngine.GetSystem<Zelmo::Audio::SoundSettings>(false)) FeedSound(*sound);
+}
+
+void KCICSystem::FeedSound(Zelmo::Audio::SoundSettings& sound) {
+  using Zelmo::Audio::SoundKind;
+  sound.IsOn(SoundKind::Music).Next(_settingsModel.isBgmOn);
+  sound.IsOn(SoundKind::Effects).Next(_settingsModel.isSfxOn);
+  _soundSubscriptions +=
+      sound.IsOn(SoundKind::Music).Subscribe([this](const bool& on) { _settingsModel.isBgmOn = on; });
+  _soundSubscriptions +=
+      sound.IsOn(SoundKind::Effects).Subscribe([this](const bool& on) { _settingsModel.isSfxOn = on; });
 }
 
 Kuv::Cook::IceCream::ProgressModel KCICSystem::NewProgress(int coins) const {

@@ -5,16 +5,16 @@
 //
 // Boot it from the engine's system list: ZEngine::MakePrefab({KCICSystem::MakePrefab(), ...}).
 // Its files live in the persistent data folder: "ktw.json" (progress), "sts.json" (settings)
-// and "tutor.json" (tutorial flags).
+// and "tutor.json" (tutorial flags). The music and effects switches of "sts.json" feed the
+// engine's sound settings (list this before the audio systems); what changes there is stored at
+// the next settings save.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/ISettingsProvider.h"
 #include "core/ZEvent.h"
-#include "core/ZObservable.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Prefab.h"
@@ -34,10 +34,13 @@ class KuvStoreSystem;
 namespace Kuv {
 class KuvReviewSystem;
 }
+namespace Zelmo::Audio {
+class SoundSettings;
+}
 
 namespace Kuv::Cook::IceCream {
 
-class KCICSystem : public engine::Component, public ISettingsProvider, public ICookIceCreamDataProvider {
+class KCICSystem : public engine::Component, public ICookIceCreamDataProvider {
  public:
   static constexpr std::string_view ProgressPath = "ktw.json";
   static constexpr std::string_view SettingsPath = "sts.json";
@@ -62,11 +65,11 @@ class KCICSystem : public engine::Component, public ISettingsProvider, public IC
   // Also saves all three files whenever the program quits or loses focus, so no switch is lost.
   void InitSystem() override;
   void OnDestroy() override;
+  // Finds the services it calls on, and feeds the engine's sound settings (FeedSound).
   void StartSystem(Zelmo::Core::ZEngine& gameEngine) override;
-
-  // --- ISettingsProvider -----------------------------------------------------------------------
-  Zelmo::Generic::ZObservable<bool>& IsBgmOn() override { return _isBgmOn; }
-  Zelmo::Generic::ZObservable<bool>& IsSfxOn() override { return _isSfxOn; }
+  // Puts the stored music and effects switches into the sound settings; from then on their
+  // changes come back into the settings record, which the next SaveSettings writes.
+  void FeedSound(Zelmo::Audio::SoundSettings& sound);
 
   // --- ICookIceCreamDataProvider ---------------------------------------------------------------
   KCIceCreamProgressModel& ProgressModel() override { return _progressModel.progIceCream; }
@@ -145,8 +148,6 @@ class KCICSystem : public engine::Component, public ISettingsProvider, public IC
   int _curLevelIdx = 3;
   std::vector<KCIceCreamLevelBundleModel> _bundleLevels;
   KCICTutorModel _tutorModel;
-  Zelmo::Generic::ZObservable<bool> _isBgmOn{true};
-  Zelmo::Generic::ZObservable<bool> _isSfxOn{true};
   Kuv::Cook::IceCream::ProgressModel _progressModel;
   SettingsModel _settingsModel;
   std::unique_ptr<Zelmo::Serialization::IDataSerializer> _serializer;
@@ -157,6 +158,7 @@ class KCICSystem : public engine::Component, public ISettingsProvider, public IC
   bool _cannotSave = false;
   engine::ListenerId _quitListener = 0;
   engine::ListenerId _focusListener = 0;
+  Zelmo::Generic::ZSubscriptions _soundSubscriptions;
 };
 
 }  // namespace Kuv::Cook::IceCream

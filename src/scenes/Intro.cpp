@@ -1,7 +1,7 @@
 #include "scenes/Intro.h"
 
 #include "app/intro/KuvIntroController.h"
-#include "core/ISettingsProvider.h"
+#include "audio/SoundSettings.h"
 #include "core/ZEngine.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
@@ -49,12 +49,13 @@ engine::SpriteRenderer* AddWordMark(engine::SceneObject& parent, const char* nam
 class MuteWhileEffectsOff : public engine::Component {
  public:
   void Start() override {
+    using Zelmo::Audio::SoundKind;
     auto* engineObject = Zelmo::Core::ZEngine::Instance();
-    auto* settings = engineObject ? engineObject->GetSystem<Kuv::Cook::IceCream::ISettingsProvider>(false) : nullptr;
-    if (!settings) return;
+    auto* sound = engineObject ? engineObject->GetSystem<Zelmo::Audio::SoundSettings>(false) : nullptr;
+    if (!sound) return;
     _source = Object().GetComponent<engine::AudioSource>();
-    Follow(settings->IsSfxOn().Value());
-    _watch = settings->IsSfxOn().Subscribe([this](const bool& on) { Follow(on); });
+    Follow(sound->IsOn(SoundKind::Effects).Value());
+    _watch = sound->IsOn(SoundKind::Effects).Subscribe([this](const bool& on) { Follow(on); });
   }
 
  private:

@@ -4,6 +4,7 @@
 #include "app/store/KCICStore.h"
 #include "app/widgets/KCICSaveNotice.h"
 #include "audio/KTWAudioManager.h"
+#include "audio/SoundSettings.h"
 #include "core/ZEngine.h"
 #include "engine/AudioSource.h"
 #include "engine/World.h"
@@ -39,6 +40,7 @@ engine::Prefab AudioManagerTemplate() {
 
 std::vector<engine::Prefab> SystemTemplates() {
   return {
+      Zelmo::Audio::SoundSettings::MakePrefab(),
       Kuv::Cook::IceCream::KCICSystem::MakePrefab(),
       Kuv::Cook::IceCream::KCICComfort::MakePrefab(),
       Zelmo::ZLocaleSystem::MakePrefab(),

@@ -1,6 +1,7 @@
 #include "settings/KuvSettings.h"
 
 #include "audio/IGlobalAudioManager.h"
+#include "audio/SoundSettings.h"
 #include "audio/ZAudioSystem.h"
 #include "audio/ZSfxManager.h"
 #include "core/ZCoreExt.h"
@@ -10,6 +11,8 @@
 #include "storage/CrossPlatformSerializer.h"
 
 namespace Kuv {
+
+using Zelmo::Audio::SoundKind;
 
 KuvSettings::KuvSettings() = default;
 KuvSettings::~KuvSettings() = default;
@@ -32,9 +35,8 @@ void KuvSettings::StartSystem(Zelmo::Core::ZEngine& engine) {
   if (auto* audio = engine.GetSystem<Zelmo::Audio::ZAudioSystem>(false))
     _sfx = audio->GetManager<Zelmo::Audio::ZSfxManager>();
   _tapPlayer = engine.GetSystem<IGlobalAudioManager>(false);
-  _sound = engine.GetSystem<Cook::IceCream::ISettingsProvider>(false);
+  _sound = engine.RequireSystem<Zelmo::Audio::SoundSettings>();
   FollowSoundSettings();
-  ApplySfxVolume();
   if (!view) return;
   view->InitView(*this);
   view->Object().SetActive(false);
@@ -44,20 +46,22 @@ void KuvSettings::StartSystem(Zelmo::Core::ZEngine& engine) {
   });
 }
 
-// The game's sound settings are the truth: the switches start from them and follow every change,
-// wherever it was made.
+// The switches start from the sound settings and follow every change, wherever it was made.
 void KuvSettings::FollowSoundSettings() {
   if (!_sound) return;
-  _saveModel.sfxOn = _sound->IsSfxOn().Value();
-  _saveModel.bgmOn = _sound->IsBgmOn().Value();
-  _subscriptions += _sound->IsSfxOn().Subscribe([this](const bool& on) {
+  _saveModel.sfxOn = _sound->IsOn(SoundKind::Effects).Value();
+  _saveModel.bgmOn = _sound->IsOn(SoundKind::Music).Value();
+  ApplySfxVolume(_sound->Volume(SoundKind::Effects));
+  _subscriptions += _sound->IsOn(SoundKind::Effects).Subscribe([this](const bool& on) {
     _saveModel.sfxOn = on;
     if (view && view->btnSfx) view->btnSfx->SetState(on);
   });
-  _subscriptions += _sound->IsBgmOn().Subscribe([this](const bool& on) {
+  _subscriptions += _sound->IsOn(SoundKind::Music).Subscribe([this](const bool& on) {
     _saveModel.bgmOn = on;
     if (view && view->btnBgm) view->btnBgm->SetState(on);
   });
+  _sound->FollowVolume(
+      SoundKind::Effects, [this](float volume) { ApplySfxVolume(volume); }, _subscriptions);
 }
 
 void KuvSettings::UpdateSystem(float dt) {
@@ -78,17 +82,18 @@ void KuvSettings::Save() {
 
 void KuvSettings::SetSfxOn(bool on) {
   PlayTap();
-  _saveModel.sfxOn = on;
-  ApplySfxVolume();
-  if (_sound && _sound->IsSfxOn().Value() != on) _sound->IsSfxOn().Next(on);
+  SetSwitch(SoundKind::Effects, on);
   OnChangeSfx(on);
 }
 
 void KuvSettings::SetBgmOn(bool on) {
   PlayTap();
-  _saveModel.bgmOn = on;
-  if (_sound && _sound->IsBgmOn().Value() != on) _sound->IsBgmOn().Next(on);
+  SetSwitch(SoundKind::Music, on);
   OnChangeBgm(on);
+}
+
+void KuvSettings::SetSwitch(Zelmo::Audio::SoundKind kind, bool on) {
+  if (_sound && _sound->IsOn(kind).Value() != on) _sound->IsOn(kind).Next(on);
 }
 
 void KuvSettings::SetLanguage(const std::string& lang) {
@@ -97,8 +102,8 @@ void KuvSettings::SetLanguage(const std::string& lang) {
   if (_locale) _locale->SelectedLang().Next(lang);
 }
 
-void KuvSettings::ApplySfxVolume() {
-  if (_sfx) _sfx->SetVolume(_saveModel.sfxOn ? 1.0f : 0.0f);
+void KuvSettings::ApplySfxVolume(float volume) {
+  if (_sfx) _sfx->SetVolume(volume);
 }
 
 void KuvSettings::PlayTap() {

@@ -3,14 +3,14 @@
 // the persistent data folder, with a view of two toggles, language buttons, a privacy-policy link
 // and a restore-purchases button.
 //
-// Sound has one truth, the game's ISettingsProvider: when the engine has one, the two switches
-// read it, follow its changes and write into it, and "settings.json" keeps a copy of them. The
-// file is written when the view has closed; whoever owns the provider saves it (OnChangeSfx and
-// OnChangeBgm tell when). A "settings.json" that cannot be read is set aside and defaults used.
+// Sound has one truth, the audio's SoundSettings (a system it requires): the two switches read
+// them, follow their changes and write into them, and "settings.json" keeps a copy of the
+// switches. The file is written when the view has closed; whoever stores the sound settings saves
+// them (OnChangeSfx and OnChangeBgm tell when). A "settings.json" that cannot be read is set aside
+// and defaults used.
 #include <memory>
 #include <string>
 
-#include "core/ISettingsProvider.h"
 #include "core/ISystem.h"
 #include "core/ZEvent.h"
 #include "engine/Component.h"
@@ -20,8 +20,10 @@ namespace Zelmo {
 class ZLocaleSystem;
 }
 namespace Zelmo::Audio {
+class SoundSettings;
 class ZSfxManager;
-}
+enum class SoundKind;
+}  // namespace Zelmo::Audio
 namespace Zelmo::Serialization {
 class IDataSerializer;
 }
@@ -78,8 +80,8 @@ class KuvSettings : public engine::Component, public virtual Zelmo::Core::ISyste
   bool IsSfxOn() const { return _saveModel.sfxOn; }
   bool IsBgmOn() const { return _saveModel.bgmOn; }
   const std::string& Language() const { return _saveModel.lang; }
-  // Each plays sfxTap and stores the value; sound and music pass it to the sound settings and
-  // raise their event, the language selects the locale.
+  // Each plays sfxTap and stores the value (sound and music through the sound settings, then
+  // raising their event); the language selects the locale.
   void SetSfxOn(bool on);
   void SetBgmOn(bool on);
   void SetLanguage(const std::string& lang);
@@ -89,14 +91,16 @@ class KuvSettings : public engine::Component, public virtual Zelmo::Core::ISyste
 
  private:
   void FollowSoundSettings();
-  void ApplySfxVolume();
+  void SetSwitch(Zelmo::Audio::SoundKind kind, bool on);
+  // The framework's effects manager plays at the effects' volume.
+  void ApplySfxVolume(float volume);
   void PlayTap();
 
   std::unique_ptr<Zelmo::Serialization::IDataSerializer> _serializer;
   Zelmo::Core::ZEngine* _engine = nullptr;
   Zelmo::ZLocaleSystem* _locale = nullptr;
   Zelmo::Audio::ZSfxManager* _sfx = nullptr;
-  Cook::IceCream::ISettingsProvider* _sound = nullptr;
+  Zelmo::Audio::SoundSettings* _sound = nullptr;
   IGlobalAudioManager* _tapPlayer = nullptr;
   Zelmo::Generic::ZSubscriptions _subscriptions;
 };

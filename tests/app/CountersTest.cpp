@@ -14,7 +14,9 @@ using services_test::ServicesWorld;
 class CountersTest : public ::testing::Test {
  protected:
   testing_support::TempDir dir{"counters"};
-  ServicesWorld app{dir / "data", {KCICSystem::MakePrefab(), services_test::AudioTemplate()}};
+  ServicesWorld app{
+      dir / "data",
+      {Zelmo::Audio::SoundSettings::MakePrefab(), KCICSystem::MakePrefab(), services_test::AudioTemplate()}};
   Kuv::KCICHudCoins* coins = nullptr;
   engine::Text* label = nullptr;
 

@@ -14,8 +14,13 @@ using Kuv::Cook::IceCream::KCICSystem;
 
 inline std::vector<engine::Prefab> StoreSystems(const platform::purchasing::PurchaseSettings& purchases,
                                                 const Zelmo::Ads::ZAdMobSettings& ads = services_test::QuickAds()) {
-  return {KCICSystem::MakePrefab(),           Zelmo::ZLocaleSystem::MakePrefab(),        services_test::AudioTemplate(),
-          Kuv::KuvParentalGate::MakePrefab(), Zelmo::Ads::KCICAdSystem::MakePrefab(ads), Kuv::KuvLoading::MakePrefab(),
+  return {Zelmo::Audio::SoundSettings::MakePrefab(),
+          KCICSystem::MakePrefab(),
+          Zelmo::ZLocaleSystem::MakePrefab(),
+          services_test::AudioTemplate(),
+          Kuv::KuvParentalGate::MakePrefab(),
+          Zelmo::Ads::KCICAdSystem::MakePrefab(ads),
+          Kuv::KuvLoading::MakePrefab(),
           KCICStore::MakePrefab(purchases)};
 }
 

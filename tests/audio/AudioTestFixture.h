@@ -1,27 +1,36 @@
 #pragma once
 // A world with the recording audio output, a few generated clips under audio/sfx and audio/bgm,
-// a settings provider with the two switches, and helpers to boot an engine with audio systems.
+// the sound settings, and helpers to boot an engine with audio systems.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/ISettingsProvider.h"
+#include "audio/KTWAudioManager.h"
+#include "audio/SoundSettings.h"
 #include "core/ZEngine.h"
 #include "engine/AudioOutput.h"
+#include "engine/AudioSource.h"
 #include "engine_audio/AudioFixture.h"
 #include "support/SceneDriver.h"
 
 namespace testing_support {
 
-class FakeSettings : public engine::Component, public Kuv::Cook::IceCream::ISettingsProvider {
- public:
-  Zelmo::Generic::ZObservable<bool>& IsBgmOn() override { return _bgm; }
-  Zelmo::Generic::ZObservable<bool>& IsSfxOn() override { return _sfx; }
+using Zelmo::Audio::SoundKind;
+using Zelmo::Audio::SoundSettings;
 
- private:
-  Zelmo::Generic::ZObservable<bool> _bgm{true};
-  Zelmo::Generic::ZObservable<bool> _sfx{true};
-};
+// The game's global audio over the fixture's folders: music "menu", effects, voice under "voice".
+inline engine::Prefab GlobalAudioTemplate() {
+  return {"Audio", [](engine::SceneObject& o) {
+            auto* m = o.AddComponent<Kuv::Cook::IceCream::KTWAudioManager>();
+            m->bgmPath = "audio/bgm";
+            m->defaultBgm = "menu";
+            m->sfxPath = "audio/sfx";
+            m->voicePath = "voice";
+            m->bgmAudioSource = o.AddChild("Bgm")->AddComponent<engine::AudioSource>();
+            m->sfxAudioSource = o.AddChild("Sfx")->AddComponent<engine::AudioSource>();
+            m->voiceAudioSource = o.AddChild("Voice")->AddComponent<engine::AudioSource>();
+          }};
+}
 
 class AudioSystemsTest : public AudioWorldTest {
  protected:
@@ -37,16 +46,17 @@ class AudioSystemsTest : public AudioWorldTest {
     WriteWav(assetDir / "audio/bgm/game.wav", 1.5f);
   }
 
-  // Boots the engine with a settings provider (bgm and sfx switches as given) before the systems.
-  Zelmo::Core::ZEngine* Boot(std::vector<engine::Prefab> systems, bool bgmOn = true, bool sfxOn = true) {
-    systems.insert(systems.begin(), engine::Prefab{"Settings", [bgmOn, sfxOn](engine::SceneObject& o) {
-                                                     auto* s = o.AddComponent<FakeSettings>();
-                                                     s->IsBgmOn().Next(bgmOn);
-                                                     s->IsSfxOn().Next(sfxOn);
+  // Boots the engine with the sound settings (music and effects switches as given) before the
+  // systems.
+  Zelmo::Core::ZEngine* Boot(std::vector<engine::Prefab> systems, bool musicOn = true, bool effectsOn = true) {
+    systems.insert(systems.begin(), engine::Prefab{"Sound", [musicOn, effectsOn](engine::SceneObject& o) {
+                                                     auto* s = o.AddComponent<SoundSettings>();
+                                                     s->IsOn(SoundKind::Music).Next(musicOn);
+                                                     s->IsOn(SoundKind::Effects).Next(effectsOn);
                                                    }});
     world.Instantiate(Zelmo::Core::ZEngine::MakePrefab(std::move(systems)));
     gameEngine = Zelmo::Core::ZEngine::Instance();
-    settings = gameEngine->GetSystem<FakeSettings>();
+    sound = gameEngine->GetSystem<SoundSettings>();
     return gameEngine;
   }
   void Run(float seconds, float dt = 0.02f) { driver.Seconds(seconds, dt); }
@@ -61,7 +71,7 @@ class AudioSystemsTest : public AudioWorldTest {
   SceneDriver driver{world};
   engine::NullAudioOutput* output = nullptr;
   Zelmo::Core::ZEngine* gameEngine = nullptr;
-  FakeSettings* settings = nullptr;
+  SoundSettings* sound = nullptr;
 };
 
 }  // namespace testing_support

@@ -6,6 +6,7 @@
 namespace {
 
 using Kuv::Cook::IceCream::KTWAudioManager;
+using Zelmo::Audio::SoundKind;
 
 class GlobalAudioTest : public testing_support::AudioSystemsTest {
  protected:
@@ -45,7 +46,7 @@ TEST_F(GlobalAudioTest, MusicOffAtTheStartStaysSilentUntilSwitchedOn) {
   Start(false);
   Run(0.5f);
   EXPECT_TRUE(output->History().empty());
-  settings->IsBgmOn().Next(true);
+  sound->IsOn(SoundKind::Music).Next(true);
   Run(0.3f);
   EXPECT_EQ(Played(), (std::vector<std::string>{"menu"}));
   EXPECT_FLOAT_EQ(MusicVolume(), 1.0f);
@@ -54,7 +55,7 @@ TEST_F(GlobalAudioTest, MusicOffAtTheStartStaysSilentUntilSwitchedOn) {
 TEST_F(GlobalAudioTest, SwitchingMusicOffFadesOutThenStops) {
   Start(true);
   Run(0.5f);
-  settings->IsBgmOn().Next(false);
+  sound->IsOn(SoundKind::Music).Next(false);
   EXPECT_FLOAT_EQ(audio->BgmVolume(), 0.0f);
   Run(0.1f);
   EXPECT_NEAR(MusicVolume(), 0.5f, 0.06f);
@@ -66,9 +67,9 @@ TEST_F(GlobalAudioTest, SwitchingMusicOffFadesOutThenStops) {
 TEST_F(GlobalAudioTest, SwitchingOnDuringAFadeOutRestartsFromSilence) {
   Start(true);
   Run(0.5f);
-  settings->IsBgmOn().Next(false);
+  sound->IsOn(SoundKind::Music).Next(false);
   Run(0.1f);
-  settings->IsBgmOn().Next(true);
+  sound->IsOn(SoundKind::Music).Next(true);
   EXPECT_FLOAT_EQ(MusicVolume(), 0.0f);
   Run(0.3f);
   EXPECT_TRUE(MusicPlaying()) << "the old fade-out no longer stops the music";
@@ -79,7 +80,7 @@ TEST_F(GlobalAudioTest, SwitchingOnDuringAFadeOutRestartsFromSilence) {
 TEST_F(GlobalAudioTest, SwitchingOnWhileOnRestartsTheTrack) {
   Start(true);
   Run(0.5f);
-  settings->IsBgmOn().Next(true);
+  sound->IsOn(SoundKind::Music).Next(true);
   EXPECT_EQ(Played(), (std::vector<std::string>{"menu", "menu"}));
   EXPECT_FALSE(output->IsPlaying(VoiceOf(0)));
   EXPECT_FLOAT_EQ(MusicVolume(), 0.0f);
@@ -94,11 +95,11 @@ TEST_F(GlobalAudioTest, EffectsPlayOverEachOtherWhileTheSwitchIsOn) {
   audio->Play("");
   EXPECT_EQ(Played(), (std::vector<std::string>{"tap", "pop"}));
 
-  settings->IsSfxOn().Next(false);
+  sound->IsOn(SoundKind::Effects).Next(false);
   EXPECT_FLOAT_EQ(audio->sfxAudioSource->Volume(), 0.0f);
   audio->Play("tap");
   EXPECT_EQ(output->History().size(), 2u);
-  settings->IsSfxOn().Next(true);
+  sound->IsOn(SoundKind::Effects).Next(true);
   EXPECT_FLOAT_EQ(audio->sfxAudioSource->Volume(), 1.0f);
 }
 

@@ -8,6 +8,7 @@
 namespace {
 
 using Kuv::KuvSceneSfxManager;
+using Zelmo::Audio::SoundKind;
 
 class SceneSfxTest : public testing_support::AudioSystemsTest {
  protected:
@@ -39,7 +40,7 @@ TEST_F(SceneSfxTest, EffectsOffPlaysNothingUntilTheSwitchComesBack) {
   BuildScene(false);
   EXPECT_FALSE(sfx->Play("tap"));
   EXPECT_TRUE(output->History().empty());
-  settings->IsSfxOn().Next(true);
+  sound->IsOn(SoundKind::Effects).Next(true);
   EXPECT_TRUE(sfx->Play("tap"));
   EXPECT_EQ(Played(), (std::vector<std::string>{"tap"}));
 }

@@ -2,27 +2,12 @@
 // that started them, silent while the voice is off, and each kind of sound at its own volume.
 #include "audio/AudioTestFixture.h"
 #include "audio/KTWAudioManager.h"
-#include "core/IComfortSettings.h"
 #include "engine/AudioSource.h"
 
 namespace {
 
 using Kuv::Cook::IceCream::KTWAudioManager;
-using Zelmo::Generic::ZObservable;
-
-class FakeComfort : public engine::Component, public Kuv::Cook::IceCream::IComfortSettings {
- public:
-  ZObservable<float>& VoiceVolume() override { return voice; }
-  ZObservable<float>& MusicVolume() override { return music; }
-  ZObservable<float>& EffectsVolume() override { return effects; }
-  ZObservable<bool>& IsVoiceOn() override { return voiceOn; }
-  ZObservable<bool>& IsRelaxed() override { return relaxed; }
-  ZObservable<float>& GameSpeed() override { return speed; }
-  ZObservable<bool>& IsMirrored() override { return mirrored; }
-
-  ZObservable<float> voice{1}, music{0.5f}, effects{0.25f}, speed{1};
-  ZObservable<bool> voiceOn{true}, relaxed{false}, mirrored{false};
-};
+using Zelmo::Audio::SoundKind;
 
 class VoiceTest : public testing_support::AudioSystemsTest {
  protected:
@@ -30,19 +15,10 @@ class VoiceTest : public testing_support::AudioSystemsTest {
     std::filesystem::create_directories(assetDir / "voice/en");
     testing_support::WriteWav(assetDir / "voice/en/hello.wav", 0.3f);
     testing_support::WriteWav(assetDir / "voice/en/five.wav", 0.2f);
-    Boot({{"Comfort", [](engine::SceneObject& o) { o.AddComponent<FakeComfort>(); }},
-          {"Audio", [](engine::SceneObject& o) {
-             auto* m = o.AddComponent<KTWAudioManager>();
-             m->bgmPath = "audio/bgm";
-             m->defaultBgm = "menu";
-             m->sfxPath = "audio/sfx";
-             m->voicePath = "voice";
-             m->bgmAudioSource = o.AddChild("Bgm")->AddComponent<engine::AudioSource>();
-             m->sfxAudioSource = o.AddChild("Sfx")->AddComponent<engine::AudioSource>();
-             m->voiceAudioSource = o.AddChild("Voice")->AddComponent<engine::AudioSource>();
-           }}});
+    Boot({testing_support::GlobalAudioTemplate()});
     audio = gameEngine->GetSystem<KTWAudioManager>();
-    comfort = gameEngine->GetSystem<FakeComfort>();
+    sound->SetLevel(SoundKind::Music, 0.5f);
+    sound->SetLevel(SoundKind::Effects, 0.25f);
     Run(0.5f);  // the music's fade in
   }
   std::vector<std::string> Said() const {
@@ -53,7 +29,6 @@ class VoiceTest : public testing_support::AudioSystemsTest {
   }
 
   KTWAudioManager* audio = nullptr;
-  FakeComfort* comfort = nullptr;
 };
 
 TEST_F(VoiceTest, ALineIsSaidClipAfterClipThenTheChannelIsSilent) {
@@ -89,7 +64,7 @@ TEST_F(VoiceTest, NothingIsSaidWithTheVoiceOffOrWithoutARecording) {
     std::vector<std::string> clips;
   };
   for (const Case& c : {Case{false, {"en/hello"}}, Case{true, {"en/unrecorded"}}, Case{true, {}}}) {
-    comfort->voiceOn.Next(c.voiceOn);
+    sound->IsOn(SoundKind::Voice).Next(c.voiceOn);
     EXPECT_EQ(audio->Say(c.clips), 0);
     EXPECT_EQ(audio->Saying(), 0);
   }
@@ -107,7 +82,7 @@ TEST_F(VoiceTest, ALineWhoseRecordingArrivesLaterIsSaidThen) {
 
 TEST_F(VoiceTest, SwitchingTheVoiceOffMidLineStopsIt) {
   audio->Say({"en/hello", "en/five"});
-  comfort->voiceOn.Next(false);
+  sound->IsOn(SoundKind::Voice).Next(false);
   EXPECT_EQ(audio->Saying(), 0);
   Run(1);
   EXPECT_EQ(Said(), (std::vector<std::string>{"hello"}));
@@ -116,17 +91,17 @@ TEST_F(VoiceTest, SwitchingTheVoiceOffMidLineStopsIt) {
 TEST_F(VoiceTest, EachKindOfSoundPlaysAtItsOwnVolume) {
   EXPECT_FLOAT_EQ(audio->bgmAudioSource->Volume(), 0.5f) << "the music faded in to its level";
   EXPECT_FLOAT_EQ(audio->sfxAudioSource->Volume(), 0.25f);
-  comfort->voice.Next(0.4f);
+  sound->SetLevel(SoundKind::Voice, 0.4f);
   audio->Say({"en/hello"});
   EXPECT_FLOAT_EQ(audio->voiceAudioSource->Volume(), 0.4f);
-  comfort->music.Next(0.8f);
-  comfort->effects.Next(0.6f);
+  sound->SetLevel(SoundKind::Music, 0.8f);
+  sound->SetLevel(SoundKind::Effects, 0.6f);
   EXPECT_FLOAT_EQ(audio->bgmAudioSource->Volume(), 0.8f);
   EXPECT_FLOAT_EQ(audio->sfxAudioSource->Volume(), 0.6f);
-  settings->IsSfxOn().Next(false);
-  comfort->effects.Next(0.7f);
+  sound->IsOn(SoundKind::Effects).Next(false);
+  sound->SetLevel(SoundKind::Effects, 0.7f);
   EXPECT_FLOAT_EQ(audio->sfxAudioSource->Volume(), 0.0f) << "a level change does not unmute a switched-off kind";
-  settings->IsSfxOn().Next(true);
+  sound->IsOn(SoundKind::Effects).Next(true);
   EXPECT_FLOAT_EQ(audio->sfxAudioSource->Volume(), 0.7f);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "HeadlessShowcase.h"
+#include "SoundSwitch.h"
 #include "core/ZCoreExt.h"
 #include "core/ZEngine.h"
 #include "engine/AppEvents.h"
@@ -170,7 +171,7 @@ TEST_F(DesktopWindow, SettingsReachTheFileWhenFocusIsLost) {
   Open(scenes::kMenu, 10);
   nlohmann::json stored;
   Run({
-      {2, [] { Data().IsBgmOn().Next(false); }},
+      {2, [] { testing_support::SoundSwitch(Zelmo::Audio::SoundKind::Music).Next(false); }},
       {3, [] { PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); }},
       {5,
        [&] {
@@ -184,11 +185,11 @@ TEST_F(DesktopWindow, SettingsReachTheFileWhenFocusIsLost) {
 
 TEST_F(DesktopWindow, SettingsReachTheFileWhenTheProgramQuits) {
   Open(scenes::kMenu, 5);
-  Run({{4, [] { Data().IsSfxOn().Next(false); }}});
+  Run({{4, [] { testing_support::SoundSwitch(Zelmo::Audio::SoundKind::Effects).Next(false); }}});
   app.reset();
   Open(scenes::kMenu, 1);
-  EXPECT_FALSE(Data().IsSfxOn().Value());
-  EXPECT_TRUE(Data().IsBgmOn().Value());
+  EXPECT_FALSE(testing_support::SoundSwitch(Zelmo::Audio::SoundKind::Effects).Value());
+  EXPECT_TRUE(testing_support::SoundSwitch(Zelmo::Audio::SoundKind::Music).Value());
 }
 
 TEST_F(DesktopWindow, OneRunningCopyPerDataFolder) {

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "GameWorld.h"
+#include "SoundSwitch.h"
 #include "app/settings/KCICSettings.h"
 #include "core/ScriptedRandom.h"
 #include "engine/AppEvents.h"
@@ -203,7 +204,7 @@ TEST_F(GameShell, TheMusicSwitchActsAtOnceAndReachesTheFileAtTheNextSettingsSave
   Settle();
   const std::string before = SavedSettings();
   Tap(*Pause().btnBgm);
-  EXPECT_FALSE(Data().IsBgmOn().Value());
+  EXPECT_FALSE(testing_support::SoundSwitch(Zelmo::Audio::SoundKind::Music).Value());
   EXPECT_EQ(SavedSettings(), before);
   Data().SaveSettings();
   EXPECT_NE(SavedSettings().find("\"isBgmOn\":false"), std::string::npos) << SavedSettings();

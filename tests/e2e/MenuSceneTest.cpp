@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "SoundSwitch.h"
 #include "app/menu/KCICMenuTitle.h"
 #include "app/menu/KTWMenuBtnPlay.h"
 #include "app/menu/KTWMenuController.h"
@@ -329,14 +330,14 @@ TEST_F(MenuWorldTest, TheLanguageViewsSoundSwitchIsTheGamesOneAndReachesItsFileA
   auto* view = Find<Kuv::KuvSettings>().view;
   ASSERT_TRUE(view->Object().ActiveSelf());
   Tap(*view->btnSfx);
-  EXPECT_FALSE(Data().IsSfxOn().Value());
+  EXPECT_FALSE(testing_support::SoundSwitch(Zelmo::Audio::SoundKind::Effects).Value());
   EXPECT_FALSE(settings.btnSfx->IsEnable().Value()) << "the pop-up's switch follows";
   EXPECT_NE(SavedSettings().find("\"isSfxOn\":false"), std::string::npos) << SavedSettings();
 
   Find<Kuv::KuvSettings>().Hide();  // the view covers the pop-up while it shows
   Seconds(0.4f);
   Tap(*settings.btnSfx);  // and back from the pop-up: the view follows
-  EXPECT_TRUE(Data().IsSfxOn().Value());
+  EXPECT_TRUE(testing_support::SoundSwitch(Zelmo::Audio::SoundKind::Effects).Value());
   EXPECT_TRUE(view->btnSfx->IsOn().Value());
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "HeadlessShowcase.h"
+#include "SoundSwitch.h"
 #include "app/menu/KTWMenuController.h"
 #include "app/menu/KTWMenuPopInfoLevels.h"
 #include "core/ZEngine.h"
@@ -97,7 +98,7 @@ TEST_F(MenuScene, PagesBuysAnUpgradeAndSwitchesMusicOffAndARestartKeepsThem) {
        }},
       {264, Press("PopInfo", "Tab_kitchen", false)},
       {284, Press("Details", "Upgrade", true)},
-      {310, [&] { musicOnBefore = Sys()->IsBgmOn().Value(); }},
+      {310, [&] { musicOnBefore = testing_support::SoundSwitch(Zelmo::Audio::SoundKind::Music).Value(); }},
       {312, Press("", "BtnSettings", false)},
       {360, Press("Panel", "Music", true)},
       {400, Press("Panel", "Close", false)},
@@ -115,7 +116,7 @@ TEST_F(MenuScene, PagesBuysAnUpgradeAndSwitchesMusicOffAndARestartKeepsThem) {
   RunScript({});
   EXPECT_EQ(Sys()->Coins(), kStartCoins - kMakerStep2Cost);
   EXPECT_EQ(Sys()->ProgressModel().GetKitchenwareLevel("milkshake_maker"), 2);
-  EXPECT_FALSE(Sys()->IsBgmOn().Value());
+  EXPECT_FALSE(testing_support::SoundSwitch(Zelmo::Audio::SoundKind::Music).Value());
   EXPECT_FALSE(Sys()->HasBeenToMainMenu) << "a new program shows the title first";
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "HeadlessShowcase.h"
+#include "SoundSwitch.h"
 #include "app/menu/KTWMenuBtnPlay.h"
 #include "app/menu/KTWMenuController.h"
 #include "app/menu/KTWMenuPopInfo.h"
@@ -186,7 +187,8 @@ TEST_F(WholeRun, FromTheIntroThroughTwoLevelsToAnUpgradeAndTheMusicOffAllKeptFor
           {"the settings button", [&] { return !Shown<KTWMenuPopInfo>(); }, [&] { ClickUi("Canvas", "BtnSettings"); }},
           {"the music switch", [&] { return Shown<KCICSettings>() && !Shown<KCICSettings>()->IsAnimating(); },
            [&] { ClickUi("Panel", "Music"); }},
-          {"the music off", [&] { return !Data().IsBgmOn().Value(); }, [&] { ClickUi("Panel", "Close"); }},
+          {"the music off", [&] { return !testing_support::SoundSwitch(Zelmo::Audio::SoundKind::Music).Value(); },
+           [&] { ClickUi("Panel", "Close"); }},
           {"the menu with nothing open", [&] { return !Shown<KCICSettings>(); },
            [] { testing_support::DeviceEvents::Key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE); }},
       },
@@ -205,8 +207,8 @@ TEST_F(WholeRun, FromTheIntroThroughTwoLevelsToAnUpgradeAndTheMusicOffAllKeptFor
   ASSERT_EQ(app->Run(), 0);
   EXPECT_TRUE(InScene("Menu"));
   EXPECT_EQ(Data().Coins(), coins);
-  EXPECT_FALSE(Data().IsBgmOn().Value());
-  EXPECT_TRUE(Data().IsSfxOn().Value());
+  EXPECT_FALSE(testing_support::SoundSwitch(Zelmo::Audio::SoundKind::Music).Value());
+  EXPECT_TRUE(testing_support::SoundSwitch(Zelmo::Audio::SoundKind::Effects).Value());
   std::vector<bool> unlocked;
   for (const auto& level : Data().BundleLevels()) unlocked.push_back(level.IsUnlocked());
   ASSERT_GE(unlocked.size(), 4u);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "audio/SoundSettings.h"
 #include "core/ZEngine.h"
 #include "engine/FileIO.h"
 #include "progress/KCICSystem.h"
@@ -20,15 +21,15 @@ class KCICSystemBoot : public ::testing::Test {
   template <class F>
   void Run(F&& during) {
     engine::World world{engine::WorldOptions{ICECREAM_SOURCE_ASSETS, dataDir, {1280, 720}}};
-    world.Instantiate(Zelmo::Core::ZEngine::MakePrefab({KCICSystem::MakePrefab()}));
+    world.Instantiate(
+        Zelmo::Core::ZEngine::MakePrefab({Zelmo::Audio::SoundSettings::MakePrefab(), KCICSystem::MakePrefab()}));
     auto* engineObject = Zelmo::Core::ZEngine::Instance();
     ASSERT_NE(engineObject, nullptr);
     auto* system = engineObject->GetSystem<KCICSystem>();
     ASSERT_NE(system, nullptr);
-    ASSERT_EQ(engineObject->GetSystem<ISettingsProvider>(), system);
     ASSERT_EQ(engineObject->GetSystem<ICookIceCreamDataProvider>(), system);
     for (int frame = 0; frame < 3; ++frame) world.Frame(1.0f / 60);
-    during(*system);
+    during(*system, *engineObject->GetSystem<Zelmo::Audio::SoundSettings>());
   }
   engine::Json File(const char* name) {
     return engine::Json::parse(engine::ReadFile(dataDir / name).value_or("null"), nullptr, false);
@@ -39,7 +40,7 @@ class KCICSystemBoot : public ::testing::Test {
 
 TEST_F(KCICSystemBoot, FirstRunWritesANewGameAndTheSecondReadsItBack) {
   std::size_t levelCount = 0;
-  Run([&](KCICSystem& system) {
+  Run([&](KCICSystem& system, Zelmo::Audio::SoundSettings&) {
     levelCount = system.OriginLevels().size();
     EXPECT_GE(levelCount, 35u) << "the packed configuration is loaded";
   });
@@ -61,19 +62,19 @@ TEST_F(KCICSystemBoot, FirstRunWritesANewGameAndTheSecondReadsItBack) {
   EXPECT_EQ(File("sts.json").dump(), R"({"isBgmOn":true,"isSfxOn":true})");
   EXPECT_EQ(File("tutor.json").dump(), R"({"hasTrashed":false,"hasCandyJar":false})");
 
-  Run([](KCICSystem& system) {
+  Run([](KCICSystem& system, Zelmo::Audio::SoundSettings& sound) {
     EXPECT_EQ(system.Coins(), 0);
     system.SetCurLevelIdx(0);
     system.SetCompleteCurLevel(42);
-    system.IsBgmOn().Next(false);
+    sound.IsOn(Zelmo::Audio::SoundKind::Music).Next(false);
     system.SaveSettings();
   });
-  Run([](KCICSystem& system) {
+  Run([](KCICSystem& system, Zelmo::Audio::SoundSettings& sound) {
     EXPECT_EQ(system.Coins(), 42);
     EXPECT_EQ(system.Candies(), 3);
     EXPECT_TRUE(system.BundleLevels()[1].IsUnlocked());
     EXPECT_FALSE(system.BundleLevels()[2].IsUnlocked());
-    EXPECT_FALSE(system.IsBgmOn().Value());
+    EXPECT_FALSE(sound.IsOn(Zelmo::Audio::SoundKind::Music).Value()) << "the music switch came back from the file";
   });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/SoundSettings.h"
 #include "engine/FileIO.h"
 #include "engine/Fixture.h"
 #include "progress/KCICSystem.h"
@@ -13,6 +14,7 @@
 namespace Kuv::Cook::IceCream {
 namespace {
 namespace fs = std::filesystem;
+using Zelmo::Audio::SoundKind;
 
 // Three levels, one machine with two steps, two ingredients ("ice" prices every flavour).
 KuvCookIceCreamGameConfig SmallConfig(int levelCount = 3) {
@@ -40,13 +42,19 @@ std::string Progress(int coins, const std::vector<bool>& unlocked, bool adsRemov
 
 class KCICSystemTest : public testing_support::WorldTest {
  protected:
-  // A started system over the data folder, as the engine would make it.
+  // A started system over the data folder, as the engine would make it, feeding sound settings of
+  // its own run.
   KCICSystem& Start(KuvCookIceCreamGameConfig config = SmallConfig()) {
-    auto* system = world.CreateObject("KCICSystem")->AddComponent<KCICSystem>();
+    engine::SceneObject* object = world.CreateObject("KCICSystem");
+    sound = object->AddComponent<Zelmo::Audio::SoundSettings>();
+    auto* system = object->AddComponent<KCICSystem>();
     system->iceCreamConfig = std::move(config);
     system->InitSystem();
+    system->FeedSound(*sound);
     return *system;
   }
+  Zelmo::Generic::ZObservable<bool>& Music() { return sound->IsOn(SoundKind::Music); }
+  Zelmo::Generic::ZObservable<bool>& Effects() { return sound->IsOn(SoundKind::Effects); }
   std::string FileText(const char* name) { return engine::ReadFile(dataDir / name).value_or("<missing>"); }
   void WriteFile(const char* name, const std::string& text) {
     ASSERT_TRUE(engine::WriteFileAtomic(dataDir / name, text));
@@ -56,6 +64,8 @@ class KCICSystemTest : public testing_support::WorldTest {
     for (const auto& bundle : sys.BundleLevels()) n += bundle.IsUnlocked();
     return n;
   }
+
+  Zelmo::Audio::SoundSettings* sound = nullptr;
 };
 
 TEST_F(KCICSystemTest, FirstStartWritesTheThreeFilesOfANewGame) {
@@ -72,7 +82,7 @@ TEST_F(KCICSystemTest, AFileItWroteLoadsUnchanged) {
   first.SetCandies(1);
   first.DisableAds();
   ASSERT_TRUE(first.UpgradeKitchenware("oven", 20));
-  first.IsSfxOn().Next(false);
+  Effects().Next(false);
   first.TutorModel().hasCandyJar = true;
   first.SaveAllProgress();
   const std::string progress = FileText("ktw.json");
@@ -85,8 +95,8 @@ TEST_F(KCICSystemTest, AFileItWroteLoadsUnchanged) {
   EXPECT_FALSE(second.ShouldShowAds());
   EXPECT_EQ(second.ProgressModel().GetKitchenwareLevel("oven"), 2);
   EXPECT_TRUE(second.BundleLevels()[1].IsUnlocked());
-  EXPECT_TRUE(second.IsBgmOn().Value());
-  EXPECT_FALSE(second.IsSfxOn().Value());
+  EXPECT_TRUE(Music().Value());
+  EXPECT_FALSE(Effects().Value());
   EXPECT_TRUE(second.TutorModel().hasCandyJar);
   EXPECT_EQ(FileText("ktw.json"), progress);
   EXPECT_EQ(FileText("sts.json"), settings);
@@ -102,8 +112,8 @@ TEST_F(KCICSystemTest, HandWrittenFilesIgnoreUnknownKeysAndSettingsDefaultMissin
   EXPECT_TRUE(sys.ShouldShowAds());
   EXPECT_EQ(sys.Candies(), 3);
   EXPECT_EQ(UnlockedCount(sys), 2);
-  EXPECT_TRUE(sys.IsBgmOn().Value());
-  EXPECT_FALSE(sys.IsSfxOn().Value());
+  EXPECT_TRUE(Music().Value());
+  EXPECT_FALSE(Effects().Value());
 }
 
 TEST_F(KCICSystemTest, AnUnparseableFileIsSetAsideAndTheGameStartsAfresh) {
@@ -309,7 +319,7 @@ TEST_F(KCICSystemTest, ResetKeepsCoinsThePaymentsBehindThemAndSoundSettings) {
   sys.SetCandies(0);
   sys.DisableAds();
   sys.TutorModel().hasTrashed = true;
-  sys.IsBgmOn().Next(false);
+  Music().Next(false);
   sys.SaveAllProgress();
 
   sys.ResetGame();
@@ -322,14 +332,14 @@ TEST_F(KCICSystemTest, ResetKeepsCoinsThePaymentsBehindThemAndSoundSettings) {
   EXPECT_EQ(UnlockedCount(sys), 1);
   EXPECT_TRUE(sys.BundleLevels()[0].IsUnlocked());
   EXPECT_FALSE(sys.TutorModel().hasTrashed);
-  EXPECT_FALSE(sys.IsBgmOn().Value());
+  EXPECT_FALSE(Music().Value());
   EXPECT_EQ(FileText("tutor.json"), R"({"hasTrashed":false,"hasCandyJar":false})");
   EXPECT_EQ(FileText("ktw.json").find(R"("isUnlocked":true},{"isUnlocked":true)"), std::string::npos);
 }
 
 TEST_F(KCICSystemTest, SoundSwitchesReachTheFileAtTheNextSettingsSave) {
   KCICSystem& sys = Start();
-  sys.IsBgmOn().Next(false);
+  Music().Next(false);
   EXPECT_EQ(FileText("sts.json"), R"({"isBgmOn":true,"isSfxOn":true})");
   sys.SaveSettings();
   EXPECT_EQ(FileText("sts.json"), R"({"isBgmOn":false,"isSfxOn":true})");

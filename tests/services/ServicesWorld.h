@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/KTWAudioManager.h"
+#include "audio/SoundSettings.h"
 #include "core/ZEngine.h"
 #include "engine/AudioSource.h"
 #include "engine/World.h"
@@ -45,6 +46,7 @@ inline platform::purchasing::PurchaseSettings QuickPurchases() {
   return s;
 }
 
+// The global audio; list Zelmo::Audio::SoundSettings::MakePrefab() before it.
 inline engine::Prefab AudioTemplate() {
   return {"KTWAudioManager", [](engine::SceneObject& o) {
             auto* manager = o.AddComponent<Kuv::Cook::IceCream::KTWAudioManager>();

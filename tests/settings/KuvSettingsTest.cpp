@@ -1,6 +1,6 @@
 // The settings system over the packed assets and a data folder of the test's own: its file, its
 // view's toggles and language buttons (tapped through the engine's input path), and the one truth
-// for sound, the game's settings.
+// for sound, the sound settings.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -20,7 +20,8 @@
 namespace {
 
 using Kuv::KuvSettings;
-using testing_support::FakeSettings;
+using Zelmo::Audio::SoundKind;
+using Zelmo::Audio::SoundSettings;
 
 // A store that only counts the restores asked of it.
 class CountingStore : public Zelmo::Monetization::KuvStoreSystem {
@@ -47,13 +48,12 @@ class KuvSettingsTest : public ::testing::Test {
 
   void Boot() {
     w = std::make_unique<services_test::ServicesWorld>(
-        dataDir,
-        std::vector<engine::Prefab>{{"GameSettings", [](engine::SceneObject& o) { o.AddComponent<FakeSettings>(); }},
-                                    Zelmo::ZLocaleSystem::MakePrefab(),
-                                    services_test::AudioTemplate(),
-                                    Kuv::KuvParentalGate::MakePrefab(),
-                                    {"Store", [](engine::SceneObject& o) { o.AddComponent<CountingStore>(); }},
-                                    KuvSettings::MakePrefab()});
+        dataDir, std::vector<engine::Prefab>{SoundSettings::MakePrefab(),
+                                             Zelmo::ZLocaleSystem::MakePrefab(),
+                                             services_test::AudioTemplate(),
+                                             Kuv::KuvParentalGate::MakePrefab(),
+                                             {"Store", [](engine::SceneObject& o) { o.AddComponent<CountingStore>(); }},
+                                             KuvSettings::MakePrefab()});
   }
   void WriteSettings(const std::string& text) {
     std::filesystem::create_directories(dataDir.Path());
@@ -61,7 +61,7 @@ class KuvSettingsTest : public ::testing::Test {
   }
   std::string SavedSettings() { return ReadFile(dataDir / KuvSettings::SaveFile); }
   KuvSettings& Settings() { return *w->System<KuvSettings>(); }
-  FakeSettings& Game() { return *w->System<FakeSettings>(); }
+  SoundSettings& Sound() { return *w->System<SoundSettings>(); }
   Kuv::KuvSettingsView& View() { return *Settings().view; }
   void Open() {
     Settings().Show();
@@ -100,9 +100,9 @@ TEST_F(KuvSettingsTest, TheSavedLanguageIsSelectedAndAnUnreadableFileIsSetAside)
   EXPECT_EQ(asides, 1);
 }
 
-TEST_F(KuvSettingsTest, TheSwitchesFollowTheGameSettingsAndFeedThem) {
+TEST_F(KuvSettingsTest, TheSwitchesFollowTheSoundSettingsAndFeedThem) {
   Boot();
-  Game().IsBgmOn().Next(false);
+  Sound().IsOn(SoundKind::Music).Next(false);
   EXPECT_FALSE(Settings().IsBgmOn());
   EXPECT_FALSE(View().btnBgm->IsOn().Value());
 
@@ -110,7 +110,7 @@ TEST_F(KuvSettingsTest, TheSwitchesFollowTheGameSettingsAndFeedThem) {
   Settings().OnChangeSfx.Add([&](bool) { ++sfxChanges; });
   Open();
   ASSERT_TRUE(w->Tap("Sound"));
-  EXPECT_FALSE(Game().IsSfxOn().Value()) << "the game's switch is the one truth";
+  EXPECT_FALSE(Sound().IsOn(SoundKind::Effects).Value()) << "the sound settings are the one truth";
   EXPECT_FALSE(View().btnSfx->IsOn().Value());
   EXPECT_EQ(sfxChanges, 1);
 

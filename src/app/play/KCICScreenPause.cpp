@@ -3,8 +3,8 @@
 #include "app/play/KCICGameController.h"
 #include "app/settings/KCICSettings.h"
 #include "audio/ISceneAudioController.h"
+#include "audio/SoundSettings.h"
 #include "core/ISceneStarter.h"
-#include "core/ISettingsProvider.h"
 #include "core/ZEngine.h"
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
@@ -19,9 +19,9 @@ void KCICScreenPause::Init(KCICGameController& gc) {
   _gc = &gc;
   if (auto* starter = gc.SceneStarter()) _sfxManager = starter->GetController<ISceneAudioController>(false);
   if (auto* engineObject = Zelmo::Core::ZEngine::Instance()) {
-    if (auto* settings = engineObject->GetSystem<ISettingsProvider>(false)) {
-      WireToggle(btnBgm, settings->IsBgmOn());
-      WireToggle(btnSfx, settings->IsSfxOn());
+    if (auto* sound = engineObject->GetSystem<Zelmo::Audio::SoundSettings>(false)) {
+      WireToggle(btnBgm, sound->IsOn(Zelmo::Audio::SoundKind::Music));
+      WireToggle(btnSfx, sound->IsOn(Zelmo::Audio::SoundKind::Effects));
     }
   }
   if (cg && panel) _tw.emplace(*cg, *panel);

@@ -1,8 +1,10 @@
 #include "app/settings/KCICComfortPanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/settings/KCICSettings.h"
+#include "audio/SoundSettings.h"
 #include "core/ZEngine.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -12,6 +14,9 @@
 #include "progress/KCICComfort.h"
 
 namespace Kuv::Cook::IceCream {
+
+using Zelmo::Audio::SoundKind;
+using Zelmo::Audio::SoundSettings;
 
 // --- the slider ----------------------------------------------------------------------------------
 
@@ -46,30 +51,17 @@ void KCICComfortPanel::Init(Zelmo::Core::ZEngine& engine, std::function<void()> 
   if (!_comfort) return;
   _tap = std::move(tap);
   _saveSwitches = std::move(saveSwitches);
-  WireSlider(sliderVoice, &KCICComfort::SlideVoice);
-  WireSlider(sliderMusic, &KCICComfort::SlideMusic);
-  WireSlider(sliderEffects, &KCICComfort::SlideEffects);
   auto tapped = [this] {
     if (_tap) _tap();
   };
-  if (btnVoice) btnVoice->Bind(_comfort->IsVoiceOn(), tapped, _subscriptions);
+  _sound = engine.GetSystem<SoundSettings>(false);
+  if (_sound) WireSound(tapped);
   if (btnRelaxed) btnRelaxed->Bind(_comfort->IsRelaxed(), tapped, _subscriptions);
   if (btnMirrored) btnMirrored->Bind(_comfort->IsMirrored(), tapped, _subscriptions);
-  // A switch turned elsewhere (this pop-up's own, the pause screen's) shows on its slider.
-  auto levels = [this](const auto&) { ShowLevels(); };
-  _subscriptions += _comfort->IsVoiceOn().Subscribe(levels);
-  _subscriptions += _comfort->VoiceVolume().Subscribe(levels);
-  _subscriptions += _comfort->MusicVolume().Subscribe(levels);
-  _subscriptions += _comfort->EffectsVolume().Subscribe(levels);
-  if (auto* settings = engine.GetSystem<ISettingsProvider>(false)) {
-    _subscriptions += settings->IsBgmOn().Subscribe(levels);
-    _subscriptions += settings->IsSfxOn().Subscribe(levels);
-  }
   _subscriptions += _comfort->GameSpeed().Subscribe([this](const float&) { ShowSpeed(); });
   _locale = engine.GetSystem<Zelmo::ZLocaleSystem>(false);
   _subscriptions += _comfort->ReminderMinutes().Subscribe([this](const int&) { ShowReminder(); });
   if (_locale) _subscriptions += _locale->SelectedLang().Subscribe([this](const std::string&) { ShowReminder(); });
-  ShowLevels();
   ShowSpeed();
   ShowReminder();
 }
@@ -91,18 +83,22 @@ void KCICComfortPanel::ShowReminder() {
   txtReminder->text = shown;
 }
 
-void KCICComfortPanel::WireSlider(KCICVolumeSlider* slider, void (KCICComfort::*slide)(float)) {
-  if (!slider) return;
-  slider->OnSlide = [this, slide](float level) {
-    (_comfort->*slide)(level);
-    if (_saveSwitches) _saveSwitches();
-  };
-}
-
-void KCICComfortPanel::ShowLevels() {
-  if (sliderVoice) sliderVoice->Show(_comfort->ShownVoice());
-  if (sliderMusic) sliderMusic->Show(_comfort->ShownMusic());
-  if (sliderEffects) sliderEffects->Show(_comfort->ShownEffects());
+// Each slider shows its kind's volume, also after a switch turned elsewhere (this pop-up's own,
+// the pause screen's).
+void KCICComfortPanel::WireSound(const std::function<void()>& tapped) {
+  const std::pair<KCICVolumeSlider*, SoundKind> sliders[] = {
+      {sliderVoice, SoundKind::Voice}, {sliderMusic, SoundKind::Music}, {sliderEffects, SoundKind::Effects}};
+  for (auto [slider, kind] : sliders) {
+    if (!slider) continue;
+    slider->OnSlide = [this, kind](float level) {
+      _sound->Slide(kind, level);
+      if (_saveSwitches) _saveSwitches();
+    };
+    _sound->FollowVolume(
+        kind, [slider](float volume) { slider->Show(volume); }, _subscriptions);
+    slider->Show(_sound->Volume(kind));
+  }
+  if (btnVoice) btnVoice->Bind(_sound->IsOn(SoundKind::Voice), tapped, _subscriptions);
 }
 
 void KCICComfortPanel::ChooseSpeed(float speed) {

@@ -1,8 +1,8 @@
 #pragma once
 // The comfort settings of the parents' corner: a slider for each of voice, music and effects, the
 // voice switch, relaxed play, the three game speeds, the left-handed layout and the play-time
-// reminder. It writes the comfort settings (which store themselves); the music and sound switches
-// move with their sliders.
+// reminder. It writes the sound settings and the comfort settings (which store themselves); the
+// music and sound switches move with their sliders.
 #include <array>
 #include <functional>
 #include <vector>
@@ -21,6 +21,9 @@ class ZLocale;
 }
 namespace Zelmo::Core {
 class ZEngine;
+}
+namespace Zelmo::Audio {
+class SoundSettings;
 }
 
 namespace Kuv::Cook::IceCream {
@@ -84,12 +87,12 @@ class KCICComfortPanel : public engine::Component {
   void NextReminder();
 
  private:
-  void ShowLevels();
+  void WireSound(const std::function<void()>& tapped);
   void ShowSpeed();
   void ShowReminder();
-  void WireSlider(KCICVolumeSlider* slider, void (KCICComfort::*slide)(float));
 
   KCICComfort* _comfort = nullptr;
+  Zelmo::Audio::SoundSettings* _sound = nullptr;
   Zelmo::ZLocale* _locale = nullptr;
   std::function<void()> _tap;
   std::function<void()> _saveSwitches;

@@ -5,6 +5,7 @@
 #include "app/settings/KCICComfortPanel.h"
 #include "app/widgets/KTWSceneChange.h"
 #include "audio/ISceneAudioController.h"
+#include "audio/SoundSettings.h"
 #include "cook/KuvCookNotif.h"
 #include "core/ISceneStarter.h"
 #include "core/ZEngine.h"
@@ -78,15 +79,15 @@ void KCICSettings::Init(Zelmo::Core::ISceneStarter& sceneStarter, engine::Camera
   _sceneStarter = &sceneStarter;
   Zelmo::Core::ZEngine* engine = sceneStarter.Engine();
   if (!engine) return;
-  _settings = engine->RequireSystem<ISettingsProvider>();
+  _sound = engine->RequireSystem<Zelmo::Audio::SoundSettings>();
   _sys = engine->RequireSystem<KCICSystem>();
   _sceneLoader = engine->RequireSystem<KuvSceneLoader>();
   _kuvSettings = engine->GetSystem<KuvSettings>(false);
   _sfxManager = sceneStarter.RequireController<ISceneAudioController>();
   _notif = sceneStarter.RequireController<KuvCookNotif>();
-  if (_settings) {
-    WireToggle(btnBgm, _settings->IsBgmOn());
-    WireToggle(btnSfx, _settings->IsSfxOn());
+  if (_sound) {
+    WireToggle(btnBgm, _sound->IsOn(Zelmo::Audio::SoundKind::Music));
+    WireToggle(btnSfx, _sound->IsOn(Zelmo::Audio::SoundKind::Effects));
   }
   // Switches changed in the language view reach the game's file at once too.
   if (_kuvSettings) {

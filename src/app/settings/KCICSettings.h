@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 
-#include "core/ISettingsProvider.h"
 #include "core/ZEvent.h"
 #include "core/ZObservable.h"
 #include "engine/AppEvents.h"
@@ -23,6 +22,9 @@ class RectTransform;
 }  // namespace engine
 namespace Zelmo::Core {
 class ISceneStarter;
+}
+namespace Zelmo::Audio {
+class SoundSettings;
 }
 namespace Kuv {
 class ISceneAudioController;
@@ -105,7 +107,7 @@ class KCICSettings : public engine::Component {
   void PlaySfx(const char* name);
 
   Zelmo::Core::ISceneStarter* _sceneStarter = nullptr;
-  ISettingsProvider* _settings = nullptr;
+  Zelmo::Audio::SoundSettings* _sound = nullptr;
   KCICSystem* _sys = nullptr;
   ISceneAudioController* _sfxManager = nullptr;
   std::unique_ptr<Zelmo::Tween::InterpolationFloat> _tw;

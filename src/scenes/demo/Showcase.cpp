@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "audio/IGlobalAudioManager.h"
-#include "core/ISettingsProvider.h"
+#include "audio/SoundSettings.h"
 #include "core/ZCoreExt.h"
 #include "core/ZEngine.h"
 #include "engine/Camera.h"
@@ -87,11 +87,12 @@ void GoTo(const char* scene) {
 
 // Music and effects on or off together, at once.
 void ToggleSound() {
-  auto* settings = FindSystem<Kuv::Cook::IceCream::ISettingsProvider>();
-  if (!settings) return;
-  bool on = !settings->IsSfxOn().Value();
-  settings->IsSfxOn().Next(on);
-  settings->IsBgmOn().Next(on);
+  using Zelmo::Audio::SoundKind;
+  auto* sound = FindSystem<Zelmo::Audio::SoundSettings>();
+  if (!sound) return;
+  bool on = !sound->IsOn(SoundKind::Effects).Value();
+  sound->IsOn(SoundKind::Effects).Next(on);
+  sound->IsOn(SoundKind::Music).Next(on);
 }
 
 // The next language the game offers.

@@ -1,7 +1,7 @@
 #pragma once
-// The player's comfort settings, as the audio, the cooking kit and the screens see them: the three
-// volumes, the voice switch, relaxed play, the game speed and the mirrored layout. Found with
-// ZEngine::GetSystem<IComfortSettings>(false); a game without it plays at the defaults.
+// How the player likes to play, as the level and the game scene see it: relaxed play, the game
+// speed and the mirrored layout. Found with ZEngine::GetSystem<IComfortSettings>(false); a game
+// without it plays at the defaults.
 #include "core/ISystem.h"
 #include "core/ZObservable.h"
 
@@ -9,11 +9,6 @@ namespace Kuv::Cook::IceCream {
 
 class IComfortSettings : public virtual Zelmo::Core::ISystem {
  public:
-  // Levels 0..1 of each kind of sound while its switch is on.
-  virtual Zelmo::Generic::ZObservable<float>& VoiceVolume() = 0;
-  virtual Zelmo::Generic::ZObservable<float>& MusicVolume() = 0;
-  virtual Zelmo::Generic::ZObservable<float>& EffectsVolume() = 0;
-  virtual Zelmo::Generic::ZObservable<bool>& IsVoiceOn() = 0;
   // Patience never runs out and no time limit applies; the level's other rules hold.
   virtual Zelmo::Generic::ZObservable<bool>& IsRelaxed() = 0;
   // 1, 0.75 or 0.5: how fast customers, patience and machines run.
