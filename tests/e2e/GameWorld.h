@@ -12,7 +12,6 @@
 #include "core/ZEngine.h"
 #include "engine/AudioOutput.h"
 #include "engine/Camera.h"
-#include "engine/CommandLine.h"
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "level/KCICGameHud.h"
@@ -41,9 +40,7 @@ class GameWorldTest : public ::testing::Test {
   }
   // Loads "Game" at a level number and runs its first frames, the banner coming in.
   void Load(int levelNumber) {
-    engine::CommandLine options;
-    options.level = levelNumber;
-    scenes::RegisterScenes(world, options);
+    scenes::RegisterScenes(world, levelNumber);
     ASSERT_TRUE(world.LoadSceneImmediate("Game"));
     Frames(2);
     ASSERT_NE(Gc(), nullptr);

@@ -24,7 +24,6 @@
 #include "engine/AppEvents.h"
 #include "engine/AudioOutput.h"
 #include "engine/Button.h"
-#include "engine/CommandLine.h"
 #include "engine/Font.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
@@ -57,7 +56,7 @@ class MenuWorldTest : public ::testing::Test {
   engine::World world{{ICECREAM_SOURCE_ASSETS, dataDir, {1280, 720}}};
 
   void SetUp() override {
-    scenes::RegisterScenes(world, engine::CommandLine{});
+    scenes::RegisterScenes(world);
     ASSERT_TRUE(world.LoadSceneImmediate(scenes::kMenu));
     Frames(2);
   }

@@ -18,7 +18,8 @@ namespace Kuv::Cook::IceCream {
 void KCICScreenPause::Init(KCICGameController& gc) {
   _gc = &gc;
   if (auto* starter = gc.SceneStarter()) _sfxManager = starter->GetController<ISceneAudioController>(false);
-  if (auto* engineObject = Zelmo::Core::ZEngine::Instance()) {
+  if (auto* engineObject = gc.SceneStarter() ? gc.SceneStarter()->Engine() : nullptr) {
+    _gate = engineObject->GetSystem<KuvParentalGate>(false);
     if (auto* settings = engineObject->GetSystem<ISettingsProvider>(false)) {
       WireToggle(btnBgm, settings->IsBgmOn());
       WireToggle(btnSfx, settings->IsSfxOn());
@@ -47,9 +48,7 @@ void KCICScreenPause::ToHome() {
 }
 
 void KCICScreenPause::MoreGames() {
-  auto* engineObject = Zelmo::Core::ZEngine::Instance();
-  if (auto* gate = engineObject ? engineObject->GetSystem<KuvParentalGate>(false) : nullptr)
-    gate->OpenAddress(KuvConstants::MoreGamesUrl(GetWorld().GetResources()).Get());
+  if (_gate) _gate->OpenAddress(KuvConstants::MoreGamesUrl(GetWorld().GetResources()).Get());
 }
 
 void KCICScreenPause::Update(float dt) {
