@@ -18,7 +18,7 @@ namespace Kuv::Cook::IceCream {
 void KCICScreenPause::Init(KCICGameController& gc) {
   _gc = &gc;
   if (auto* starter = gc.SceneStarter()) _sfxManager = starter->GetController<ISceneAudioController>(false);
-  if (auto* engineObject = gc.SceneStarter() ? gc.SceneStarter()->Engine() : nullptr) {
+  if (auto* engineObject = gc.Engine()) {
     _gate = engineObject->GetSystem<KuvParentalGate>(false);
     if (auto* settings = engineObject->GetSystem<ISettingsProvider>(false)) {
       WireToggle(btnBgm, settings->IsBgmOn());
