@@ -132,11 +132,10 @@ int main(int argc, char** argv) {
   settings.assetDir = ICECREAM_DEFAULT_ASSET_DIR;
   settings.options.headless = true;
   settings.options.dataDir = dir / "data";
-  settings.options.level = bench::kBusyLevel;
   auto app = engine::SdlApp::Open(settings);
   if (!app) return 1;
   engine::World& world = app->GetWorld();
-  scenes::RegisterScenes(world, settings.options);
+  scenes::RegisterScenes(world, bench::kBusyLevel);
 
   // Steady play first, in a fresh app (no scene change another scene asked for can come in):
   // from a full counter on, the automatic player playing.

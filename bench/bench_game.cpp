@@ -27,7 +27,6 @@
 #include "BenchReport.h"
 #include "GamePlay.h"
 #include "Timing.h"
-#include "engine/CommandLine.h"
 #include "engine/RenderBackend.h"
 #include "engine/World.h"
 #include "engine/WorldDraw.h"
@@ -63,9 +62,7 @@ std::string Percent(double seconds) { return Fixed(100 * seconds / kBudget, "%.2
 // The game scene in a world of its own at 1280x720, no window.
 struct GameWorld {
   explicit GameWorld(int level) : data("bench-game"), world({ICECREAM_DEFAULT_ASSET_DIR, data, {kWidth, kHeight}}) {
-    engine::CommandLine options;
-    options.level = level;
-    scenes::RegisterScenes(world, options);
+    scenes::RegisterScenes(world, level);
     loaded = world.LoadSceneImmediate("Game");
   }
   testing_support::TempDir data;
@@ -382,7 +379,6 @@ void Memory(const Options& o) {
   engine::AppSettings settings;
   settings.assetDir = ICECREAM_DEFAULT_ASSET_DIR;
   if (!opengl) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  settings.options.level = o.level;
   settings.options.scene = o.scene;
   settings.options.window = {kWidth, kHeight};
   settings.options.dataDir = dir / "data";
@@ -392,7 +388,7 @@ void Memory(const Options& o) {
     return;
   }
   engine::World& world = app->GetWorld();
-  scenes::RegisterScenes(world, settings.options);
+  scenes::RegisterScenes(world, o.level);
   if (!world.LoadSceneImmediate(o.scene)) {
     bench::Report(figure, "failed", "< 80 MB", "no scene " + o.scene);
     return;

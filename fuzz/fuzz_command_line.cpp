@@ -1,6 +1,6 @@
 // The input as the program's arguments, one per NUL-separated piece.
 #include "FuzzSupport.h"
-#include "engine/CommandLine.h"
+#include "scenes/GameCommandLine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> args;
@@ -10,9 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     args.emplace_back(text.substr(start, end - start));
     start = end + 1;
   }
-  engine::CommandLineResult result = engine::ParseCommandLine(args);
+  scenes::GameCommandLine result = scenes::ParseGameCommandLine(args);
   if (result.error.empty()) {
-    const engine::CommandLine& o = result.options;
+    const engine::CommandLine& o = result.engine;
     fuzz::Check(o.dt > 0 && o.dt <= 1 && o.window.x >= 64 && o.window.y >= 64);
     fuzz::Check(!o.frames || *o.frames > 0);
   }

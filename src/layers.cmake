@@ -45,6 +45,10 @@ icecream_game_layer(services DEPS core tween ui audio locale platform)
 icecream_game_layer(settings DEPS core tween ui audio locale services storage)
 # holds: characters built from parts, blinking and talking
 icecream_game_layer(characters DEPS core tween)
+# The framework ends here. The layers from this one on are the game's: they get the engine object
+# handed to them (a scene's starter, the scene's build, StartSystem) and never call
+# ZEngine::Instance(); scripts/check-layers fails when one does.
+set(ICECREAM_FIRST_GAME_LAYER records)
 # holds: the game's records: its configuration, levels, orders and the player's progress
 icecream_game_layer(records DEPS core tween)
 # holds: the game data system: coins, progress, purchases granted, comfort settings, play counter

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "autoplay/AutoPlayer.h"
-#include "engine/CommandLine.h"
 #include "engine/Log.h"
 #include "engine/sdl/SdlApp.h"
+#include "scenes/GameCommandLine.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -30,14 +30,14 @@ std::filesystem::path FindAssetDir() {
 }
 
 // The scene a run starts in: the one named, else the automatic player's or the game's first.
-std::string StartScene(const engine::CommandLine& options) {
-  if (!options.scene.empty()) return options.scene;
-  return options.autoplay ? autoplay::StartScene(options.level.has_value()) : scenes::FirstScene();
+std::string StartScene(const scenes::GameCommandLine& options) {
+  if (!options.engine.scene.empty()) return options.engine.scene;
+  return options.game.autoplay ? autoplay::StartScene(options.game.level.has_value()) : scenes::FirstScene();
 }
 
 // The automatic player prints one JSON line per level end on standard output and nothing else
 // goes there; it stops the program when it is done.
-int RunAutoplay(engine::SdlApp& app, const engine::CommandLine& options) {
+int RunAutoplay(engine::SdlApp& app, const scenes::GameOptions& options) {
   autoplay::AutoPlayer::Options playerOptions;
   playerOptions.tapInterval = options.tapInterval.value_or(autoplay::AutoPlayer::kDefaultTapInterval);
   playerOptions.mistakes = options.mistakes.value_or(0);
@@ -58,16 +58,17 @@ int RunAutoplay(engine::SdlApp& app, const engine::CommandLine& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto parsed = engine::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const auto parsed = scenes::ParseGameCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
-    std::cerr << "icecream: " << parsed.error << "\n" << engine::CommandLineUsage();
+    std::cerr << "icecream: " << parsed.error << "\n" << scenes::CommandLineUsage();
     return 2;
   }
-  if (parsed.options.help) {
-    std::cout << engine::CommandLineUsage();
+  const scenes::GameOptions& game = parsed.game;
+  if (game.help) {
+    std::cout << scenes::CommandLineUsage();
     return 0;
   }
-  if (parsed.options.version) {
+  if (game.version) {
     std::cout << "icecream " << ICECREAM_VERSION << "\n";
     return 0;
   }
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
 #if !defined(__EMSCRIPTEN__)
   // A folder named on the command line is meant: one that cannot hold the saves is an error. The
   // default one plays on and tells the player that progress cannot be saved.
-  if (const auto& dir = parsed.options.dataDir; !dir.empty()) {
+  if (const auto& dir = parsed.engine.dataDir; !dir.empty()) {
     if (std::string problem = engine::DataDirProblem(dir); !problem.empty()) {
       std::cerr << "icecream: cannot use the data folder " << dir << ": " << problem << "\n";
       return 2;
@@ -84,7 +85,8 @@ int main(int argc, char** argv) {
 #endif
   engine::AppSettings settings;
   settings.assetDir = FindAssetDir();
-  settings.options = parsed.options;
+  settings.options = parsed.engine;
+  settings.runUntilStopped = game.autoplay;
 #if defined(__EMSCRIPTEN__)
   // The page mounts its browser storage here before the program starts.
   if (settings.options.dataDir.empty()) settings.options.dataDir = "/data";
@@ -93,13 +95,9 @@ int main(int argc, char** argv) {
   if (!app) return 1;
 
   engine::World& world = app->GetWorld();
-  scenes::RegisterScenes(world, parsed.options);
-  if (std::string error = scenes::CheckOptions(world, parsed.options); !error.empty()) {
-    std::cerr << "icecream: " << error << "\n";
-    return 2;
-  }
-  const std::string first = StartScene(parsed.options);
-  if (parsed.options.autoplay && !autoplay::CanPlayFrom(first)) {
+  scenes::RegisterScenes(world, game.level);
+  const std::string first = StartScene(parsed);
+  if (game.autoplay && !autoplay::CanPlayFrom(first)) {
     std::cerr << "icecream: the automatic player plays from the intro, the menu or the game, not '" << first << "'\n";
     return 2;
   }
@@ -107,5 +105,11 @@ int main(int argc, char** argv) {
     std::cerr << "icecream: no scene named '" << first << "'\n";
     return 2;
   }
-  return parsed.options.autoplay ? RunAutoplay(*app, parsed.options) : app->Run();
+  // The first scene's systems have read the configuration: the level asked for is one of it, or
+  // the run stops before its first frame.
+  if (std::string error = game.level ? scenes::CheckLevel(world, *game.level) : ""; !error.empty()) {
+    std::cerr << "icecream: " << error << "\n";
+    return 2;
+  }
+  return game.autoplay ? RunAutoplay(*app, game) : app->Run();
 }

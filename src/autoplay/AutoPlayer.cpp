@@ -32,11 +32,6 @@ using Kuv::Cook::IceCream::KCICSystem;
 // every other input until the jar is tapped.
 constexpr int kIdleTapsBeforeJar = 3;
 
-KCICSystem* GameData() {
-  auto* engineObject = Zelmo::Core::ZEngine::Instance();
-  return engineObject ? engineObject->GetSystem<KCICSystem>(false) : nullptr;
-}
-
 // The close button of what covers the game and only asks to be closed (an advert once it may
 // be closed, the review prompt, the notice that progress cannot be saved), or nullptr.
 const engine::SceneObject* CoverCloseButton(const engine::World& world) {
@@ -156,14 +151,15 @@ void AutoPlayer::Step() {
   if (auto* gc = GameController()) {
     Watch(*gc);
     if (_done || !TapDue()) return;
-    Looked(gc->IsGameOver().Value() ? StepEndScreen() : StepGame(*gc));
+    Looked(gc->IsGameOver().Value() ? StepEndScreen(*gc) : StepGame(*gc));
     return;
   }
   if (_options.singleLevel || !TapDue()) return;
   MenuTap tap = NextMenuTap(*_world, _options.buyUpgrades && _failedUpgrades < kUpgradeTries);
   if (tap && std::string_view(tap.what) == kUpgradeTap) {
     // An upgrade button that takes the tap and buys nothing would hold the player in the menu.
-    const KCICSystem* data = GameData();
+    const auto* menu = _world->FindComponent<Kuv::Cook::IceCream::KTWMenuController>();
+    const KCICSystem* data = menu ? menu->Sys() : nullptr;
     const int coins = data ? data->Coins() : 0;
     if (_upgradeCoins == coins) ++_failedUpgrades;
     _upgradeCoins = coins;
@@ -228,7 +224,7 @@ void AutoPlayer::Report(KCICGameController& gc) {
 
   _triesOfLevel = w.result.level == _lastLevel ? _triesOfLevel + 1 : 1;
   _lastLevel = w.result.level;
-  const KCICSystem* data = GameData();
+  KCICSystem* data = gc.Sys();
   const int levelCount = data ? static_cast<int>(data->BundleLevels().size()) : 0;
   const bool lastWon = w.result.won && w.result.level >= levelCount;
   if (_options.plays > 0) {
@@ -236,18 +232,18 @@ void AutoPlayer::Report(KCICGameController& gc) {
       _done = true;
     // Counted plays go round: after the last level the first again, which Retry then opens.
     _roundAgain = lastWon && data;
-    if (KCICSystem* game = GameData(); _roundAgain && game) game->SetCurLevelIdx(0);
+    if (_roundAgain) data->SetCurLevelIdx(0);
     return;
   }
   if (_options.singleLevel || lastWon || (!w.result.won && _triesOfLevel >= kTriesPerLevel)) _done = true;
 }
 
-bool AutoPlayer::StepEndScreen() {
+bool AutoPlayer::StepEndScreen(const KCICGameController& gc) {
   const bool won = _watch.result.won;
   std::string wanted = won ? "Next" : "Retry";
   if (_roundAgain) wanted = "Retry";
   if (won && _options.buyUpgrades)
-    if (KCICSystem* data = GameData())
+    if (KCICSystem* data = gc.Sys())
       if (NextUpgrade(data->iceCreamConfig, data->ProgressModel(), data->Coins(), _watch.result.level)) wanted = "Menu";
   for (auto* button : _world->FindComponents<Kuv::Cook::IceCream::KCICEndingNavBtn>()) {
     if (button->Object().Name() != wanted || !button->Object().IsActiveInHierarchy()) continue;

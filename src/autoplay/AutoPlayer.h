@@ -108,7 +108,7 @@ class AutoPlayer {
   void Watch(Kuv::Cook::IceCream::KCICGameController& gc);
   void Report(Kuv::Cook::IceCream::KCICGameController& gc);
   // The end screen's next step once its buttons have arrived; false while they have not.
-  bool StepEndScreen();
+  bool StepEndScreen(const Kuv::Cook::IceCream::KCICGameController& gc);
   GameTap UnblockTap(Kuv::Cook::IceCream::KCICGameController& gc, const GameTap& planned);
   // The planned tap, or now and then (the options' share) a wrong box or station instead.
   GameTap MaybeMistake(Kuv::Cook::IceCream::KCICGameController& gc, const GameTap& planned);

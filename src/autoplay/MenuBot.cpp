@@ -113,7 +113,7 @@ MenuTap NextMenuTap(engine::World& world, bool buyUpgrades) {
   auto* menu = world.FindComponent<KTWMenuController>();
   KCICSystem* sys = menu ? menu->Sys() : nullptr;
   if (!sys || !menu->popInfo) return {};
-  auto* engineObject = Zelmo::Core::ZEngine::Instance();
+  Zelmo::Core::ZEngine* engineObject = menu->Engine();
   auto* loader = engineObject ? engineObject->GetSystem<Kuv::KuvSceneLoader>(false) : nullptr;
   if (loader && KTWSceneChange::IsUnderWay(*loader)) return {};
   KTWMenuPopInfo& pop = *menu->popInfo;

@@ -1,11 +1,9 @@
 #pragma once
 // The cooking kit's view of the game controller: whether the game may progress, its state flags,
 // the scene's starter and camera, and the commands that end a level.
+#include "core/ISceneStarter.h"
 #include "core/ZObservable.h"
 
-namespace Zelmo::Core {
-class ISceneStarter;
-}
 namespace engine {
 class Camera;
 }
@@ -25,6 +23,8 @@ class IKuvCookGameController {
   virtual Zelmo::Generic::ZObservable<bool>& IsGameOver() = 0;
   virtual Zelmo::Generic::ZObservable<bool>& IsGameStarted() = 0;
   virtual Zelmo::Core::ISceneStarter* SceneStarter() const = 0;
+  // The engine object, through the scene's starter; nullptr before the scene starts.
+  Zelmo::Core::ZEngine* Engine() const { return SceneStarter() ? SceneStarter()->Engine() : nullptr; }
   // The camera that draws the kitchen.
   virtual engine::Camera* RenderCamera() const = 0;
 

@@ -12,6 +12,12 @@ engine::Prefab ZEngine::MakePrefab(std::vector<engine::Prefab> systemTemplates, 
           }};
 }
 
+ZEngine& ZEngine::Boot(engine::World& world, std::vector<engine::Prefab> systemTemplates) {
+  // Copied even when an engine lives: the copy removes itself on waking, as a loaded scene's would.
+  ZEngine* copy = world.Instantiate(MakePrefab(std::move(systemTemplates)))->GetComponent<ZEngine>();
+  return s_instance ? *s_instance : *copy;
+}
+
 void ZEngine::Awake() {
   engine::SceneObject& self = Object();
   if (s_instance && s_instance != this) {

@@ -44,6 +44,10 @@ class ZEngine : public engine::Component {
 
   // A template of the engine object holding these system templates, in start order.
   static engine::Prefab MakePrefab(std::vector<engine::Prefab> systemTemplates, std::string name = "ZEngine");
+  // Copies the engine's template into the world (the scene being built) and returns the engine
+  // object that lives on: the one already live, else the copy, whose systems start when it wakes.
+  // The game hands this object to what it builds.
+  static ZEngine& Boot(engine::World& world, std::vector<engine::Prefab> systemTemplates);
 
   Generic::ZEvent<const ChangeSceneEv&> OnChangeScene;
   Generic::ZEvent<> OnStarted;

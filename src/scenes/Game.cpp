@@ -30,7 +30,6 @@
 #include "level/KuvCookIceCreamTrash.h"
 #include "progress/IComfortSettings.h"
 #include "progress/KCICSystem.h"
-#include "records/KuvCookIceCreamGameConfig.h"
 #include "scenes/GameBanner.h"
 #include "scenes/GameCustomer.h"
 #include "scenes/GameEnding.h"
@@ -52,8 +51,6 @@ using engine::SceneObject;
 using engine::Vec2;
 namespace Cook = Kuv::Cook;
 
-std::optional<int> g_requestedLevel;
-
 // The stand is laid out on a 19.2 x 10.8 area (the 1080-line reference at 100 px a unit) that the
 // camera keeps whole on every screen shape: two rows of ten cells across the counter's front,
 // each cell 1.92 x 2.1 units, so every tap target is at least 175 reference pixels.
@@ -68,11 +65,6 @@ constexpr float kRowB = kRowA - kRowHeight;
 constexpr float CellX(int column) { return -9.6f + kCell * (static_cast<float>(column) + 0.5f); }
 
 const std::string kIce = "sprites/icecream/";
-
-Kuv::Cook::IceCream::KCICSystem* GameData() {
-  auto* engineObject = Zelmo::Core::ZEngine::Instance();
-  return engineObject ? engineObject->GetSystem<Kuv::Cook::IceCream::KCICSystem>(false) : nullptr;
-}
 
 void SetLayers() { engine::SortingLayers::Set({"Background", "Customers", "Default", "Flying"}); }
 
@@ -445,16 +437,16 @@ SceneObject* AddParticlePool(engine::World& world) {
   return obj;
 }
 
-// Selects the level the command line asked for (once, on the first build of the scene) and
-// widens the view when the level's outermost counter places need it.
+// Selects the level the scene was built for, if any, and widens the view when the level's
+// outermost counter places need it.
 class LevelSetUp : public engine::Component {
  public:
-  explicit LevelSetUp(Kuv::Cook::IceCream::KTCameraFitter& fitter) : _fitter(&fitter) {}
+  LevelSetUp(Zelmo::Core::ZEngine& engine, Kuv::Cook::IceCream::KTCameraFitter& fitter, std::optional<int> levelNumber)
+      : _engine(&engine), _fitter(&fitter), _levelNumber(levelNumber) {}
   void Awake() override {
-    auto* data = GameData();
+    auto* data = _engine->GetSystem<Kuv::Cook::IceCream::KCICSystem>(false);
     if (!data) return;
-    if (g_requestedLevel) data->SetCurLevelIdx(*g_requestedLevel - 1);
-    g_requestedLevel.reset();
+    if (_levelNumber) data->SetCurLevelIdx(*_levelNumber - 1);
     if (const auto* level = data->CurOriginLevel()) _fitter->refWidth = ViewWidthFor(level->maxCustomer);
   }
 
@@ -465,18 +457,20 @@ class LevelSetUp : public engine::Component {
     float outermost = it == places.end() ? 0.0f : std::max(-it->second.front(), it->second.back());
     return std::max(kStandWidth, 2 * (outermost + kCustomerHalfWidth));
   }
+  Zelmo::Core::ZEngine* _engine;
   Kuv::Cook::IceCream::KTCameraFitter* _fitter;
+  std::optional<int> _levelNumber;
 };
 
 // Lays the stand out for the left hand on waking, when the settings have been read and before
 // the scene's controllers take any position.
 class MirrorWhenLeftHanded : public engine::Component {
  public:
-  MirrorWhenLeftHanded(SceneObject& stand, SceneObject& hud, Kuv::Cook::IceCream::KCICGameController& gc)
-      : _stand(&stand), _hud(&hud), _gc(&gc) {}
+  MirrorWhenLeftHanded(Zelmo::Core::ZEngine& engine, SceneObject& stand, SceneObject& hud,
+                       Kuv::Cook::IceCream::KCICGameController& gc)
+      : _engine(&engine), _stand(&stand), _hud(&hud), _gc(&gc) {}
   void Awake() override {
-    auto* engineObject = Zelmo::Core::ZEngine::Instance();
-    auto* comfort = engineObject ? engineObject->GetSystem<Kuv::Cook::IceCream::IComfortSettings>(false) : nullptr;
+    auto* comfort = _engine->GetSystem<Kuv::Cook::IceCream::IComfortSettings>(false);
     if (!comfort || !comfort->IsMirrored().Value()) return;
     // The lesson's text box moves to the side the stations left, so it covers none of them.
     auto* tutor = _gc->gameTutorial ? _gc->gameTutorial->panel : nullptr;
@@ -485,6 +479,7 @@ class MirrorWhenLeftHanded : public engine::Component {
   }
 
  private:
+  Zelmo::Core::ZEngine* _engine;
   SceneObject* _stand;
   SceneObject* _hud;
   Kuv::Cook::IceCream::KCICGameController* _gc;
@@ -492,22 +487,13 @@ class MirrorWhenLeftHanded : public engine::Component {
 
 }  // namespace
 
-void RequestGameLevel(std::optional<int> levelNumber) { g_requestedLevel = levelNumber; }
-
-std::string CheckGameLevel(engine::World& world, int levelNumber) {
-  auto config = Kuv::Cook::KuvCookIceCreamGameConfig::Load(world.GetResources());
-  int count = config ? static_cast<int>(config->levels.size()) : 0;
-  if (levelNumber >= 1 && levelNumber <= count) return "";
-  return "level " + std::to_string(levelNumber) + " does not exist: choose a level from 1 to " + std::to_string(count);
-}
-
-void BuildGame(engine::World& world) {
-  BootEngine(world);
+void BuildGame(engine::World& world, std::optional<int> levelNumber) {
+  Zelmo::Core::ZEngine& engineObject = BootEngine(world);
   // Systems start when the scene has been built and wakes: the level is chosen on waking, before
   // the scene's controllers read it.
   SetLayers();
   Kuv::Cook::IceCream::KTCameraFitter* fitter = AddCamera(world);
-  world.CreateObject("LevelSetUp")->AddComponent<LevelSetUp>(*fitter);
+  world.CreateObject("LevelSetUp")->AddComponent<LevelSetUp>(engineObject, *fitter, levelNumber);
   engine::Camera* camera = fitter->Object().GetComponent<engine::Camera>();
   AddBackdrop(world);
 
@@ -548,7 +534,7 @@ void BuildGame(engine::World& world) {
 
   auto* starter = world.CreateObject("SceneStarter")->AddComponent<Zelmo::Core::SceneStarter>();
   starter->m_sceneControllerObjs = {AddSceneSounds(world), AddParticlePool(world), controllerObj};
-  world.CreateObject("Handedness")->AddComponent<MirrorWhenLeftHanded>(*stand, *canvas, *gc);
+  world.CreateObject("Handedness")->AddComponent<MirrorWhenLeftHanded>(engineObject, *stand, *canvas, *gc);
 }
 
 std::vector<Kuv::Cook::ServeIcon> ServeIcons(engine::Resources& resources) {

@@ -48,10 +48,10 @@ engine::SpriteRenderer* AddWordMark(engine::SceneObject& parent, const char* nam
 // wake only once the scene is built, so the switch is read from the scene's first frame on.
 class MuteWhileEffectsOff : public engine::Component {
  public:
+  explicit MuteWhileEffectsOff(Zelmo::Core::ZEngine& engine) : _engine(&engine) {}
   void Start() override {
     using Zelmo::Audio::SoundKind;
-    auto* engineObject = Zelmo::Core::ZEngine::Instance();
-    auto* sound = engineObject ? engineObject->GetSystem<Zelmo::Audio::SoundSettings>(false) : nullptr;
+    auto* sound = _engine->GetSystem<Zelmo::Audio::SoundSettings>(false);
     if (!sound) return;
     _source = Object().GetComponent<engine::AudioSource>();
     Follow(sound->IsOn(SoundKind::Effects).Value());
@@ -62,21 +62,22 @@ class MuteWhileEffectsOff : public engine::Component {
   void Follow(bool effectsOn) {
     if (_source) _source->SetMute(!effectsOn);
   }
+  Zelmo::Core::ZEngine* _engine;
   engine::AudioSource* _source = nullptr;
   Zelmo::Generic::ZScopedSubscription _watch;
 };
 
-engine::AudioSource* AddJingle(engine::SceneObject& obj) {
+engine::AudioSource* AddJingle(engine::SceneObject& obj, Zelmo::Core::ZEngine& engineObject) {
   auto* jingle = obj.AddComponent<engine::AudioSource>();
   jingle->clip = obj.GetWorld().GetResources().LoadAudioClip("audio/sfx/jingle");
-  obj.AddComponent<MuteWhileEffectsOff>();
+  obj.AddComponent<MuteWhileEffectsOff>(engineObject);
   return jingle;
 }
 
 }  // namespace
 
 void BuildIntro(engine::World& world) {
-  BootEngine(world);
+  Zelmo::Core::ZEngine& engineObject = BootEngine(world);
   engine::Camera* camera = AddFittedCamera(world);
   engine::SceneObject* stage = world.CreateObject("Stage");
   engine::SpriteRenderer* background = AddSprite(*stage, "Background", "sprites/bg/intro", {0, 0}, -10);
@@ -86,7 +87,7 @@ void BuildIntro(engine::World& world) {
   logo->Object().SetLocalScale({0.8f, 0.8f, 1});
 
   auto* intro = stage->AddComponent<Kuv::KuvIntroController>();
-  intro->audioSource = AddJingle(*stage);
+  intro->audioSource = AddJingle(*stage, engineObject);
   intro->nextSceneIdx = kMenuBuildIndex;
   intro->logo = logo;
   intro->firstWord = AddWordMark(*stage, "WordIceCream", "sprites/intro/word_ice_cream", -1.05f);

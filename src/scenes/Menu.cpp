@@ -368,7 +368,7 @@ KCICSettings* AddSettings(SceneObject& canvas, KTWMenuController& menu) {
 
 // The parents' corner, past the gate: the comfort settings, the reset, restoring purchases, the
 // privacy policy and the play-time reminder, each with its name for the grown-up.
-KCICSettings* AddParentsCorner(SceneObject& canvas) {
+KCICSettings* AddParentsCorner(SceneObject& canvas, Zelmo::Core::ZEngine& engine) {
   KCICSettings* corner = AddPopUp(canvas, "ParentsCorner", {1560, 960});
   SceneObject& p = corner->panel->Object();
   AddLocaleText(p, "parents_title", {0, 400}, {900, 80}, 50);
@@ -385,9 +385,9 @@ KCICSettings* AddParentsCorner(SceneObject& canvas) {
   const Entry entries[] = {
       {"Reset", "button_round_pink", "icon_restart", "settings_reset", -540, [corner] { corner->ResetGame(); }},
       {"Restore", "button_round_purple", "icon_store", "settings_restore", -220,
-       [] { Zelmo::Core::ZEngine::Instance()->GetSystem<KCICStore>()->RestorePurchase(); }},
+       [&engine] { engine.GetSystem<KCICStore>()->RestorePurchase(); }},
       {"Privacy", "button_round_blue", "icon_privacy", "settings_privacy", 80,
-       [] { Zelmo::Core::ZEngine::Instance()->GetSystem<Kuv::KuvSettings>()->view->PrivacyPolicy(); }},
+       [&engine] { engine.GetSystem<Kuv::KuvSettings>()->view->PrivacyPolicy(); }},
       {"Reminder", "button_round_green", "icon_clock", "parents_reminder", 370, [comfort] { comfort->NextReminder(); }},
   };
   for (const Entry& e : entries) {
@@ -483,7 +483,7 @@ void AddTitleAndPlay(engine::World& world, KTWMenuController& menu) {
 }  // namespace
 
 void BuildMenu(engine::World& world) {
-  BootEngine(world);
+  Zelmo::Core::ZEngine& engineObject = BootEngine(world);
   // The title and the play button keep the 16:9 width on every screen, so on a tablet they leave
   // the top bar its room.
   SceneObject* cameraObj = world.CreateObject("Main Camera");
@@ -517,7 +517,7 @@ void BuildMenu(engine::World& world) {
   menu->popInfo = AddPopInfo(*canvas);
   menu->hudCoins = AddCoins(*canvas);
   menu->popSettings = AddSettings(*canvas, *menu);
-  menu->popParents = AddParentsCorner(*canvas);
+  menu->popParents = AddParentsCorner(*canvas, engineObject);
   Image* gear = AddButtonImage(*canvas, "BtnSettings", "sprites/ui/button_round_purple", {0, 0}, {170, 170},
                                [menu] { menu->popSettings->Show(); });
   gear->Object().GetComponent<engine::RectTransform>()->anchorMin = {1, 1};

@@ -58,6 +58,6 @@ std::vector<engine::Prefab> SystemTemplates() {
   };
 }
 
-void BootEngine(engine::World& world) { world.Instantiate(Zelmo::Core::ZEngine::MakePrefab(SystemTemplates())); }
+Zelmo::Core::ZEngine& BootEngine(engine::World& world) { return Zelmo::Core::ZEngine::Boot(world, SystemTemplates()); }
 
 }  // namespace scenes

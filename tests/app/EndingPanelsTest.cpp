@@ -36,6 +36,7 @@ class EndingPanelsTest : public ::testing::Test {
   testing_support::TempDir dir{"endings"};
   testing_support::LogCapture log;
   std::unique_ptr<services_test::ServicesWorld> app;
+  testing_support::TestStarter starter;
   CountingController gc;
 
   void Start(const char* adOutcome = "rewardThenClose", float fillRate = 1) {
@@ -45,6 +46,8 @@ class EndingPanelsTest : public ::testing::Test {
     app = std::make_unique<services_test::ServicesWorld>(
         dir / "data", std::vector<engine::Prefab>{KCICSystem::MakePrefab(), Zelmo::Ads::KCICAdSystem::MakePrefab(ads)});
     app->Run(1);  // the rewarded advert loads
+    starter.engine = app->engineObject;
+    gc.starter = &starter;  // the panels reach the systems through the scene's starter
   }
   KCICSystem& Data() { return *app->System<KCICSystem>(); }
 

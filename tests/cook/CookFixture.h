@@ -35,9 +35,10 @@ class RecordingSfx : public Kuv::ISceneAudioController {
 
 class TestStarter : public Zelmo::Core::ISceneStarter {
  public:
-  Zelmo::Core::ZEngine* Engine() const override { return nullptr; }
+  Zelmo::Core::ZEngine* Engine() const override { return engine; }
   Zelmo::Core::StartSceneController& OnStartSceneController() override { return _onStart; }
   const std::vector<Zelmo::Core::ISceneController*>& Controllers() const override { return controllers; }
+  Zelmo::Core::ZEngine* engine = nullptr;
   std::vector<Zelmo::Core::ISceneController*> controllers;
 
  private:

@@ -65,12 +65,12 @@ TEST(AutoplayWholeGame, TenLevelsInARowEachInANewProgramThatReadsTheSave) {
     engine::AppSettings settings;
     settings.assetDir = ICECREAM_DEFAULT_ASSET_DIR;
     settings.options.headless = true;
-    settings.options.autoplay = true;
+    settings.runUntilStopped = true;
     settings.options.dataDir = dir / "data";
     auto app = engine::SdlApp::Open(settings);
     ASSERT_NE(app, nullptr);
     engine::World& world = app->GetWorld();
-    scenes::RegisterScenes(world, settings.options);
+    scenes::RegisterScenes(world);
     ASSERT_TRUE(world.LoadSceneImmediate(autoplay::StartScene(false)));
     auto* sys = Zelmo::Core::ZEngine::Instance()->GetSystem<KCICSystem>();
     ASSERT_NE(sys, nullptr);

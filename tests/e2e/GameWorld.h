@@ -13,6 +13,7 @@
 #include "engine/AudioOutput.h"
 #include "engine/Camera.h"
 #include "engine/CommandLine.h"
+#include "engine/Input.h"
 #include "engine/World.h"
 #include "level/KCICGameHud.h"
 #include "level/KuvCookIceBox.h"
@@ -42,9 +43,7 @@ class GameWorldTest : public ::testing::Test {
   }
   // Loads "Game" at a level number and runs its first frames, the banner coming in.
   void Load(int levelNumber) {
-    engine::CommandLine options;
-    options.level = levelNumber;
-    scenes::RegisterScenes(world, options);
+    scenes::RegisterScenes(world, levelNumber);
     ASSERT_TRUE(world.LoadSceneImmediate("Game"));
     Frames(2);
     ASSERT_NE(Gc(), nullptr);

@@ -31,7 +31,7 @@ inline std::unique_ptr<engine::SdlApp> OpenHeadless(const std::filesystem::path&
   settings.recordPlayedSounds = true;
   auto app = engine::SdlApp::Open(settings);
   if (!app) return nullptr;
-  scenes::RegisterScenes(app->GetWorld(), settings.options);
+  scenes::RegisterScenes(app->GetWorld());
   if (!app->GetWorld().LoadSceneImmediate(scene)) return nullptr;
   return app;
 }

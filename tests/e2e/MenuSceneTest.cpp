@@ -25,7 +25,6 @@
 #include "engine/AppEvents.h"
 #include "engine/AudioOutput.h"
 #include "engine/Button.h"
-#include "engine/CommandLine.h"
 #include "engine/Font.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
@@ -61,7 +60,7 @@ class MenuWorldTest : public ::testing::Test {
   testing_support::SceneDriver driver{world};
 
   void SetUp() override {
-    scenes::RegisterScenes(world, engine::CommandLine{});
+    scenes::RegisterScenes(world);
     ASSERT_TRUE(world.LoadSceneImmediate(scenes::kMenu));
     Frames(2);
   }

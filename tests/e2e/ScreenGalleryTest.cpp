@@ -121,11 +121,10 @@ TEST(ScreenGallery, PicturesOfTheGrownUpsScreens) {
         settings.options.dataDir = dir / "data";
         settings.options.scene = shot.scene;
         settings.options.window = size;
-        settings.options.level = std::string(shot.name) == "fail" ? 19 : 1;  // 19: waiting loses it
-        settings.options.autoplay = shot.autoplay;
         auto app = engine::SdlApp::Open(settings);
         ASSERT_NE(app, nullptr);
-        scenes::RegisterScenes(app->GetWorld(), settings.options);
+        const int level = std::string(shot.name) == "fail" ? 19 : 1;  // 19: waiting loses it
+        scenes::RegisterScenes(app->GetWorld(), level);
         ASSERT_TRUE(app->GetWorld().LoadSceneImmediate(shot.scene));
         std::unique_ptr<autoplay::AutoPlayer> player;
         if (shot.autoplay) {

@@ -39,7 +39,7 @@ class SoundScreens : public testing_support::GameWorldTest, public testing::With
   using GameWorldTest::Seconds;
 
   void OpenMenu() {
-    scenes::RegisterScenes(world, engine::CommandLine{});
+    scenes::RegisterScenes(world);
     ASSERT_TRUE(world.LoadSceneImmediate(scenes::kMenu));
     Seconds(0.5f);  // the music's fade in
   }

@@ -115,7 +115,7 @@ class TapTargets : public testing_support::GameWorldTest {
     return *Zelmo::Core::ZEngine::Instance()->GetSystem<T>();
   }
   void OpenMenu() {
-    scenes::RegisterScenes(world, engine::CommandLine{});
+    scenes::RegisterScenes(world);
     ASSERT_TRUE(world.LoadSceneImmediate(scenes::kMenu));
     Seconds(4);  // the title and the play button have come in
   }

@@ -76,8 +76,8 @@ void KTWMenuController::HidePopInfo() {
 }
 
 void KTWMenuController::OpenParentsCorner() {
-  auto* gate =
-      Zelmo::Core::ZEngine::Instance() ? Zelmo::Core::ZEngine::Instance()->GetSystem<KuvParentalGate>(false) : nullptr;
+  Zelmo::Core::ZEngine* engineObject = Engine();
+  auto* gate = engineObject ? engineObject->GetSystem<KuvParentalGate>(false) : nullptr;
   if (!gate || !popParents) return;
   gate->Ask([this] {
     if (popSettings && popSettings->Object().ActiveSelf()) popSettings->Hide();

@@ -24,22 +24,17 @@ std::shared_ptr<engine::Sprite> StepIcon(engine::World& world, const KCIceCreamI
       world, "sprites/menu/" + model.id + "_" + std::to_string(model.Level()));
 }
 
-Zelmo::ZLocaleSystem* Locale() {
-  auto* engineObject = Zelmo::Core::ZEngine::Instance();
-  return engineObject ? engineObject->GetSystem<Zelmo::ZLocaleSystem>(false) : nullptr;
-}
-
 // The item's name in the player's language ("upgrade_{id}"), else its id written as a title.
-std::string ItemTitle(const KCIceCreamItemProgressModel& model) {
-  const Zelmo::ZLocaleSystem* locale = Locale();
+std::string ItemTitle(const KCIceCreamItemProgressModel& model, const Zelmo::ZLocaleSystem* locale) {
   std::optional<std::string> text =
       locale ? locale->GetText(std::string(Zelmo::LocaleKeys::UpgradeNamePrefix) + model.id) : std::nullopt;
   return text.value_or(model.Title());
 }
 
 // Writes the title again whenever the player picks another language.
-void FollowLanguage(Zelmo::Generic::ZSubscriptions& subscriptions, std::function<void()> retitle) {
-  if (Zelmo::ZLocaleSystem* locale = Locale())
+void FollowLanguage(Zelmo::ZLocaleSystem* locale, Zelmo::Generic::ZSubscriptions& subscriptions,
+                    std::function<void()> retitle) {
+  if (locale)
     subscriptions +=
         locale->SelectedLang().Subscribe([retitle = std::move(retitle)](const std::string&) { retitle(); });
 }
@@ -57,19 +52,20 @@ const Step* StepAt(const std::vector<Step>& steps, int n) {
 }  // namespace
 
 void KTWMenuPopInfoItem::Init(IMenuPopInfoController& controller, const KCIceCreamItemProgressModel& model,
-                              float maxIconSize) {
+                              float maxIconSize, Zelmo::ZLocaleSystem* locale) {
   _controller = &controller;
+  _locale = locale;
   _maxIconSize = maxIconSize;
   _pulser = std::make_unique<KuvPulser>(&Object());
   SetModel(model);
-  FollowLanguage(_subscriptions, [this] {
-    if (txtTitle) txtTitle->text = ItemTitle(_model);
+  FollowLanguage(_locale, _subscriptions, [this] {
+    if (txtTitle) txtTitle->text = ItemTitle(_model, _locale);
   });
 }
 
 void KTWMenuPopInfoItem::SetModel(const KCIceCreamItemProgressModel& model) {
   _model = model;
-  if (txtTitle) txtTitle->text = ItemTitle(model);
+  if (txtTitle) txtTitle->text = ItemTitle(model, _locale);
   if (imgIcon) {
     imgIcon->sprite = StepIcon(GetWorld(), model);
     if (imgIcon->sprite) Zelmo::ImageExtensions::SetMaxSize(*imgIcon, _maxIconSize);
@@ -93,13 +89,14 @@ void KTWMenuPopInfoItem::Update(float dt) {
   if (_pulser) _pulser->Update(dt);
 }
 
-void KTWMenuUpgradeDetailsBase::ShowItem(const KCIceCreamItemProgressModel& model, std::optional<int> nextCost) {
+void KTWMenuUpgradeDetailsBase::ShowItem(const KCIceCreamItemProgressModel& model, std::optional<int> nextCost,
+                                         Zelmo::ZLocaleSystem* locale) {
   _id = model.id;
   _shown = model;
-  if (txtTitle) txtTitle->text = ItemTitle(model);
+  if (txtTitle) txtTitle->text = ItemTitle(model, locale);
   if (_subscriptions.Count() == 0)
-    FollowLanguage(_subscriptions, [this] {
-      if (txtTitle) txtTitle->text = ItemTitle(_shown);
+    FollowLanguage(locale, _subscriptions, [this, locale] {
+      if (txtTitle) txtTitle->text = ItemTitle(_shown, locale);
     });
   if (imgIcon) {
     imgIcon->sprite = StepIcon(GetWorld(), model);
@@ -127,7 +124,8 @@ auto KTWMenuStepDetails<Tab, UpgradeModel>::ShowSteps(const KCIceCreamItemProgre
     steps.fill = static_cast<float>(n) / static_cast<float>(_upgradeModel->steps.size());
   }
   _nextStep = steps.next ? std::optional(*steps.next) : std::nullopt;
-  ShowItem(model, steps.next ? std::optional(steps.next->cost) : std::nullopt);
+  ShowItem(model, steps.next ? std::optional(steps.next->cost) : std::nullopt,
+           _controller ? _controller->Locale() : nullptr);
   return steps;
 }
 
@@ -178,11 +176,16 @@ void KTWMenuPopInfoUpgrades::Init(KTWMenuPopInfo& controller) {
     if (!HasUpgrade(record.id)) continue;
     auto* item = GetWorld().Instantiate(templateItem, parentItem)->GetComponent<KTWMenuPopInfoItem>();
     if (!item) continue;
-    item->Init(*this, record, MaxIconSize());
+    item->Init(*this, record, MaxIconSize(), Locale());
     item->SetSelected(_items.empty());
     if (_items.empty()) Select(*item);
     _items.push_back(item);
   }
+}
+
+Zelmo::ZLocaleSystem* KTWMenuPopInfoUpgrades::Locale() const {
+  Zelmo::Core::ZEngine* engineObject = _controller ? MenuController().Engine() : nullptr;
+  return engineObject ? engineObject->GetSystem<Zelmo::ZLocaleSystem>(false) : nullptr;
 }
 
 KTWMenuPopInfoItem* KTWMenuPopInfoUpgrades::CurSelectedItem() const {

@@ -20,6 +20,9 @@
 namespace engine {
 class Text;
 }
+namespace Zelmo {
+class ZLocaleSystem;
+}
 
 namespace Kuv::Cook::IceCream {
 
@@ -30,7 +33,9 @@ class KTWMenuPopInfoItem : public engine::Component, public engine::IPointerClic
   engine::Image* imgSelected = nullptr;      // designer-set
   std::vector<engine::Image*> progressDots;  // designer-set, one per step
 
-  void Init(IMenuPopInfoController& controller, const KCIceCreamItemProgressModel& model, float maxIconSize);
+  // locale: the player's language for the title (nullptr: the item's id written as a title).
+  void Init(IMenuPopInfoController& controller, const KCIceCreamItemProgressModel& model, float maxIconSize,
+            Zelmo::ZLocaleSystem* locale);
   // Title, the icon of the model's step (at most maxIconSize on its larger side), lit dots.
   void SetModel(const KCIceCreamItemProgressModel& model);
   const KCIceCreamItemProgressModel& Model() const { return _model; }
@@ -43,6 +48,7 @@ class KTWMenuPopInfoItem : public engine::Component, public engine::IPointerClic
  private:
   KCIceCreamItemProgressModel _model;
   IMenuPopInfoController* _controller = nullptr;
+  Zelmo::ZLocaleSystem* _locale = nullptr;
   bool _isSelected = false;
   std::unique_ptr<KuvPulser> _pulser;
   float _maxIconSize = 0;
@@ -67,8 +73,9 @@ class KTWMenuUpgradeDetailsBase : public engine::Component {
   virtual void Upgrade() = 0;
 
  protected:
-  // Id, title and icon of the item; the cost of the next step, or "maxed out" without one.
-  void ShowItem(const KCIceCreamItemProgressModel& model, std::optional<int> nextCost);
+  // Id, title (in the locale's language) and icon of the item; the cost of the next step, or
+  // "maxed out" without one.
+  void ShowItem(const KCIceCreamItemProgressModel& model, std::optional<int> nextCost, Zelmo::ZLocaleSystem* locale);
 
   std::string _id;
 
@@ -138,6 +145,8 @@ class KTWMenuPopInfoUpgrades : public KTWMenuPopInfoContentBase, public IMenuPop
   void OnTapItem(KTWMenuPopInfoItem& item) override;
   KTWMenuPopInfoItem* CurSelectedItem() const;
   const std::vector<KTWMenuPopInfoItem*>& Items() const { return _items; }
+  // The menu's locale system once the tab is initialised, else nullptr.
+  Zelmo::ZLocaleSystem* Locale() const;
 
  protected:
   virtual const KCIceCreamProgressModel::Items& Records() const = 0;

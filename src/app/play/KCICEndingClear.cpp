@@ -21,7 +21,7 @@ using Zelmo::Ads::AdType;
 void KCICEndingClear::Init(IKuvCookGameController& gc, const KCICEndingStat& stat) {
   KTWEndingBase::Init(gc, stat);
   const auto& win = std::get<KuvCookEndingWinStatus>(stat);
-  if (auto* engineObject = Zelmo::Core::ZEngine::Instance()) {
+  if (auto* engineObject = gc.Engine()) {
     _ads = engineObject->GetSystem<Zelmo::Ads::IAdSystem>(false);
     _sys = engineObject->RequireSystem<KCICSystem>();
   }

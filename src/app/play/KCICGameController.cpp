@@ -35,7 +35,8 @@ void KCICGameController::InitSceneController(Zelmo::Core::ISceneStarter& sceneSt
     _sceneLoader = engineObject->GetSystem<KuvSceneLoader>(false);
     _sys = engineObject->GetSystem<KCICSystem>(false);
     _ads = engineObject->GetSystem<Zelmo::Ads::ZAdSystem>(false);
-    if (auto* breakTime = engineObject->GetSystem<KCICBreakTime>(false)) breakTime->Watch(this);
+    _breakTime = engineObject->GetSystem<KCICBreakTime>(false);
+    if (_breakTime) _breakTime->Watch(this);
   }
   if (txtLevel) txtLevel->text = ShownLevelTitle(sceneStarter.Engine());
   _shellSubscriptions +=
@@ -63,9 +64,8 @@ void KCICGameController::OnDestroy() {
   engine::AppEvents& app = Object().GetWorld().GetAppEvents();
   app.RemoveBackHandler(_backHandler);
   app.onFocusChanged.RemoveListener(_focusListener);
-  // Asked afresh: when the app closes, the engine object may already have gone.
-  if (auto* engineObject = Zelmo::Core::ZEngine::Instance())
-    if (auto* breakTime = engineObject->GetSystem<KCICBreakTime>(false)) breakTime->Unwatch(this);
+  // When the app closes the engine's systems go first (destroyed, not yet freed).
+  if (_breakTime && !_breakTime->IsDestroyed()) _breakTime->Unwatch(this);
   KuvCookIceCreamController::OnDestroy();
 }
 

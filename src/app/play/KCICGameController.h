@@ -17,6 +17,7 @@ class KuvSceneLoader;
 
 namespace Kuv::Cook::IceCream {
 
+class KCICBreakTime;
 class KCICSystem;
 class KCICScreenEnd;
 class KCICScreenPause;
@@ -59,6 +60,8 @@ class KCICGameController : public KuvCookIceCreamController {
 
   // The ending record as the log shows it.
   std::string EndingText() const;
+  // The game data system, once the scene has started.
+  KCICSystem* Sys() const { return _sys; }
 
  private:
   std::string ShownLevelTitle(Zelmo::Core::ZEngine* engineObject) const;
@@ -72,6 +75,7 @@ class KCICGameController : public KuvCookIceCreamController {
 
   KuvSceneLoader* _sceneLoader = nullptr;
   KCICSystem* _sys = nullptr;
+  KCICBreakTime* _breakTime = nullptr;
   Zelmo::Ads::ZAdSystem* _ads = nullptr;
   bool _startPending = false;
   Zelmo::Generic::ZSubscriptions _shellSubscriptions;

@@ -24,7 +24,7 @@ constexpr std::string_view kChocolateId = "ice_chocolate";
 engine::Vec2 WorldXY(const engine::Component& c) { return c.Object().Position().XY(); }
 
 KCICSystem* FindSystem(KCICGameController& gc) {
-  Zelmo::Core::ZEngine* engineObject = gc.SceneStarter() ? gc.SceneStarter()->Engine() : nullptr;
+  Zelmo::Core::ZEngine* engineObject = gc.Engine();
   return engineObject ? engineObject->RequireSystem<KCICSystem>() : nullptr;
 }
 

@@ -18,7 +18,8 @@ namespace Kuv::Cook::IceCream {
 void KCICScreenPause::Init(KCICGameController& gc) {
   _gc = &gc;
   if (auto* starter = gc.SceneStarter()) _sfxManager = starter->GetController<ISceneAudioController>(false);
-  if (auto* engineObject = Zelmo::Core::ZEngine::Instance()) {
+  if (auto* engineObject = gc.Engine()) {
+    _gate = engineObject->GetSystem<KuvParentalGate>(false);
     if (auto* sound = engineObject->GetSystem<Zelmo::Audio::SoundSettings>(false)) {
       WireToggle(btnBgm, sound->IsOn(Zelmo::Audio::SoundKind::Music));
       WireToggle(btnSfx, sound->IsOn(Zelmo::Audio::SoundKind::Effects));
@@ -47,9 +48,7 @@ void KCICScreenPause::ToHome() {
 }
 
 void KCICScreenPause::MoreGames() {
-  auto* engineObject = Zelmo::Core::ZEngine::Instance();
-  if (auto* gate = engineObject ? engineObject->GetSystem<KuvParentalGate>(false) : nullptr)
-    gate->OpenAddress(KuvConstants::MoreGamesUrl(GetWorld().GetResources()).Get());
+  if (_gate) _gate->OpenAddress(KuvConstants::MoreGamesUrl(GetWorld().GetResources()).Get());
 }
 
 void KCICScreenPause::Update(float dt) {

@@ -16,7 +16,8 @@ class RectTransform;
 
 namespace Kuv {
 class ISceneAudioController;
-}
+class KuvParentalGate;
+}  // namespace Kuv
 
 namespace Kuv::Cook::IceCream {
 
@@ -48,6 +49,7 @@ class KCICScreenPause : public engine::Component {
 
   KCICGameController* _gc = nullptr;
   Kuv::ISceneAudioController* _sfxManager = nullptr;
+  Kuv::KuvParentalGate* _gate = nullptr;
   std::optional<Kuv::KuvTweenPanel> _tw;
   bool _wanted = false;
   Zelmo::Generic::ZSubscriptions _subscriptions;

@@ -12,7 +12,7 @@ namespace Kuv::Cook::IceCream {
 void KTWEndingBase::Init(IKuvCookGameController& gc, const KCICEndingStat& stat) {
   _gc = &gc;
   // The panel's written words (its title, the advert's mark) in the player's language.
-  if (auto* engineObject = Zelmo::Core::ZEngine::Instance())
+  if (auto* engineObject = gc.Engine())
     if (auto* locale = engineObject->GetSystem<Zelmo::ZLocaleSystem>(false))
       KuvLocaleText::InitLocaleTexts(Object(), *locale);
   if (const auto* lose = std::get_if<KuvCookEndingLoseStatus>(&stat))

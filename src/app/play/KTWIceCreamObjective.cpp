@@ -49,7 +49,7 @@ void CentreShownRows(engine::RectTransform& panel) {
 void KTWIceCreamObjective::Init(KCICGameController& gc, const KCIceCreamLevelModel& level) {
   if (auto* starter = gc.SceneStarter()) _sfx = starter->GetController<ISceneAudioController>(false);
   if (panel) _initPos = panel->AnchoredPosition();
-  auto* engineObject = Zelmo::Core::ZEngine::Instance();
+  auto* engineObject = gc.Engine();
   const Zelmo::ZLocaleSystem* locale = engineObject ? engineObject->GetSystem<Zelmo::ZLocaleSystem>(false) : nullptr;
   if (txtLevel)
     txtLevel->text = locale ? KCICObjectiveText::LevelTitle(gc.CurLevelIdx() + 1, *locale) : gc.LevelTitle();

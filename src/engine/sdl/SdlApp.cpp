@@ -365,7 +365,7 @@ bool SdlApp::Step(const std::function<void(World&, long frame)>& beforeFrame) {
 
 int SdlApp::Run(const std::function<void(World&, long frame)>& beforeFrame) {
   const CommandLine& o = _impl->settings.options;
-  const long frameLimit = o.frames.value_or(o.headless && !o.autoplay ? 1 : 0);
+  const long frameLimit = o.frames.value_or(o.headless && !_impl->settings.runUntilStopped ? 1 : 0);
   _impl->last = SDL_GetPerformanceCounter();
 #if defined(__EMSCRIPTEN__)
   // In a browser the page's animation frame runs the loop and this does not return: the app lives

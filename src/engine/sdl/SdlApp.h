@@ -24,6 +24,9 @@ struct AppSettings {
   std::string title = "Ice Cream Stand";
   std::filesystem::path assetDir;
   CommandLine options;
+  // Headless without --frames: run until Stop() rather than for one frame (a program that plays
+  // itself stops when it is done).
+  bool runUntilStopped = false;
   // Headless: still hand every frame's drawing to a backend that records it and rasterises
   // nothing, so tests run the drawing code each frame.
   bool submitHeadlessDraws = false;

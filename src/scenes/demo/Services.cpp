@@ -24,12 +24,6 @@ using engine::Vec2;
 using Kuv::Cook::IceCream::KCICStore;
 using Kuv::Cook::IceCream::KCICSystem;
 
-template <class T>
-T* System() {
-  auto* engineObject = Zelmo::Core::ZEngine::Instance();
-  return engineObject ? engineObject->GetSystem<T>(false) : nullptr;
-}
-
 // Wires the scene's pieces to the systems on the scene's first frame, when every system started.
 class ServicesController : public engine::Component, public Zelmo::Core::ISceneController {
  public:
@@ -42,24 +36,25 @@ class ServicesController : public engine::Component, public Zelmo::Core::ISceneC
     Zelmo::Core::ZEngine* engineObject = starter.Engine();
     auto* sys = engineObject ? engineObject->GetSystem<KCICSystem>() : nullptr;
     if (!sys) return;
+    _sys = sys;
     coins->Init(*engineObject, sys->Coins());
     candies->Init(*engineObject, sys->Candies());
-    _subscriptions += coins->OnTap.Add([] { OpenStore(); });
+    _subscriptions += coins->OnTap.Add([engineObject] { OpenStore(*engineObject); });
     rateUs->InitTappable(engine::Camera::Main(GetWorld()));
     moreGames->Init(starter)->Show(true);
     _initialised = true;
   }
   void Update(float) override {
     // The candy counter follows what the store sold.
-    if (auto* sys = System<KCICSystem>(); sys && _initialised && sys->Candies() != candies->Value())
-      candies->Set(sys->Candies(), true);
+    if (_sys && _initialised && _sys->Candies() != candies->Value()) candies->Set(_sys->Candies(), true);
   }
-  static void OpenStore() {
-    if (auto* store = System<KCICStore>()) store->Show(true);
+  static void OpenStore(const Zelmo::Core::ZEngine& engineObject) {
+    if (auto* store = engineObject.GetSystem<KCICStore>(false)) store->Show(true);
   }
 
  private:
   Zelmo::Generic::ZSubscriptions _subscriptions;
+  KCICSystem* _sys = nullptr;
   bool _initialised = false;
 };
 
@@ -114,15 +109,15 @@ Kuv::KuvIconMoreGames* AddMoreGames(engine::SceneObject& canvas) {
   return icon;
 }
 
-void OpenPrivacyPolicy() {
-  auto* gate = System<Kuv::KuvParentalGate>();
+void OpenPrivacyPolicy(const Zelmo::Core::ZEngine& engineObject) {
+  auto* gate = engineObject.GetSystem<Kuv::KuvParentalGate>(false);
   if (gate) gate->OpenAddress(Kuv::KuvConstants::Settings(gate->GetWorld().GetResources()).privacyPolicy);
 }
 
 }  // namespace
 
 void BuildServices(engine::World& world) {
-  BootEngine(world);
+  Zelmo::Core::ZEngine& engineObject = BootEngine(world);
   auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
   camera->orthographicSize = 5.4f;
   camera->backgroundColor = Color::Hex(0xFDE7C8);
@@ -137,18 +132,20 @@ void BuildServices(engine::World& world) {
   controller->candies->sfxAdded = "pop";
 
   AddRoundButton(*canvas, "Store", "sprites/ui/button_round_yellow", "sprites/ui/icon_store", {-600, 120},
-                 ServicesController::OpenStore);
-  AddRoundButton(*canvas, "Interstitial", "sprites/ui/button_round_orange", "sprites/ui/icon_video", {-300, 120}, [] {
-    if (auto* ads = System<Zelmo::Ads::KCICAdSystem>()) ads->ShowInterstitial();
-  });
-  AddRoundButton(*canvas, "Review", "sprites/ui/button_round_green", "sprites/ui/icon_likes", {0, 120}, [] {
-    if (auto* review = System<Kuv::KuvReviewSystem>()) review->Show();
-  });
+                 [&engineObject] { ServicesController::OpenStore(engineObject); });
+  AddRoundButton(*canvas, "Interstitial", "sprites/ui/button_round_orange", "sprites/ui/icon_video", {-300, 120},
+                 [&engineObject] {
+                   if (auto* ads = engineObject.GetSystem<Zelmo::Ads::KCICAdSystem>(false)) ads->ShowInterstitial();
+                 });
+  AddRoundButton(*canvas, "Review", "sprites/ui/button_round_green", "sprites/ui/icon_likes", {0, 120},
+                 [&engineObject] {
+                   if (auto* review = engineObject.GetSystem<Kuv::KuvReviewSystem>(false)) review->Show();
+                 });
   engine::Image* rate =
       AddRoundButton(*canvas, "RateUs", "sprites/ui/button_round_pink", "sprites/ui/star", {300, 120}, [] {});
   controller->rateUs = rate->Object().AddComponent<Kuv::KuvHudRateUs>();
   AddRoundButton(*canvas, "Privacy", "sprites/ui/button_round_grey", "sprites/ui/icon_lock", {600, 120},
-                 OpenPrivacyPolicy);
+                 [&engineObject] { OpenPrivacyPolicy(engineObject); });
   controller->moreGames = AddMoreGames(*canvas);
 }
 

@@ -27,17 +27,13 @@ using engine::Vec2;
 
 constexpr Color kWhite = Color::White();
 
-template <class T>
-T* FindSystem() {
-  auto* engineObject = Zelmo::Core::ZEngine::Instance();
-  return engineObject ? engineObject->GetSystem<T>(false) : nullptr;
-}
+using Zelmo::Core::ZEngine;
 
 // Pulses its button and plays a sound through the global audio on every click, so the sound
 // switch silences it.
 class PulseOnClick : public engine::Component {
  public:
-  explicit PulseOnClick(std::string sound) : _sound(std::move(sound)) {}
+  PulseOnClick(const ZEngine& engine, std::string sound) : _engine(&engine), _sound(std::move(sound)) {}
   void Awake() override {
     _pulser = std::make_unique<Kuv::KuvPulser>(&Object());
     Object().GetComponent<engine::Button>()->onClick.AddListener([this] { OnClick(); });
@@ -47,8 +43,9 @@ class PulseOnClick : public engine::Component {
  private:
   void OnClick() {
     _pulser->Pulse(0.12f, 0.12f, {});
-    if (auto* audio = FindSystem<Kuv::IGlobalAudioManager>()) audio->Play(_sound);
+    if (auto* audio = _engine->GetSystem<Kuv::IGlobalAudioManager>(false)) audio->Play(_sound);
   }
+  const ZEngine* _engine;
   std::string _sound;
   std::unique_ptr<Kuv::KuvPulser> _pulser;
 };
@@ -56,9 +53,14 @@ class PulseOnClick : public engine::Component {
 // Labels bound to locale keys follow the selected language from the scene's first frame.
 class LocaleLabels : public engine::Component {
  public:
+  explicit LocaleLabels(const ZEngine& engine) : _engine(&engine) {}
   void Start() override {
-    if (auto* locale = FindSystem<Zelmo::ZLocaleSystem>()) Kuv::KuvLocaleText::InitLocaleTexts(Object(), *locale);
+    if (auto* locale = _engine->GetSystem<Zelmo::ZLocaleSystem>(false))
+      Kuv::KuvLocaleText::InitLocaleTexts(Object(), *locale);
   }
+
+ private:
+  const ZEngine* _engine;
 };
 
 // A burst of sparkles wherever a pointer goes down, over the UI or not.
@@ -81,14 +83,14 @@ class TapBurst : public engine::Component {
 };
 
 // Changes scene behind the loader's fading cover.
-void GoTo(const char* scene) {
-  if (auto* loader = FindSystem<Kuv::KuvSceneLoader>()) Zelmo::Core::ZCoreExt::LoadScene(*loader, scene);
+void GoTo(const ZEngine& engine, const char* scene) {
+  if (auto* loader = engine.GetSystem<Kuv::KuvSceneLoader>(false)) Zelmo::Core::ZCoreExt::LoadScene(*loader, scene);
 }
 
 // Music and effects on or off together, at once.
-void ToggleSound() {
+void ToggleSound(const ZEngine& engine) {
   using Zelmo::Audio::SoundKind;
-  auto* sound = FindSystem<Zelmo::Audio::SoundSettings>();
+  auto* sound = engine.GetSystem<Zelmo::Audio::SoundSettings>(false);
   if (!sound) return;
   bool on = !sound->IsOn(SoundKind::Effects).Value();
   sound->IsOn(SoundKind::Effects).Next(on);
@@ -96,8 +98,8 @@ void ToggleSound() {
 }
 
 // The next language the game offers.
-void NextLanguage() {
-  auto* locale = FindSystem<Zelmo::ZLocaleSystem>();
+void NextLanguage(const ZEngine& engine) {
+  auto* locale = engine.GetSystem<Zelmo::ZLocaleSystem>(false);
   if (!locale || locale->languages.empty()) return;
   const auto& langs = locale->languages;
   std::size_t i = 0;
@@ -138,19 +140,19 @@ void AddIceCream(engine::SceneObject& parent, Vec2 at, const char* lower, const 
 }
 
 // A pill button whose label shows a locale key's text.
-engine::Button* AddButton(engine::SceneObject& canvas, std::string name, std::string localeKey, Vec2 anchor,
-                          Vec2 offset, Vec2 size, const char* sound) {
+engine::Button* AddButton(const ZEngine& engineObject, engine::SceneObject& canvas, std::string name,
+                          std::string localeKey, Vec2 anchor, Vec2 offset, Vec2 size, const char* sound) {
   engine::Image* image = AddImage(canvas, std::move(name), "sprites/showcase/button", anchor, offset, size);
   auto* button = image->Object().AddComponent<engine::Button>();
   engine::Text* label = AddLabel(image->Object(), "Label", "", size.y * 0.4f, kWhite);
   label->Object().AddComponent<Kuv::KuvLocaleText>()->id = std::move(localeKey);
-  image->Object().AddComponent<PulseOnClick>(sound);
+  image->Object().AddComponent<PulseOnClick>(engineObject, sound);
   return button;
 }
 
-engine::SceneObject* AddLocalisedCanvas(engine::World& world) {
+engine::SceneObject* AddLocalisedCanvas(engine::World& world, const ZEngine& engineObject) {
   engine::SceneObject* canvas = AddCanvas(world, "Canvas", 0);
-  canvas->AddComponent<LocaleLabels>();
+  canvas->AddComponent<LocaleLabels>(engineObject);
   return canvas;
 }
 
@@ -165,7 +167,7 @@ void AddPanel(engine::SceneObject& canvas, std::string title, std::string line) 
 }  // namespace
 
 void BuildShowcase(engine::World& world) {
-  BootEngine(world);
+  const ZEngine& engineObject = BootEngine(world);
   AddCamera(world, Color::Hex(0xBDE8F7));
   engine::SceneObject* stand = world.CreateObject("Stand");
   AddSprite(*stand, "Background", "sprites/showcase/background", {0, 0}, -10);
@@ -173,31 +175,29 @@ void BuildShowcase(engine::World& world) {
   AddIceCream(*stand, {-1.8f, -1.2f}, "scoop_vanilla", "scoop_mint", "topping_sprinkles");
   AddSparkles(world);
 
-  engine::SceneObject* canvas = AddLocalisedCanvas(world);
+  engine::SceneObject* canvas = AddLocalisedCanvas(world, engineObject);
   AddPanel(*canvas, "Ice Cream Stand", "限制时间 1m 30s");
   const Vec2 bottom{0.5f, 0}, topLeft{0, 1}, big{420, 140}, small{340, 110};
-  AddButton(*canvas, "PlayButton", "menu_play", bottom, {470, 150}, big, "pop");
-  AddButton(*canvas, "KitchenButton", "menu_tab_kitchen", bottom, {470, 330}, big, "tap")->onClick.AddListener([] {
-    GoTo(kShowcaseKitchen);
-  });
-  AddButton(*canvas, "SoundButton", "settings_sound", topLeft, {230, -300}, small, "Tap")
-      ->onClick.AddListener(ToggleSound);
-  AddButton(*canvas, "LanguageButton", "settings_language", topLeft, {600, -300}, small, "Tap")
-      ->onClick.AddListener(NextLanguage);
+  AddButton(engineObject, *canvas, "PlayButton", "menu_play", bottom, {470, 150}, big, "pop");
+  AddButton(engineObject, *canvas, "KitchenButton", "menu_tab_kitchen", bottom, {470, 330}, big, "tap")
+      ->onClick.AddListener([&engineObject] { GoTo(engineObject, kShowcaseKitchen); });
+  AddButton(engineObject, *canvas, "SoundButton", "settings_sound", topLeft, {230, -300}, small, "Tap")
+      ->onClick.AddListener([&engineObject] { ToggleSound(engineObject); });
+  AddButton(engineObject, *canvas, "LanguageButton", "settings_language", topLeft, {600, -300}, small, "Tap")
+      ->onClick.AddListener([&engineObject] { NextLanguage(engineObject); });
   AddInputDemo(world, *canvas);
 }
 
 void BuildShowcaseKitchen(engine::World& world) {
-  BootEngine(world);
+  const ZEngine& engineObject = BootEngine(world);
   AddCamera(world, Color::Hex(0xD6F5E3));
   engine::SceneObject* stand = world.CreateObject("Stand");
   AddSprite(*stand, "Background", "sprites/bg/game", {0, 0}, -10);
   AddIceCream(*stand, {0, -1.2f}, "scoop_mint", "scoop_chocolate", "topping_cherry");
   AddSparkles(world);
-  engine::SceneObject* canvas = AddLocalisedCanvas(world);
-  AddButton(*canvas, "BackButton", "pause_home", {0.5f, 0}, {0, 150}, {420, 140}, "tap")->onClick.AddListener([] {
-    GoTo(kShowcase);
-  });
+  engine::SceneObject* canvas = AddLocalisedCanvas(world, engineObject);
+  AddButton(engineObject, *canvas, "BackButton", "pause_home", {0.5f, 0}, {0, 150}, {420, 140}, "tap")
+      ->onClick.AddListener([&engineObject] { GoTo(engineObject, kShowcase); });
 }
 
 }  // namespace scenes
