@@ -2,6 +2,9 @@
 // settings switch's knob, and the objective text in each language's plural rule and the level names.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "app/menu/KTWMenuHudProgress.h"
 #include "app/menu/KTWMenuPopInfoLevels.h"
 #include "app/settings/KCICSettings.h"
@@ -154,6 +157,36 @@ TEST_F(LevelNames, TheLevelIsNamedInEachLanguage) {
     locale->SelectedLang().Next(c.lang);
     EXPECT_EQ(KCICObjectiveText::LevelTitle(12, *locale), c.title) << c.lang;
     EXPECT_EQ(KCICObjectiveText::LevelTitleShort(12, *locale), c.shortTitle) << c.lang;
+  }
+}
+
+// The objective's title follows its kind and count, and a timed level's limit reads as minutes and
+// seconds, both from the chosen language's table.
+class ObjectiveTexts : public testing_support::WorldTest {};
+
+TEST_F(ObjectiveTexts, TheObjectiveReadsInEachLanguage) {
+  world.Instantiate(Zelmo::Core::ZEngine::MakePrefab({Zelmo::ZLocaleSystem::MakePrefab()}));
+  auto* locale = Zelmo::Core::ZEngine::Instance()->GetSystem<Zelmo::ZLocaleSystem>();
+  ASSERT_NE(locale, nullptr);
+  using Kuv::Cook::ServeType;
+  struct Case {
+    const char* lang;
+    ServeType type;
+    int count, timeLimit;
+    const char* title;
+    std::optional<std::string> sub;
+  };
+  for (const Case& c : {Case{"en", ServeType::Likes, 1, 0, "Get 1 like", std::nullopt},
+                        Case{"en", ServeType::Customers, 5, 90, "Serve 5 customers", "Time limit 1m 30s"},
+                        Case{"es", ServeType::Coins, 40, 45, "Gana 40 monedas", "Tiempo límite 45s"},
+                        Case{"zh", ServeType::Coins, 1, 0, "赚取 1 枚金币", std::nullopt}}) {
+    locale->SelectedLang().Next(c.lang);
+    Kuv::Cook::KCIceCreamLevelModel level;
+    level.serveType = c.type;
+    level.serveCount = c.count;
+    level.timeLimit = c.timeLimit;
+    EXPECT_EQ(KCICObjectiveText::Title(level, *locale), c.title) << c.lang;
+    EXPECT_EQ(KCICObjectiveText::SubTitle(level, *locale), c.sub) << c.lang;
   }
 }
 

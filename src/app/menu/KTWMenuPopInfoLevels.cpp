@@ -14,7 +14,6 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "locale/ZLocaleSystem.h"
-#include "records/KCTextCase.h"
 
 namespace Kuv::Cook::IceCream {
 
