@@ -13,7 +13,6 @@
 #include "core/IComfortSettings.h"
 #include "core/SceneStarter.h"
 #include "core/UIRectExtensions.h"
-#include "core/ZEngine.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
@@ -68,11 +67,6 @@ constexpr float kRowB = kRowA - kRowHeight;
 constexpr float CellX(int column) { return -9.6f + kCell * (static_cast<float>(column) + 0.5f); }
 
 const std::string kIce = "sprites/icecream/";
-
-Kuv::Cook::IceCream::KCICSystem* GameData() {
-  auto* engineObject = Zelmo::Core::ZEngine::Instance();
-  return engineObject ? engineObject->GetSystem<Kuv::Cook::IceCream::KCICSystem>(false) : nullptr;
-}
 
 void SetLayers() { engine::SortingLayers::Set({"Background", "Customers", "Default", "Flying"}); }
 
@@ -388,8 +382,7 @@ void AddHud(Cook::KuvCookIceCreamController& gc, SceneObject& canvas) {
   serve->imgFill->type = engine::ImageType::Filled;
   serve->imgFill->fillMethod = engine::FillMethod::Horizontal;
   serve->imgFill->fillAmount = 0;
-  serve->txtIndicator =
-      AddLabel(AddRect(serveBack->Object(), "Label", {0.5f, 0.5f}, {20, 0}, {440, 70})->Object(), "Text", "", 46, kInk);
+  serve->txtIndicator = AddText(serveBack->Object(), "Label", {20, 0}, {440, 70}, 46, kInk);
   serve->imgIcon = AddImage(serveBack->Object(), "Icon", "", {0, 0.5f}, {0, 0}, {110, 110});
   serve->imgCheck = AddImage(serveBack->Object(), "Check", "sprites/ui/icon_check", {1, 0.5f}, {0, 0}, {90, 90});
   serve->durationAdd = 0.3f;
@@ -451,7 +444,7 @@ class LevelSetUp : public engine::Component {
  public:
   explicit LevelSetUp(Kuv::Cook::IceCream::KTCameraFitter& fitter) : _fitter(&fitter) {}
   void Awake() override {
-    auto* data = GameData();
+    auto* data = FindSystem<Kuv::Cook::IceCream::KCICSystem>();
     if (!data) return;
     if (g_requestedLevel) data->SetCurLevelIdx(*g_requestedLevel - 1);
     g_requestedLevel.reset();
@@ -475,8 +468,7 @@ class MirrorWhenLeftHanded : public engine::Component {
   MirrorWhenLeftHanded(SceneObject& stand, SceneObject& hud, Kuv::Cook::IceCream::KCICGameController& gc)
       : _stand(&stand), _hud(&hud), _gc(&gc) {}
   void Awake() override {
-    auto* engineObject = Zelmo::Core::ZEngine::Instance();
-    auto* comfort = engineObject ? engineObject->GetSystem<Kuv::Cook::IceCream::IComfortSettings>(false) : nullptr;
+    auto* comfort = FindSystem<Kuv::Cook::IceCream::IComfortSettings>();
     if (!comfort || !comfort->IsMirrored().Value()) return;
     // The lesson's text box moves to the side the stations left, so it covers none of them.
     auto* tutor = _gc->gameTutorial ? _gc->gameTutorial->panel : nullptr;

@@ -2,7 +2,6 @@
 
 #include "app/intro/KuvIntroController.h"
 #include "core/ISettingsProvider.h"
-#include "core/ZEngine.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Resources.h"
@@ -49,8 +48,7 @@ engine::SpriteRenderer* AddWordMark(engine::SceneObject& parent, const char* nam
 class MuteWhileEffectsOff : public engine::Component {
  public:
   void Start() override {
-    auto* engineObject = Zelmo::Core::ZEngine::Instance();
-    auto* settings = engineObject ? engineObject->GetSystem<Kuv::Cook::IceCream::ISettingsProvider>(false) : nullptr;
+    auto* settings = FindSystem<Kuv::Cook::IceCream::ISettingsProvider>();
     if (!settings) return;
     _source = Object().GetComponent<engine::AudioSource>();
     Follow(settings->IsSfxOn().Value());

@@ -42,33 +42,7 @@ using namespace Kuv::Cook::IceCream;
 
 constexpr int kMaxSteps = 5;  // dots of the row items and the details panels
 constexpr Vec2 kDetailsAt{450, 0};
-
-Image* AddButtonImage(SceneObject& parent, std::string name, std::string_view sprite, Vec2 at, Vec2 size,
-                      std::function<void()> onClick) {
-  Image* image = AddImage(parent, std::move(name), sprite, kCentre, at, size);
-  image->Object().AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
-  return image;
-}
-
-engine::Text* AddText(SceneObject& parent, std::string name, Vec2 at, Vec2 size, float fontSize, Color color = kInk) {
-  engine::RectTransform* rect = AddRect(parent, name, kCentre, at, size);
-  return AddLabel(rect->Object(), std::move(name), "", fontSize, color);
-}
-
-engine::Text* AddLocaleText(SceneObject& parent, const char* key, Vec2 at, Vec2 size, float fontSize,
-                            Color color = kInk) {
-  engine::Text* label = AddText(parent, key, at, size, fontSize, color);
-  label->Object().AddComponent<Kuv::KuvLocaleText>()->id = key;
-  return label;
-}
-
-// Fills its parent's rectangle.
-void Stretch(engine::RectTransform& rect) {
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
-  rect.SetAnchoredPosition({0, 0});
-}
+constexpr float kRoundButton = 180, kRoundIcon = 120;  // the settings' and the parents' corner's
 
 // --- scene controllers -----------------------------------------------------------------------
 
@@ -346,23 +320,16 @@ KCICSettings* AddPopUp(SceneObject& canvas, const char* name, Vec2 size) {
   return popUp;
 }
 
-Image* AddRoundButton(SceneObject& parent, const char* name, const char* back, const char* icon, Vec2 at,
-                      std::function<void()> onClick) {
-  Image* button = AddButtonImage(parent, name, back, at, {180, 180}, std::move(onClick));
-  AddIcon(button->Object(), "Icon", icon, {0, 0}, {120, 120});
-  return button;
-}
-
 // The child's settings: music, sound, the language, and the way to the parents' corner.
 KCICSettings* AddSettings(SceneObject& canvas, KTWMenuController& menu) {
   KCICSettings* settings = AddPopUp(canvas, "Settings", {1100, 760});
   SceneObject& p = settings->panel->Object();
   settings->btnBgm = AddSwitch(p, "Music", "sprites/ui/icon_music", 170, kInk);
   settings->btnSfx = AddSwitch(p, "Sound", "sprites/ui/icon_sound", 0, kInk);
-  AddRoundButton(p, "Language", "sprites/ui/button_round_blue", "sprites/menu/icon_language", {-170, -220},
-                 [settings] { settings->ShowLanguages(); });
-  AddRoundButton(p, "GrownUps", "sprites/ui/button_round_grey", "sprites/ui/icon_lock", {170, -220},
-                 [&menu] { menu.OpenParentsCorner(); });
+  AddRoundButton(p, "Language", "sprites/ui/button_round_blue", "sprites/menu/icon_language", kCentre, {-170, -220},
+                 kRoundButton, kRoundIcon, [settings] { settings->ShowLanguages(); });
+  AddRoundButton(p, "GrownUps", "sprites/ui/button_round_grey", "sprites/ui/icon_lock", kCentre, {170, -220},
+                 kRoundButton, kRoundIcon, [&menu] { menu.OpenParentsCorner(); });
   return settings;
 }
 
@@ -385,14 +352,19 @@ KCICSettings* AddParentsCorner(SceneObject& canvas) {
   const Entry entries[] = {
       {"Reset", "button_round_pink", "icon_restart", "settings_reset", -540, [corner] { corner->ResetGame(); }},
       {"Restore", "button_round_purple", "icon_store", "settings_restore", -220,
-       [] { Zelmo::Core::ZEngine::Instance()->GetSystem<KCICStore>()->RestorePurchase(); }},
+       [] {
+         if (auto* store = FindSystem<KCICStore>()) store->RestorePurchase();
+       }},
       {"Privacy", "button_round_blue", "icon_privacy", "settings_privacy", 80,
-       [] { Zelmo::Core::ZEngine::Instance()->GetSystem<Kuv::KuvSettings>()->view->PrivacyPolicy(); }},
+       [] {
+         if (auto* settings = FindSystem<Kuv::KuvSettings>(); settings && settings->view)
+           settings->view->PrivacyPolicy();
+       }},
       {"Reminder", "button_round_green", "icon_clock", "parents_reminder", 370, [comfort] { comfort->NextReminder(); }},
   };
   for (const Entry& e : entries) {
-    Image* button = AddRoundButton(p, e.name, (std::string("sprites/ui/") + e.back).c_str(),
-                                   (std::string("sprites/ui/") + e.icon).c_str(), {e.x, -280}, e.onClick);
+    Image* button = AddRoundButton(p, e.name, std::string("sprites/ui/") + e.back, std::string("sprites/ui/") + e.icon,
+                                   kCentre, {e.x, -280}, kRoundButton, kRoundIcon, e.onClick);
     engine::Text* caption = AddLocaleText(p, e.caption, {e.x, -410}, {310, 60}, 30);
     caption->bestFit = true;
     caption->minSize = 20;
@@ -511,9 +483,8 @@ void BuildMenu(engine::World& world) {
   // The more-games icon and the store button (below the coin counter, clear of the title) lie
   // under the pop-up, which covers them; the coin counter above it opens the store too.
   menu->moreGames = AddMoreGames(*canvas, {1, 0}, {-200, 200}, {400, 200}, 260);
-  Image* store = AddImage(*canvas, "Store", "sprites/ui/button_round_yellow", {0, 1}, {230, -280}, {170, 170});
-  store->Object().AddComponent<engine::Button>()->onClick.AddListener([menu] { menu->TapStore(); });
-  AddIcon(store->Object(), "Icon", "sprites/ui/icon_store", {0, 0}, {110, 110});
+  AddRoundButton(*canvas, "Store", "sprites/ui/button_round_yellow", "sprites/ui/icon_store", {0, 1}, {230, -280}, 170,
+                 110, [menu] { menu->TapStore(); });
   menu->popInfo = AddPopInfo(*canvas);
   menu->hudCoins = AddCoins(*canvas);
   menu->popSettings = AddSettings(*canvas, *menu);

@@ -24,12 +24,6 @@ using engine::Vec2;
 using Kuv::Cook::IceCream::KCICStore;
 using Kuv::Cook::IceCream::KCICSystem;
 
-template <class T>
-T* System() {
-  auto* engineObject = Zelmo::Core::ZEngine::Instance();
-  return engineObject ? engineObject->GetSystem<T>(false) : nullptr;
-}
-
 // Wires the scene's pieces to the systems on the scene's first frame, when every system started.
 class ServicesController : public engine::Component, public Zelmo::Core::ISceneController {
  public:
@@ -51,11 +45,11 @@ class ServicesController : public engine::Component, public Zelmo::Core::ISceneC
   }
   void Update(float) override {
     // The candy counter follows what the store sold.
-    if (auto* sys = System<KCICSystem>(); sys && _initialised && sys->Candies() != candies->Value())
+    if (auto* sys = FindSystem<KCICSystem>(); sys && _initialised && sys->Candies() != candies->Value())
       candies->Set(sys->Candies(), true);
   }
   static void OpenStore() {
-    if (auto* store = System<KCICStore>()) store->Show(true);
+    if (auto* store = FindSystem<KCICStore>()) store->Show(true);
   }
 
  private:
@@ -76,12 +70,11 @@ class Pulse : public engine::Component {
   std::unique_ptr<Kuv::KuvPulser> _pulser;
 };
 
-engine::Image* AddRoundButton(engine::SceneObject& canvas, std::string name, const char* back, const char* icon,
-                              Vec2 at, std::function<void()> onClick) {
-  engine::Image* image = AddImage(canvas, std::move(name), back, {0.5f, 0.5f}, at, {240, 240});
-  image->Object().AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
+// A round button that pulses when tapped.
+engine::Image* AddPulsingButton(engine::SceneObject& canvas, std::string name, const char* back, const char* icon,
+                                Vec2 at, std::function<void()> onClick) {
+  engine::Image* image = AddRoundButton(canvas, std::move(name), back, icon, kCentre, at, 240, 140, std::move(onClick));
   image->Object().AddComponent<Pulse>();
-  AddImage(image->Object(), "Icon", icon, {0.5f, 0.5f}, {0, 0}, {140, 140})->raycastTarget = false;
   return image;
 }
 
@@ -115,7 +108,7 @@ Kuv::KuvIconMoreGames* AddMoreGames(engine::SceneObject& canvas) {
 }
 
 void OpenPrivacyPolicy() {
-  auto* gate = System<Kuv::KuvParentalGate>();
+  auto* gate = FindSystem<Kuv::KuvParentalGate>();
   if (gate) gate->OpenAddress(Kuv::KuvConstants::Settings(gate->GetWorld().GetResources()).privacyPolicy);
 }
 
@@ -136,19 +129,19 @@ void BuildServices(engine::World& world) {
   controller->candies = AddCounter<Kuv::KCICHudCandies>(*canvas, "Candies", "sprites/ui/candy", {610, -100});
   controller->candies->sfxAdded = "pop";
 
-  AddRoundButton(*canvas, "Store", "sprites/ui/button_round_yellow", "sprites/ui/icon_store", {-600, 120},
-                 ServicesController::OpenStore);
-  AddRoundButton(*canvas, "Interstitial", "sprites/ui/button_round_orange", "sprites/ui/icon_video", {-300, 120}, [] {
-    if (auto* ads = System<Zelmo::Ads::KCICAdSystem>()) ads->ShowInterstitial();
+  AddPulsingButton(*canvas, "Store", "sprites/ui/button_round_yellow", "sprites/ui/icon_store", {-600, 120},
+                   ServicesController::OpenStore);
+  AddPulsingButton(*canvas, "Interstitial", "sprites/ui/button_round_orange", "sprites/ui/icon_video", {-300, 120}, [] {
+    if (auto* ads = FindSystem<Zelmo::Ads::KCICAdSystem>()) ads->ShowInterstitial();
   });
-  AddRoundButton(*canvas, "Review", "sprites/ui/button_round_green", "sprites/ui/icon_likes", {0, 120}, [] {
-    if (auto* review = System<Kuv::KuvReviewSystem>()) review->Show();
+  AddPulsingButton(*canvas, "Review", "sprites/ui/button_round_green", "sprites/ui/icon_likes", {0, 120}, [] {
+    if (auto* review = FindSystem<Kuv::KuvReviewSystem>()) review->Show();
   });
   engine::Image* rate =
-      AddRoundButton(*canvas, "RateUs", "sprites/ui/button_round_pink", "sprites/ui/star", {300, 120}, [] {});
+      AddPulsingButton(*canvas, "RateUs", "sprites/ui/button_round_pink", "sprites/ui/star", {300, 120}, [] {});
   controller->rateUs = rate->Object().AddComponent<Kuv::KuvHudRateUs>();
-  AddRoundButton(*canvas, "Privacy", "sprites/ui/button_round_grey", "sprites/ui/icon_lock", {600, 120},
-                 OpenPrivacyPolicy);
+  AddPulsingButton(*canvas, "Privacy", "sprites/ui/button_round_grey", "sprites/ui/icon_lock", {600, 120},
+                   OpenPrivacyPolicy);
   controller->moreGames = AddMoreGames(*canvas);
 }
 

@@ -5,7 +5,6 @@
 #include "audio/IGlobalAudioManager.h"
 #include "core/ISettingsProvider.h"
 #include "core/ZCoreExt.h"
-#include "core/ZEngine.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Input.h"
@@ -26,12 +25,6 @@ using engine::Color;
 using engine::Vec2;
 
 constexpr Color kWhite = Color::White();
-
-template <class T>
-T* FindSystem() {
-  auto* engineObject = Zelmo::Core::ZEngine::Instance();
-  return engineObject ? engineObject->GetSystem<T>(false) : nullptr;
-}
 
 // Pulses its button and plays a sound through the global audio on every click, so the sound
 // switch silences it.
