@@ -152,9 +152,13 @@ KTWMenuPopInfoLevels* AddLevelsTab(SceneObject& panel) {
   levels->id = "levels";
   levels->maxLevelPerPage = 10;
   levels->templateItem = LevelItemTemplate();
-  engine::RectTransform* grid = AddRect(rect->Object(), "Grid", kCentre, {-340, 170}, {900, 400});
-  grid->Object().AddComponent<LevelGridLayout>();
-  levels->parentItem = &grid->Object();
+  levels->templatePage = {"Grid", [](SceneObject& o) {
+                            o.AddComponent<engine::RectTransform>()->sizeDelta = {900, 400};
+                            o.AddComponent<Kuv::KuvHudScrollGroup>();
+                            o.AddComponent<LevelGridLayout>();
+                          }};
+  engine::RectTransform* pages = AddRect(rect->Object(), "Pages", kCentre, {-340, 170}, {900, 400});
+  levels->pages = pages->Object().AddComponent<Kuv::KuvHudScrollSnap>();
   levels->paging = AddPaging(rect->Object());
   levels->details = AddLevelDetails(rect->Object(), rect->Object());
   return levels;
