@@ -5,7 +5,6 @@
 #include "app/play/KCICGameController.h"
 #include "app/play/KCICGameTutorPanel.h"
 #include "app/play/KCICGameTutorial.h"
-#include "audio/KuvSceneSfxManager.h"
 #include "cook/KuvCookHudIconObjective.h"
 #include "cook/KuvCookHudRadialProgress.h"
 #include "cook/KuvCookHudTimer.h"
@@ -13,7 +12,6 @@
 #include "core/IComfortSettings.h"
 #include "core/SceneStarter.h"
 #include "core/UIRectExtensions.h"
-#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
 #include "engine/ParticleEffect.h"
@@ -423,14 +421,6 @@ engine::Text* AddLevelLabel(SceneObject& canvas) {
 
 // --- controllers ----------------------------------------------------------------------------------
 
-SceneObject* AddSceneSounds(engine::World& world) {
-  SceneObject* obj = world.CreateObject("SceneSfx");
-  auto* sfx = obj->AddComponent<Kuv::KuvSceneSfxManager>();
-  sfx->resourcePath = "audio/sfx";
-  sfx->audioSource = obj->AddComponent<engine::AudioSource>();
-  return obj;
-}
-
 SceneObject* AddParticlePool(engine::World& world) {
   SceneObject* obj = world.CreateObject("ParticlePool");
   auto* pool = obj->AddComponent<Zelmo::TwoDee::ZParticlePool>();
@@ -539,7 +529,7 @@ void BuildGame(engine::World& world) {
   AddGameTutorial(world, *gc);
 
   auto* starter = world.CreateObject("SceneStarter")->AddComponent<Zelmo::Core::SceneStarter>();
-  starter->m_sceneControllerObjs = {AddSceneSounds(world), AddParticlePool(world), controllerObj};
+  starter->m_sceneControllerObjs = {&AddSceneSfx(world)->Object(), AddParticlePool(world), controllerObj};
   world.CreateObject("Handedness")->AddComponent<MirrorWhenLeftHanded>(*stand, *canvas, *gc);
 }
 

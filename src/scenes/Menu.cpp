@@ -12,10 +12,8 @@
 #include "app/settings/KCICSettings.h"
 #include "app/store/KCICStore.h"
 #include "app/widgets/KTWHudCollectibleBase.h"
-#include "audio/KuvSceneSfxManager.h"
 #include "cook/KuvCookNotif.h"
 #include "core/SceneStarter.h"
-#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -45,14 +43,6 @@ constexpr Vec2 kDetailsAt{450, 0};
 constexpr float kRoundButton = 180, kRoundIcon = 120;  // the settings' and the parents' corner's
 
 // --- scene controllers -----------------------------------------------------------------------
-
-SceneObject* AddSceneSfx(engine::World& world) {
-  SceneObject* obj = world.CreateObject("SceneSfx");
-  auto* sfx = obj->AddComponent<Kuv::KuvSceneSfxManager>();
-  sfx->resourcePath = "audio/sfx";
-  sfx->audioSource = obj->AddComponent<engine::AudioSource>();
-  return obj;
-}
 
 // The notification box at the top, with the yes/no answers of the reset question.
 Kuv::Cook::KuvCookNotif* AddNotif(SceneObject& canvas) {
@@ -505,7 +495,7 @@ void BuildMenu(engine::World& world) {
   Kuv::Cook::KuvCookNotif* notif = AddNotif(*canvas);
 
   auto* starter = world.CreateObject("SceneStarter")->AddComponent<Zelmo::Core::SceneStarter>();
-  starter->m_sceneControllerObjs = {AddSceneSfx(world), &notif->Object(), menuObj};
+  starter->m_sceneControllerObjs = {&AddSceneSfx(world)->Object(), &notif->Object(), menuObj};
 }
 
 }  // namespace scenes

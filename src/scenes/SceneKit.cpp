@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/AudioSource.h"
 #include "engine/Canvas.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
@@ -99,6 +100,14 @@ engine::Image* AddRoundButton(engine::SceneObject& parent, std::string name, std
   button->Object().AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
   AddIcon(button->Object(), "Icon", icon, {0, 0}, {iconSize, iconSize});
   return button;
+}
+
+Kuv::KuvSceneSfxManager* AddSceneSfx(engine::World& world) {
+  engine::SceneObject* obj = world.CreateObject("SceneSfx");
+  auto* sfx = obj->AddComponent<Kuv::KuvSceneSfxManager>();
+  sfx->resourcePath = "audio/sfx";
+  sfx->audioSource = obj->AddComponent<engine::AudioSource>();
+  return sfx;
 }
 
 void Stretch(engine::RectTransform& rect) {

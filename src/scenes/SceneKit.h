@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "audio/KuvSceneSfxManager.h"
 #include "core/ZEngine.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -74,6 +75,9 @@ engine::Image* AddButtonImage(engine::SceneObject& parent, std::string name, std
 engine::Image* AddRoundButton(engine::SceneObject& parent, std::string name, std::string_view back,
                               std::string_view icon, engine::Vec2 anchor, engine::Vec2 at, float size, float iconSize,
                               std::function<void()> onClick);
+
+// The scene's sound player ("SceneSfx"): effects from audio/sfx through its own audio source.
+Kuv::KuvSceneSfxManager* AddSceneSfx(engine::World& world);
 
 // Makes a rectangle fill its parent's.
 void Stretch(engine::RectTransform& rect);

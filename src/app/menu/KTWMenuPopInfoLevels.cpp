@@ -169,11 +169,6 @@ void KTWMenuPopInfoLevels::AddPages() {
   }
 }
 
-int KTWMenuPopInfoLevels::MaxPage() const {
-  if (maxLevelPerPage <= 0) return 0;
-  return static_cast<int>(std::ceil(static_cast<float>(_controller->Levels().size()) / maxLevelPerPage));
-}
-
 const std::vector<KTWMenuPopInfoLevelItem*>& KTWMenuPopInfoLevels::LevelItems() const {
   static const std::vector<KTWMenuPopInfoLevelItem*> kNone;
   const auto page = static_cast<std::size_t>(CurPage());

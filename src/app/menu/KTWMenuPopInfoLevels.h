@@ -126,7 +126,6 @@ class KTWMenuPopInfoLevels : public KTWMenuPopInfoContentBase {
   // Lays every level out on its page, opens the page of the latest unlocked level and chooses it.
   void Init(KTWMenuPopInfo& controller) override;
   void OnTapItem(KTWMenuPopInfoLevelItem& levelItem);
-  int MaxPage() const;
   int LastUnlockedLvlIdx() const;
   // The level a player goes on with: the latest unlocked one.
   int NextLevelIdx() const { return LastUnlockedLvlIdx(); }
