@@ -151,7 +151,8 @@ void KTWMenuPopInfoLevels::Init(KTWMenuPopInfo& controller) {
   pages->OnChangeScrollIdx.Add([this](int) { PlaySfx("tap"); });
 }
 
-// One page of items a grid, every item showing its level, its stars and the badge on the next.
+// A page for every maxLevelPerPage levels; each item shows its level, its stars and, on the next
+// level to play, the badge.
 void KTWMenuPopInfoLevels::AddPages() {
   const std::vector<KCIceCreamLevelBundleModel>& levels = _controller->Levels();
   const auto perPage = static_cast<std::size_t>(std::max(maxLevelPerPage, 1));
