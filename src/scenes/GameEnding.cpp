@@ -12,7 +12,6 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "level/KCICGameHud.h"
-#include "locale/KuvLocaleText.h"
 #include "scenes/GameKit.h"
 #include "scenes/MoreGamesKit.h"
 #include "scenes/SceneKit.h"

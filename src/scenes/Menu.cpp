@@ -18,7 +18,6 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Resources.h"
-#include "locale/KuvLocaleText.h"
 #include "scenes/ComfortKit.h"
 #include "scenes/GameKit.h"
 #include "scenes/MoreGamesKit.h"
