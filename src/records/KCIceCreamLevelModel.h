@@ -1,11 +1,7 @@
 #pragma once
-// One configured level: its objective, its crowd and its rules.
-#include <optional>
-#include <string>
-
-#include "core/IntExt.h"
+// One configured level: its objective, its crowd and its rules. What players read of it comes
+// from the locale tables (app/widgets/KCICObjectiveText).
 #include "core/RangeData.h"
-#include "records/KCTextCase.h"
 
 namespace Kuv::Cook {
 
@@ -23,26 +19,6 @@ struct KCIceCreamLevelModel {
   Zelmo::RangeData patienceSpeed;  // each customer's patience speed is drawn from it
 
   bool HasTimeLimit() const { return timeLimit > 0; }
-  // The objective as players read it, upper-cased: "GET 3 LIKES", "服务5 名客户S".
-  std::string ObjectiveTitle() const {
-    std::string count = std::to_string(serveCount);
-    std::string suffix = Plural(serveCount);
-    switch (serveType) {
-      case ServeType::Customers:
-        return KCTextCase::ToUpper("服务" + count + " 名客户" + suffix);
-      case ServeType::Likes:
-        return KCTextCase::ToUpper("Get " + count + " Like" + suffix);
-      default:
-        return KCTextCase::ToUpper("收集 " + count + " 金币" + suffix);
-    }
-  }
-  // "限制时间 1m 30s" for a timed level; none without a time limit.
-  std::optional<std::string> ObjectiveSubTitle() const { return TimeLimitInfo(); }
-  std::optional<std::string> TimeLimitInfo() const {
-    if (timeLimit <= 0) return std::nullopt;
-    return "限制时间 " + Zelmo::IntExt::SecToReadableTime(timeLimit);
-  }
-
   template <class V>
   void Fields(V& v) {
     v("serveType", serveType);
@@ -54,10 +30,6 @@ struct KCIceCreamLevelModel {
     v("timeLimit", timeLimit);
     v("patienceSpeed", patienceSpeed);
   }
-
- private:
-  // "s" for every count but 0 (so 1 also gets it).
-  static std::string Plural(int count) { return count != 0 ? "s" : ""; }
 };
 
 }  // namespace Kuv::Cook

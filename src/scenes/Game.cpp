@@ -5,15 +5,12 @@
 #include "app/play/KCICGameController.h"
 #include "app/play/KCICGameTutorPanel.h"
 #include "app/play/KCICGameTutorial.h"
-#include "audio/KuvSceneSfxManager.h"
 #include "cook/KuvCookHudIconObjective.h"
 #include "cook/KuvCookHudRadialProgress.h"
 #include "cook/KuvCookHudTimer.h"
 #include "core/CameraExtensions.h"
 #include "core/SceneStarter.h"
 #include "core/UIRectExtensions.h"
-#include "core/ZEngine.h"
-#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
 #include "engine/ParticleEffect.h"
@@ -380,8 +377,7 @@ void AddHud(Cook::KuvCookIceCreamController& gc, SceneObject& canvas) {
   serve->imgFill->type = engine::ImageType::Filled;
   serve->imgFill->fillMethod = engine::FillMethod::Horizontal;
   serve->imgFill->fillAmount = 0;
-  serve->txtIndicator =
-      AddLabel(AddRect(serveBack->Object(), "Label", {0.5f, 0.5f}, {20, 0}, {440, 70})->Object(), "Text", "", 46, kInk);
+  serve->txtIndicator = AddText(serveBack->Object(), "Label", {20, 0}, {440, 70}, 46, kInk);
   serve->imgIcon = AddImage(serveBack->Object(), "Icon", "", {0, 0.5f}, {0, 0}, {110, 110});
   serve->imgCheck = AddImage(serveBack->Object(), "Check", "sprites/ui/icon_check", {1, 0.5f}, {0, 0}, {90, 90});
   serve->durationAdd = 0.3f;
@@ -421,14 +417,6 @@ engine::Text* AddLevelLabel(SceneObject& canvas) {
 }
 
 // --- controllers ----------------------------------------------------------------------------------
-
-SceneObject* AddSceneSounds(engine::World& world) {
-  SceneObject* obj = world.CreateObject("SceneSfx");
-  auto* sfx = obj->AddComponent<Kuv::KuvSceneSfxManager>();
-  sfx->resourcePath = "audio/sfx";
-  sfx->audioSource = obj->AddComponent<engine::AudioSource>();
-  return obj;
-}
 
 SceneObject* AddParticlePool(engine::World& world) {
   SceneObject* obj = world.CreateObject("ParticlePool");
@@ -533,7 +521,7 @@ void BuildGame(engine::World& world, std::optional<int> levelNumber) {
   AddGameTutorial(world, *gc);
 
   auto* starter = world.CreateObject("SceneStarter")->AddComponent<Zelmo::Core::SceneStarter>();
-  starter->m_sceneControllerObjs = {AddSceneSounds(world), AddParticlePool(world), controllerObj};
+  starter->m_sceneControllerObjs = {&AddSceneSfx(world)->Object(), AddParticlePool(world), controllerObj};
   world.CreateObject("Handedness")->AddComponent<MirrorWhenLeftHanded>(engineObject, *stand, *canvas, *gc);
 }
 

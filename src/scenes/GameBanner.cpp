@@ -6,24 +6,14 @@
 #include "scenes/SceneKit.h"
 
 namespace scenes {
-namespace {
 
 using engine::Color;
 using engine::Vec2;
 
-engine::Text* AddLine(engine::SceneObject& parent, const char* name, Vec2 at, Vec2 size, float fontSize) {
-  return AddLabel(AddRect(parent, name, kCentre, at, size)->Object(), "Text", "", fontSize, kInk);
-}
-
-}  // namespace
-
 Kuv::Cook::IceCream::KTWIceCreamObjective* AddObjectiveBanner(engine::World& world) {
   engine::SceneObject* canvas = AddCanvas(world, "BannerCanvas", 15);
   engine::SceneObject* screen = canvas->AddChild("Objective");
-  engine::RectTransform* rect = screen->AddComponent<engine::RectTransform>();
-  rect->anchorMin = {0, 0};
-  rect->anchorMax = {1, 1};
-  rect->sizeDelta = {0, 0};
+  Stretch(*screen->AddComponent<engine::RectTransform>());
   auto* banner = screen->AddComponent<Kuv::Cook::IceCream::KTWIceCreamObjective>();
   banner->bg = AddImage(*screen, "Dim", "", kCentre, {0, 0}, {4000, 3000});
   // The backdrop holds the stand's taps until play starts.
@@ -31,17 +21,17 @@ Kuv::Cook::IceCream::KTWIceCreamObjective* AddObjectiveBanner(engine::World& wor
   engine::Image* panel = AddIcon(*screen, "Panel", "sprites/ui/panel_wide", {0, 40}, {1100, 560});
   banner->panel = panel->Object().GetComponent<engine::RectTransform>();
   engine::SceneObject& p = panel->Object();
-  banner->txtLevel = AddLine(p, "Level", {0, 190}, {800, 110}, 80);
+  banner->txtLevel = AddText(p, "Level", {0, 190}, {800, 110}, 80);
   banner->imgServe = AddIcon(p, "Serve", "", {-340, 50}, {130, 130});
   banner->serveIcons = ServeIcons(world.GetResources());
-  banner->txtObjectiveTitle = AddLine(p, "Title", {70, 50}, {680, 110}, 64);
+  banner->txtObjectiveTitle = AddText(p, "Title", {70, 50}, {680, 110}, 64);
   banner->txtObjectiveTitle->bestFit = true;  // the longer languages shrink to fit
   banner->txtObjectiveTitle->minSize = 36;
   banner->txtObjectiveTitle->maxSize = 64;
-  banner->txtObjectiveSubtitle = AddLine(p, "Subtitle", {0, -60}, {900, 90}, 52);
+  banner->txtObjectiveSubtitle = AddText(p, "Subtitle", {0, -60}, {900, 90}, 52);
   // A relaxed level: the snail and its line stand where the time limit would.
   banner->imgRelaxed = AddIcon(p, "Relaxed", "sprites/ui/icon_relaxed", {-230, -60}, {110, 110});
-  banner->txtRelaxed = AddLine(p, "RelaxedLine", {60, -60}, {600, 90}, 52);
+  banner->txtRelaxed = AddText(p, "RelaxedLine", {60, -60}, {600, 90}, 52);
   banner->imgTrash = AddIcon(p, "NoTrash", "sprites/ui/icon_no_trash_on", {-90, -175}, {140, 140});
   banner->imgAngry = AddIcon(p, "NoAngry", "sprites/ui/icon_no_angry_on", {90, -175}, {140, 140});
   return banner;

@@ -12,7 +12,6 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "level/KCICGameHud.h"
-#include "locale/KuvLocaleText.h"
 #include "scenes/GameKit.h"
 #include "scenes/MoreGamesKit.h"
 #include "scenes/SceneKit.h"
@@ -31,13 +30,6 @@ constexpr Vec2 kButtonSize{210, 210};
 constexpr float kNavY = -265, kNavStep = 260;
 constexpr Color kAdvertInk = Color::Hex(0x4A4A58);
 
-void Stretch(engine::RectTransform& rect) {
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
-  rect.SetAnchoredPosition({0, 0});
-}
-
 engine::RectTransform* AddPanelRoot(SceneObject& o) {
   auto* rect = o.AddComponent<engine::RectTransform>();
   Stretch(*rect);
@@ -48,26 +40,20 @@ engine::RectTransform* AddPanelRoot(SceneObject& o) {
 // A round picture button that slides in with the panel; a tap runs the panel's action.
 KCICEndingNavBtn* AddNavButton(SceneObject& parent, const char* name, const char* sprite, Vec2 at,
                                std::function<void()> onTap) {
-  engine::Image* image = AddImage(parent, name, sprite, kCentre, at, kButtonSize);
-  image->Object().AddComponent<engine::Button>()->onClick.AddListener(std::move(onTap));
-  return image->Object().AddComponent<KCICEndingNavBtn>();
-}
-
-engine::Text* AddLocaleLabel(SceneObject& parent, const char* key, Vec2 at, Vec2 size, float fontSize, Color color) {
-  engine::Text* label = AddLabel(AddRect(parent, key, kCentre, at, size)->Object(), "Text", "", fontSize, color);
-  label->Object().AddComponent<Kuv::KuvLocaleText>()->id = key;
-  return label;
+  return AddButtonImage(parent, name, sprite, at, kButtonSize, std::move(onTap))
+      ->Object()
+      .AddComponent<KCICEndingNavBtn>();
 }
 
 // The double-coins offer wears an advert's marks: a flat card with a dashed border (no game button
 // looks so), a television and the word for advert, smaller than the buttons of the way on.
 KCICEndingNavBtn* AddAdvertOffer(SceneObject& parent, Vec2 at, std::function<void()> onTap) {
-  engine::Image* card = AddImage(parent, "DoubleCoins", "sprites/ui/advert_card", kCentre, at, {220, 160});
-  card->Object().AddComponent<engine::Button>()->onClick.AddListener(std::move(onTap));
+  engine::Image* card =
+      AddButtonImage(parent, "DoubleCoins", "sprites/ui/advert_card", at, {220, 160}, std::move(onTap));
   AddIcon(card->Object(), "Television", "sprites/ui/icon_advert", {-50, 22}, {90, 90});
   AddIcon(card->Object(), "Coin", "sprites/ui/coin", {45, 22}, {70, 70});
   AddLabel(AddRect(card->Object(), "Times", kCentre, {45, 22}, {70, 70})->Object(), "Text", "x2", 40, kInk);
-  AddLocaleLabel(card->Object(), "ad_label", {0, -48}, {200, 50}, 34, kAdvertInk);
+  AddLocaleText(card->Object(), "ad_label", {0, -48}, {200, 50}, 34, kAdvertInk);
   return card->Object().AddComponent<KCICEndingNavBtn>();
 }
 
@@ -77,7 +63,7 @@ void BuildClear(SceneObject& o) {
   auto& resources = o.GetWorld().GetResources();
   clear->imgClear = AddIcon(o, "Clear", "sprites/ui/clear", {0, 330}, {600, 240});
   // The panel's ribbon says what happened.
-  engine::Text* title = AddLocaleLabel(o, "ending_clear", {0, 262}, {330, 70}, 50, Color::White());
+  engine::Text* title = AddLocaleText(o, "ending_clear", {0, 262}, {330, 70}, 50, Color::White());
   title->bestFit = true;  // the longer languages shrink to the ribbon
   title->minSize = 28;
   title->maxSize = 50;
@@ -86,8 +72,7 @@ void BuildClear(SceneObject& o) {
   engine::Image* serveBack = AddIcon(o, "Serve", "sprites/ui/bar_back", {-200, 130}, {380, 110});
   clear->hudServe = serveBack->Object().AddComponent<KCICEndingHudServe>();
   clear->hudServe->imgIcon = AddIcon(serveBack->Object(), "Icon", "", {-150, 0}, {110, 110});
-  clear->hudServe->txt =
-      AddLabel(AddRect(serveBack->Object(), "Label", kCentre, {40, 0}, {260, 90})->Object(), "Text", "", 54, kInk);
+  clear->hudServe->txt = AddText(serveBack->Object(), "Label", {40, 0}, {260, 90}, 54, kInk);
   clear->hudServe->sprIcons = ServeIcons(resources);
 
   engine::Image* total = AddIcon(o, "Total", "sprites/ui/coin", {130, 130}, {100, 100});
@@ -125,8 +110,7 @@ void BuildFail(SceneObject& o) {
   fail->hudReason = box->Object().AddComponent<KCICEndingFailHudReason>();
   fail->hudReason->cg = box->Object().AddComponent<engine::CanvasGroup>();
   fail->imgIcReason = AddIcon(box->Object(), "ReasonIcon", "", {-200, 0}, {140, 140});
-  fail->txtReason =
-      AddLabel(AddRect(box->Object(), "Reason", kCentre, {80, 0}, {380, 230})->Object(), "Text", "", 46, kInk);
+  fail->txtReason = AddText(box->Object(), "Reason", {80, 0}, {380, 230}, 46, kInk);
   fail->violationIcons = {{Kuv::Cook::ViolationType::Trashed, resources.LoadSprite("sprites/ui/icon_no_trash_on")},
                           {Kuv::Cook::ViolationType::Angry, resources.LoadSprite("sprites/ui/icon_no_angry_on")},
                           {Kuv::Cook::ViolationType::TimeOut, resources.LoadSprite("sprites/ui/icon_timer")}};

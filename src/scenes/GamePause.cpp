@@ -17,21 +17,6 @@ using engine::SceneObject;
 using engine::Vec2;
 using namespace Kuv::Cook::IceCream;
 
-Image* AddRoundButton(SceneObject& parent, const char* name, const char* back, const char* icon, Vec2 anchor, Vec2 at,
-                      float size, std::function<void()> onTap) {
-  Image* button = AddImage(parent, name, back, anchor, at, {size, size});
-  button->Object().AddComponent<engine::Button>()->onClick.AddListener(std::move(onTap));
-  AddIcon(button->Object(), "Icon", icon, {0, 0}, {size * 0.6f, size * 0.6f});
-  return button;
-}
-
-void Stretch(engine::RectTransform& rect) {
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
-  rect.SetAnchoredPosition({0, 0});
-}
-
 }  // namespace
 
 KCICScreenPause* AddPauseScreen(engine::World& world) {
@@ -52,11 +37,10 @@ KCICScreenPause* AddPauseScreen(engine::World& world) {
   pause->btnBgm = AddSwitch(p, "Music", "sprites/ui/icon_music", 190, kInk);
   pause->btnSfx = AddSwitch(p, "Sound", "sprites/ui/icon_sound", 20, kInk);
   // Home is the end screens' own button: the same house on the same blue.
-  Image* home = AddImage(p, "Home", "sprites/ending/btn_menu", kCentre, {-230, -200}, {170, 170});
-  home->Object().AddComponent<engine::Button>()->onClick.AddListener([pause] { pause->ToHome(); });
+  AddButtonImage(p, "Home", "sprites/ending/btn_menu", {-230, -200}, {170, 170}, [pause] { pause->ToHome(); });
   AddRoundButton(p, "MoreGames", "sprites/ui/button_round_purple", "sprites/ui/icon_more_games", kCentre, {0, -200},
-                 170, [pause] { pause->MoreGames(); });
-  AddRoundButton(p, "Resume", "sprites/ui/button_round_green", "sprites/ui/icon_play", kCentre, {230, -200}, 170,
+                 170, 102, [pause] { pause->MoreGames(); });
+  AddRoundButton(p, "Resume", "sprites/ui/button_round_green", "sprites/ui/icon_play", kCentre, {230, -200}, 170, 102,
                  [pause] { pause->Show(false); });
   return pause;
 }
@@ -64,7 +48,7 @@ KCICScreenPause* AddPauseScreen(engine::World& world) {
 void AddPauseButton(SceneObject& canvas, KCICGameController& gc) {
   // Drawn within the display's row, so it hides no order bubble; it takes taps a finger wide.
   Image* pause = AddRoundButton(canvas, "Pause", "sprites/ui/button_round_blue", "sprites/ui/icon_pause", {1, 1},
-                                {-330, -75}, 130, [&gc] {
+                                {-330, -75}, 130, 78, [&gc] {
                                   if (!gc.IsGameCompleteOrOver()) gc.Pause();
                                 });
   GrowTapArea(pause->Object(), {130, 130});

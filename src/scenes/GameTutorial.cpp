@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/play/KCICGameController.h"
-#include "app/play/KCICGameTutorFinger.h"
 #include "app/play/KCICGameTutorPanel.h"
 #include "app/play/KCICGameTutorial.h"
 #include "engine/CanvasGroup.h"
@@ -11,6 +10,7 @@
 #include "engine/World.h"
 #include "scenes/GameKit.h"
 #include "scenes/SceneKit.h"
+#include "ui/KuvHudTutorFinger.h"
 
 namespace scenes {
 namespace {
@@ -28,9 +28,9 @@ constexpr float kFingerScale = 0.85f;
 // The fingertip stops this far from a station's centre: at the edge of a cone, a tub or the jar.
 constexpr float kFingerStandOff = 0.8f;
 
-Kuv::Cook::IceCream::KCICGameTutorFinger* AddFinger(engine::World& world) {
+Kuv::KuvHudTutorFinger* AddFinger(engine::World& world) {
   SceneObject* obj = world.CreateObject("TutorFinger");
-  auto* finger = obj->AddComponent<Kuv::Cook::IceCream::KCICGameTutorFinger>();
+  auto* finger = obj->AddComponent<Kuv::KuvHudTutorFinger>();
   finger->standOff = kFingerStandOff;
   finger->srFinger = AddGameSprite(*obj, "Sprite", "", kTipToCentre * kFingerScale, 200, "Flying");
   finger->srFinger->Object().SetLocalScale({kFingerScale, kFingerScale, 1});

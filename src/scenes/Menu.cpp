@@ -12,15 +12,12 @@
 #include "app/settings/KCICSettings.h"
 #include "app/store/KCICStore.h"
 #include "app/widgets/KTWHudCollectibleBase.h"
-#include "audio/KuvSceneSfxManager.h"
 #include "cook/KuvCookNotif.h"
 #include "core/SceneStarter.h"
-#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Resources.h"
-#include "locale/KuvLocaleText.h"
 #include "scenes/ComfortKit.h"
 #include "scenes/GameKit.h"
 #include "scenes/MoreGamesKit.h"
@@ -42,43 +39,9 @@ using namespace Kuv::Cook::IceCream;
 
 constexpr int kMaxSteps = 5;  // dots of the row items and the details panels
 constexpr Vec2 kDetailsAt{450, 0};
-
-Image* AddButtonImage(SceneObject& parent, std::string name, std::string_view sprite, Vec2 at, Vec2 size,
-                      std::function<void()> onClick) {
-  Image* image = AddImage(parent, std::move(name), sprite, kCentre, at, size);
-  image->Object().AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
-  return image;
-}
-
-engine::Text* AddText(SceneObject& parent, std::string name, Vec2 at, Vec2 size, float fontSize, Color color = kInk) {
-  engine::RectTransform* rect = AddRect(parent, name, kCentre, at, size);
-  return AddLabel(rect->Object(), std::move(name), "", fontSize, color);
-}
-
-engine::Text* AddLocaleText(SceneObject& parent, const char* key, Vec2 at, Vec2 size, float fontSize,
-                            Color color = kInk) {
-  engine::Text* label = AddText(parent, key, at, size, fontSize, color);
-  label->Object().AddComponent<Kuv::KuvLocaleText>()->id = key;
-  return label;
-}
-
-// Fills its parent's rectangle.
-void Stretch(engine::RectTransform& rect) {
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
-  rect.SetAnchoredPosition({0, 0});
-}
+constexpr float kRoundButton = 180, kRoundIcon = 120;  // the settings' and the parents' corner's
 
 // --- scene controllers -----------------------------------------------------------------------
-
-SceneObject* AddSceneSfx(engine::World& world) {
-  SceneObject* obj = world.CreateObject("SceneSfx");
-  auto* sfx = obj->AddComponent<Kuv::KuvSceneSfxManager>();
-  sfx->resourcePath = "audio/sfx";
-  sfx->audioSource = obj->AddComponent<engine::AudioSource>();
-  return obj;
-}
 
 // The notification box at the top, with the yes/no answers of the reset question.
 Kuv::Cook::KuvCookNotif* AddNotif(SceneObject& canvas) {
@@ -178,9 +141,13 @@ KTWMenuPopInfoLevels* AddLevelsTab(SceneObject& panel) {
   levels->id = "levels";
   levels->maxLevelPerPage = 10;
   levels->templateItem = LevelItemTemplate();
-  engine::RectTransform* grid = AddRect(rect->Object(), "Grid", kCentre, {-340, 170}, {900, 400});
-  grid->Object().AddComponent<LevelGridLayout>();
-  levels->parentItem = &grid->Object();
+  levels->templatePage = {"Grid", [](SceneObject& o) {
+                            o.AddComponent<engine::RectTransform>()->sizeDelta = {900, 400};
+                            o.AddComponent<Kuv::KuvHudScrollGroup>();
+                            o.AddComponent<LevelGridLayout>();
+                          }};
+  engine::RectTransform* pages = AddRect(rect->Object(), "Pages", kCentre, {-340, 170}, {900, 400});
+  levels->pages = pages->Object().AddComponent<Kuv::KuvHudScrollSnap>();
   levels->paging = AddPaging(rect->Object());
   levels->details = AddLevelDetails(rect->Object(), rect->Object());
   return levels;
@@ -346,23 +313,16 @@ KCICSettings* AddPopUp(SceneObject& canvas, const char* name, Vec2 size) {
   return popUp;
 }
 
-Image* AddRoundButton(SceneObject& parent, const char* name, const char* back, const char* icon, Vec2 at,
-                      std::function<void()> onClick) {
-  Image* button = AddButtonImage(parent, name, back, at, {180, 180}, std::move(onClick));
-  AddIcon(button->Object(), "Icon", icon, {0, 0}, {120, 120});
-  return button;
-}
-
 // The child's settings: music, sound, the language, and the way to the parents' corner.
 KCICSettings* AddSettings(SceneObject& canvas, KTWMenuController& menu) {
   KCICSettings* settings = AddPopUp(canvas, "Settings", {1100, 760});
   SceneObject& p = settings->panel->Object();
   settings->btnBgm = AddSwitch(p, "Music", "sprites/ui/icon_music", 170, kInk);
   settings->btnSfx = AddSwitch(p, "Sound", "sprites/ui/icon_sound", 0, kInk);
-  AddRoundButton(p, "Language", "sprites/ui/button_round_blue", "sprites/menu/icon_language", {-170, -220},
-                 [settings] { settings->ShowLanguages(); });
-  AddRoundButton(p, "GrownUps", "sprites/ui/button_round_grey", "sprites/ui/icon_lock", {170, -220},
-                 [&menu] { menu.OpenParentsCorner(); });
+  AddRoundButton(p, "Language", "sprites/ui/button_round_blue", "sprites/menu/icon_language", kCentre, {-170, -220},
+                 kRoundButton, kRoundIcon, [settings] { settings->ShowLanguages(); });
+  AddRoundButton(p, "GrownUps", "sprites/ui/button_round_grey", "sprites/ui/icon_lock", kCentre, {170, -220},
+                 kRoundButton, kRoundIcon, [&menu] { menu.OpenParentsCorner(); });
   return settings;
 }
 
@@ -385,14 +345,19 @@ KCICSettings* AddParentsCorner(SceneObject& canvas, Zelmo::Core::ZEngine& engine
   const Entry entries[] = {
       {"Reset", "button_round_pink", "icon_restart", "settings_reset", -540, [corner] { corner->ResetGame(); }},
       {"Restore", "button_round_purple", "icon_store", "settings_restore", -220,
-       [&engine] { engine.GetSystem<KCICStore>()->RestorePurchase(); }},
+       [&engine] {
+         if (auto* store = engine.GetSystem<KCICStore>(false)) store->RestorePurchase();
+       }},
       {"Privacy", "button_round_blue", "icon_privacy", "settings_privacy", 80,
-       [&engine] { engine.GetSystem<Kuv::KuvSettings>()->view->PrivacyPolicy(); }},
+       [&engine] {
+         if (auto* settings = engine.GetSystem<Kuv::KuvSettings>(false); settings && settings->view)
+           settings->view->PrivacyPolicy();
+       }},
       {"Reminder", "button_round_green", "icon_clock", "parents_reminder", 370, [comfort] { comfort->NextReminder(); }},
   };
   for (const Entry& e : entries) {
-    Image* button = AddRoundButton(p, e.name, (std::string("sprites/ui/") + e.back).c_str(),
-                                   (std::string("sprites/ui/") + e.icon).c_str(), {e.x, -280}, e.onClick);
+    Image* button = AddRoundButton(p, e.name, std::string("sprites/ui/") + e.back, std::string("sprites/ui/") + e.icon,
+                                   kCentre, {e.x, -280}, kRoundButton, kRoundIcon, e.onClick);
     engine::Text* caption = AddLocaleText(p, e.caption, {e.x, -410}, {310, 60}, 30);
     caption->bestFit = true;
     caption->minSize = 20;
@@ -511,9 +476,8 @@ void BuildMenu(engine::World& world) {
   // The more-games icon and the store button (below the coin counter, clear of the title) lie
   // under the pop-up, which covers them; the coin counter above it opens the store too.
   menu->moreGames = AddMoreGames(*canvas, {1, 0}, {-200, 200}, {400, 200}, 260);
-  Image* store = AddImage(*canvas, "Store", "sprites/ui/button_round_yellow", {0, 1}, {230, -280}, {170, 170});
-  store->Object().AddComponent<engine::Button>()->onClick.AddListener([menu] { menu->TapStore(); });
-  AddIcon(store->Object(), "Icon", "sprites/ui/icon_store", {0, 0}, {110, 110});
+  AddRoundButton(*canvas, "Store", "sprites/ui/button_round_yellow", "sprites/ui/icon_store", {0, 1}, {230, -280}, 170,
+                 110, [menu] { menu->TapStore(); });
   menu->popInfo = AddPopInfo(*canvas);
   menu->hudCoins = AddCoins(*canvas);
   menu->popSettings = AddSettings(*canvas, *menu);
@@ -530,7 +494,7 @@ void BuildMenu(engine::World& world) {
   Kuv::Cook::KuvCookNotif* notif = AddNotif(*canvas);
 
   auto* starter = world.CreateObject("SceneStarter")->AddComponent<Zelmo::Core::SceneStarter>();
-  starter->m_sceneControllerObjs = {AddSceneSfx(world), &notif->Object(), menuObj};
+  starter->m_sceneControllerObjs = {&AddSceneSfx(world)->Object(), &notif->Object(), menuObj};
 }
 
 }  // namespace scenes

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/AudioSource.h"
 #include "engine/Canvas.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "locale/KuvLocaleText.h"
 
 namespace scenes {
 
@@ -69,6 +71,50 @@ engine::Text* AddLabel(engine::SceneObject& parent, std::string name, std::strin
   label->alignment = alignment;
   label->raycastTarget = false;
   return label;
+}
+
+engine::Text* AddText(engine::SceneObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size, float fontSize,
+                      engine::Color color) {
+  engine::RectTransform* rect = AddRect(parent, std::move(name), {0.5f, 0.5f}, at, size);
+  return AddLabel(rect->Object(), "Text", "", fontSize, color);
+}
+
+engine::Text* AddLocaleText(engine::SceneObject& parent, const char* key, engine::Vec2 at, engine::Vec2 size,
+                            float fontSize, engine::Color color) {
+  engine::Text* label = AddText(parent, key, at, size, fontSize, color);
+  label->Object().AddComponent<Kuv::KuvLocaleText>()->id = key;
+  return label;
+}
+
+engine::Image* AddButtonImage(engine::SceneObject& parent, std::string name, std::string_view spritePath,
+                              engine::Vec2 at, engine::Vec2 size, std::function<void()> onClick) {
+  engine::Image* image = AddImage(parent, std::move(name), spritePath, {0.5f, 0.5f}, at, size);
+  image->Object().AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
+  return image;
+}
+
+engine::Image* AddRoundButton(engine::SceneObject& parent, std::string name, std::string_view back,
+                              std::string_view icon, engine::Vec2 anchor, engine::Vec2 at, float size, float iconSize,
+                              std::function<void()> onClick) {
+  engine::Image* button = AddImage(parent, std::move(name), back, anchor, at, {size, size});
+  button->Object().AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
+  AddIcon(button->Object(), "Icon", icon, {0, 0}, {iconSize, iconSize});
+  return button;
+}
+
+Kuv::KuvSceneSfxManager* AddSceneSfx(engine::World& world) {
+  engine::SceneObject* obj = world.CreateObject("SceneSfx");
+  auto* sfx = obj->AddComponent<Kuv::KuvSceneSfxManager>();
+  sfx->resourcePath = "audio/sfx";
+  sfx->audioSource = obj->AddComponent<engine::AudioSource>();
+  return sfx;
+}
+
+void Stretch(engine::RectTransform& rect) {
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {0, 0};
+  rect.SetAnchoredPosition({0, 0});
 }
 
 }  // namespace scenes

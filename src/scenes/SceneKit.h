@@ -1,8 +1,11 @@
 #pragma once
 // Small builders the scene code uses to put sprites, UI images, labels and buttons in place.
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "audio/KuvSceneSfxManager.h"
+#include "core/ZEngine.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -47,5 +50,29 @@ void GrowTapArea(engine::SceneObject& target, engine::Vec2 size);
 // A label filling its parent's rectangle.
 engine::Text* AddLabel(engine::SceneObject& parent, std::string name, std::string text, float fontSize,
                        engine::Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+
+// An empty label (named "Text") in a rectangle of its own centred in its parent at an offset.
+engine::Text* AddText(engine::SceneObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size, float fontSize,
+                      engine::Color color = kInk);
+
+// The same, showing the locale tables' text under key (the rectangle's name) in the chosen language.
+engine::Text* AddLocaleText(engine::SceneObject& parent, const char* key, engine::Vec2 at, engine::Vec2 size,
+                            float fontSize, engine::Color color = kInk);
+
+// A picture centred in its parent at an offset that calls onClick when tapped.
+engine::Image* AddButtonImage(engine::SceneObject& parent, std::string name, std::string_view spritePath,
+                              engine::Vec2 at, engine::Vec2 size, std::function<void()> onClick);
+
+// A round button of size a side pinned at an anchor point of its parent, its icon (iconSize a side)
+// in the middle.
+engine::Image* AddRoundButton(engine::SceneObject& parent, std::string name, std::string_view back,
+                              std::string_view icon, engine::Vec2 anchor, engine::Vec2 at, float size, float iconSize,
+                              std::function<void()> onClick);
+
+// The scene's sound player ("SceneSfx"): effects from audio/sfx through its own audio source.
+Kuv::KuvSceneSfxManager* AddSceneSfx(engine::World& world);
+
+// Makes a rectangle fill its parent's.
+void Stretch(engine::RectTransform& rect);
 
 }  // namespace scenes

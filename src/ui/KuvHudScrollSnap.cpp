@@ -114,6 +114,7 @@ void KuvHudScrollSnap::InitScrollSnap(Zelmo::Core::ZEngine*, engine::Camera* cam
   }
   for (std::size_t i = 0; i < _groups.size(); ++i) _groups[i]->InitGroup(*this, static_cast<int>(i));
   Refresh();
+  if (showCurrentOnly) ShowOnlyCurrent();
 }
 
 void KuvHudScrollSnap::UpdateScrollSnap(float dt) {
@@ -130,10 +131,15 @@ void KuvHudScrollSnap::Refresh() {
 
 void KuvHudScrollSnap::Snap() {
   OnSnap.Invoke(_curScrollIdx);
-  for (std::size_t i = 0; i < _groups.size(); ++i) {
+  for (std::size_t i = 0; boundRenderer && i < _groups.size(); ++i) {
     KuvHudScrollGroup& group = *_groups[i];
     group.MoveTo(PagePlace(static_cast<int>(i) - _curScrollIdx, group.Object().Position()), durationSnap);
   }
+  if (showCurrentOnly) ShowOnlyCurrent();
+}
+
+void KuvHudScrollSnap::ShowOnlyCurrent() {
+  for (std::size_t i = 0; i < _groups.size(); ++i) _groups[i]->Object().SetActive(static_cast<int>(i) == _curScrollIdx);
 }
 
 Vec3 KuvHudScrollSnap::PagePlace(int pages, Vec3 other) const {

@@ -3,6 +3,11 @@
 // their items (KuvHudScrollItemBase) out in centred rows; a drag longer than minDeltaToSnap
 // along the axis turns the page (to the left or upwards: the next one). Its owner calls
 // InitScrollSnap once and UpdateScrollSnap every frame.
+//
+// Pages of UI buttons (a list in a panel) are turned by their owner alone (arrows calling
+// SetScrollIdx): the scroller is then disabled, since as an enabled parent it would take the
+// presses its pages' buttons need, and showCurrentOnly keeps the pages beside the current one
+// hidden, for nothing masks them. Without a boundRenderer the pages stay where they are laid out.
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,9 +103,13 @@ class KuvHudScrollSnap : public engine::Component,
   engine::SpriteRenderer* boundRenderer = nullptr;  // designer-set: its size along the axis is a page
   float minDeltaToSnap = 0.8f;
   float durationSnap = 0.3f;  // designer-set: seconds a page takes to slide to its place
+  // designer-set: only the current page is active (InitScrollSnap gathers the active pages, so it
+  // runs once)
+  bool showCurrentOnly = false;
 
   float DirectionMultiplier() const { return direction == Direction::Horizontal ? 1.0f : -1.0f; }
   int CurScrollIdx() const { return _curScrollIdx; }
+  int PageCount() const { return static_cast<int>(_groups.size()); }
   const std::vector<KuvHudScrollGroup*>& Groups() const { return _groups; }
 
   // Gathers its active pages in child order, sets them up and places them side by side.
@@ -113,7 +122,8 @@ class KuvHudScrollSnap : public engine::Component,
   // Places the pages side by side from the scroller's own position at once: page i i pages
   // along the axis (rightwards, or downwards when vertical).
   void Refresh();
-  // Slides every page towards its place around the current one, which sits at the scroller.
+  // Slides every page towards its place around the current one, which sits at the scroller (with a
+  // boundRenderer), and hides the others under showCurrentOnly.
   void Snap();
 
   void OnPointerDown(engine::PointerEventData& e) override;
@@ -127,6 +137,7 @@ class KuvHudScrollSnap : public engine::Component,
   float Along(engine::Vec2 v) const { return direction == Direction::Horizontal ? v.x : v.y; }
   // The place `pages` pages along the axis from the scroller, with `other`'s coordinates across it.
   engine::Vec3 PagePlace(int pages, engine::Vec3 other) const;
+  void ShowOnlyCurrent();
 
   engine::Camera* _camera = nullptr;
   std::vector<KuvHudScrollGroup*> _groups;

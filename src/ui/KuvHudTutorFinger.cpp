@@ -1,8 +1,11 @@
 #include "ui/KuvHudTutorFinger.h"
 
+#include "core/CameraExtensions.h"
 #include "core/SpriteRendererExtensions.h"
 #include "core/TransformExt.h"
+#include "engine/Camera.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 
 namespace Kuv {
 
@@ -13,6 +16,7 @@ KuvHudTutorFinger& KuvHudTutorFinger::Reset() {
   _bezier.reset();
   _pulse.reset();
   _circular.reset();
+  _tap.reset();
   SetScale(1);
   return *this;
 }
@@ -111,7 +115,65 @@ KuvHudTutorFinger& KuvHudTutorFinger::PulseInfinitely(int count, float duration,
   return Pulse(count, duration, delay, [this, count, duration, delay] { PulseInfinitely(count, duration, delay); });
 }
 
+KuvHudTutorFinger& KuvHudTutorFinger::Tap(engine::Vec2 aim) {
+  Reset().SetAlpha(1);
+  PointAt(aim);
+  Zelmo::Assert::If(!sprTap.empty(), "KuvHudTutorFinger: give it the frames of the tapping finger (sprTap)");
+  if (sprTap.empty()) return *this;
+  Zelmo::Anim::AnimData tap;
+  tap.id = "tap";
+  tap.sprites = sprTap;
+  tap.duration = Zelmo::RangeData(kFrameSeconds);
+  tap.loop = -1;
+  tap.pingPong = true;
+  // The first frame at once, not the last one of an earlier hint.
+  if (srFinger) srFinger->sprite = sprTap.front();
+  _tap = std::make_unique<Zelmo::Anim::CAnimations>(std::vector<Zelmo::Anim::AnimData>{tap});
+  _tap->CurSprite = [this](const std::shared_ptr<engine::Sprite>& sprite) {
+    if (srFinger) srFinger->sprite = sprite;
+  };
+  _tap->Play("tap");
+  return *this;
+}
+
+KuvHudTutorFinger& KuvHudTutorFinger::DoubleTap(engine::Vec2 aim) {
+  if (srFinger && !sprTap.empty()) srFinger->sprite = sprTap.front();
+  // The first presses at once, the later ones after a rest.
+  Pulse(kPressSwings, kPressSeconds, 0, [this] { PulseInfinitely(kPressSwings, kPressSeconds, kRestSeconds); });
+  PointAt(aim);
+  return *this;
+}
+
+void KuvHudTutorFinger::PointAt(engine::Vec2 aim) {
+  Show(true);
+  _aim = aim;
+  if (srFinger && !_spriteOffset) _spriteOffset = srFinger->Object().LocalPosition();
+  engine::Camera* camera = engine::Camera::Main(GetWorld());
+  const bool toTheLeft = camera && camera->WorldToViewportPoint({aim, 0}).x > kFlipRightOf;
+  Place(aim, toTheLeft, false);
+  if (camera && srFinger && srFinger->Bounds().y < Zelmo::CameraExtensions::OrthoBounds(*camera).y)
+    Place(aim, toTheLeft, true);
+}
+
+engine::Vec2 KuvHudTutorFinger::Tip() const { return Object().Position().XY(); }
+
+void KuvHudTutorFinger::Place(engine::Vec2 aim, bool toTheLeft, bool above) {
+  engine::Vec3 offset = _spriteOffset.value_or(engine::Vec3{});
+  if (srFinger) {
+    srFinger->flipX = toTheLeft;
+    srFinger->flipY = above;
+    if (above) offset.y = -offset.y;
+    if (toTheLeft) offset.x = -offset.x;
+    srFinger->Object().SetLocalPosition(offset);
+  }
+  // Back from the aim along the line from the tip to the picture's centre, towards the hand.
+  engine::Vec2 towardsHand = offset.XY();
+  if (const float length = towardsHand.Length(); length > 0) towardsHand = towardsHand * (standOff / length);
+  SetPos(aim + towardsHand);
+}
+
 void KuvHudTutorFinger::Update(float dt) {
+  if (_tap) _tap->Update(dt);
   if (_bezier) _bezier->Update(dt);
   if (_pulse) _pulse->Update(dt);
   if (_circular) _circular->Update(dt);

@@ -2,6 +2,9 @@
 // settings switch's knob, and the objective text in each language's plural rule and the level names.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "app/menu/KTWMenuHudProgress.h"
 #include "app/menu/KTWMenuPopInfoLevels.h"
 #include "app/settings/KCICSettings.h"
@@ -38,11 +41,19 @@ TEST_F(MenuWidgetsTest, PagingStaysWithinItsPagesAndGreysTheArrowAtEachEnd) {
   paging->txtPaging = Add<engine::Text>(paging->Object(), "Caption");
   paging->markLeft = Add<engine::Image>(paging->btnLeft->Object(), "Idle");
   paging->markRight = Add<engine::Image>(paging->btnRight->Object(), "Idle");
-  int nexts = 0, prevs = 0;
-  paging->OnNext.Add([&] { ++nexts; });
-  paging->OnPrev.Add([&] { ++prevs; });
+  // A scroller of `count` pages, turned by the arrows alone.
+  auto scroller = [&](int count) {
+    auto* pages = Add<Kuv::KuvHudScrollSnap>(root, "Pages" + std::to_string(count));
+    pages->SetEnabled(false);
+    for (int i = 0; i < count; ++i) Add<Kuv::KuvHudScrollGroup>(pages->Object(), "Page");
+    pages->InitScrollSnap(nullptr, nullptr);
+    return pages;
+  };
+  Kuv::KuvHudScrollSnap* three = scroller(3);
+  int turns = 0;
+  three->OnChangeScrollIdx.Add([&](int) { ++turns; });
 
-  paging->Init(3).Render(0, 3, 0);
+  paging->Init(*three);
   EXPECT_EQ(paging->txtPaging->text, "1/3");
   EXPECT_EQ(paging->btnLeft->color, paging->matDisabled);
   EXPECT_EQ(paging->btnRight->color, KCICMenuLevelPaging::kEnabledTint);
@@ -51,22 +62,24 @@ TEST_F(MenuWidgetsTest, PagingStaysWithinItsPagesAndGreysTheArrowAtEachEnd) {
   EXPECT_FALSE(paging->markRight->Object().ActiveSelf());
   paging->Prev();
   for (int i = 0; i < 4; ++i) paging->Next();
-  EXPECT_EQ(paging->Selected(), 2);
-  EXPECT_EQ(nexts, 2);
-  EXPECT_EQ(prevs, 0);
+  EXPECT_EQ(three->CurScrollIdx(), 2);
+  EXPECT_EQ(turns, 2);
   EXPECT_EQ(paging->txtPaging->text, "3/3");
   EXPECT_EQ(paging->btnRight->color, paging->matDisabled);
   EXPECT_EQ(paging->btnLeft->color, KCICMenuLevelPaging::kEnabledTint);
   EXPECT_FALSE(paging->markLeft->Object().ActiveSelf());
   EXPECT_TRUE(paging->markRight->Object().ActiveSelf());
+  three->SetScrollIdx(0);  // a turn from elsewhere shows too
+  EXPECT_EQ(paging->txtPaging->text, "1/3");
 
-  // One page: no arrows, and the caption keeps what Init wrote.
-  paging->Init(1).Render(0, 1, 0);
+  // One page: no arrows, and the caption says so.
+  Kuv::KuvHudScrollSnap* one = scroller(1);
+  paging->Init(*one);
   EXPECT_FALSE(paging->btnLeft->Object().ActiveSelf());
   EXPECT_FALSE(paging->btnRight->Object().ActiveSelf());
   EXPECT_EQ(paging->txtPaging->text, "1/1");
   paging->Next();
-  EXPECT_EQ(nexts, 2);
+  EXPECT_EQ(one->CurScrollIdx(), 0);
 }
 
 TEST_F(MenuWidgetsTest, TheProgressCaptionShowsFromAndToOrTheMaximumAlone) {
@@ -154,6 +167,36 @@ TEST_F(LevelNames, TheLevelIsNamedInEachLanguage) {
     locale->SelectedLang().Next(c.lang);
     EXPECT_EQ(KCICObjectiveText::LevelTitle(12, *locale), c.title) << c.lang;
     EXPECT_EQ(KCICObjectiveText::LevelTitleShort(12, *locale), c.shortTitle) << c.lang;
+  }
+}
+
+// The objective's title follows its kind and count, and a timed level's limit reads as minutes and
+// seconds, both from the chosen language's table.
+class ObjectiveTexts : public testing_support::WorldTest {};
+
+TEST_F(ObjectiveTexts, TheObjectiveReadsInEachLanguage) {
+  world.Instantiate(Zelmo::Core::ZEngine::MakePrefab({Zelmo::ZLocaleSystem::MakePrefab()}));
+  auto* locale = Zelmo::Core::ZEngine::Instance()->GetSystem<Zelmo::ZLocaleSystem>();
+  ASSERT_NE(locale, nullptr);
+  using Kuv::Cook::ServeType;
+  struct Case {
+    const char* lang;
+    ServeType type;
+    int count, timeLimit;
+    const char* title;
+    std::optional<std::string> sub;
+  };
+  for (const Case& c : {Case{"en", ServeType::Likes, 1, 0, "Get 1 like", std::nullopt},
+                        Case{"en", ServeType::Customers, 5, 90, "Serve 5 customers", "Time limit 1m 30s"},
+                        Case{"es", ServeType::Coins, 40, 45, "Gana 40 monedas", "Tiempo límite 45s"},
+                        Case{"zh", ServeType::Coins, 1, 0, "赚取 1 枚金币", std::nullopt}}) {
+    locale->SelectedLang().Next(c.lang);
+    Kuv::Cook::KCIceCreamLevelModel level;
+    level.serveType = c.type;
+    level.serveCount = c.count;
+    level.timeLimit = c.timeLimit;
+    EXPECT_EQ(KCICObjectiveText::Title(level, *locale), c.title) << c.lang;
+    EXPECT_EQ(KCICObjectiveText::SubTitle(level, *locale), c.sub) << c.lang;
   }
 }
 

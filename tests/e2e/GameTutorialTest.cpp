@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "GamePlayTest.h"
-#include "app/play/KCICGameTutorFinger.h"
 #include "app/play/KCICGameTutorPanel.h"
 #include "app/play/KCICGameTutorial.h"
 #include "core/CameraExtensions.h"
@@ -24,6 +23,7 @@
 #include "level/KuvCookOven.h"
 #include "locale/LocaleKeys.h"
 #include "locale/ZLocaleSystem.h"
+#include "ui/KuvHudTutorFinger.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ KCIceOrderModel Order(KCIceCreamOrderModel ice, std::vector<KCFoodBeverageOrderM
 class GameTutorial : public testing_support::GamePlayTest {
  protected:
   Kuv::Cook::IceCream::KCICGameTutorial& Tutorial() { return *Gc()->gameTutorial; }
-  Kuv::Cook::IceCream::KCICGameTutorFinger& Finger() { return *Tutorial().finger; }
+  Kuv::KuvHudTutorFinger& Finger() { return *Tutorial().finger; }
   Kuv::Cook::IceCream::KCICGameTutorPanel& Panel() { return *Tutorial().panel; }
   Kuv::Cook::KuvCookIceCream& Built() { return *Gc()->stations.iceCream; }
   Zelmo::ZLocaleSystem& Locale() { return *Zelmo::Core::ZEngine::Instance()->GetSystem<Zelmo::ZLocaleSystem>(); }
@@ -235,7 +235,7 @@ TEST_F(GameTutorial, AWrongScoopDuringTheCandyLessonShowsTheTrashHint) {
   ExpectHint(&Box("ice_chocolate"), std::nullopt);
   Tap(Box("ice_vanilla"));
   ExpectHint(Gc()->stations.iceCream, Keys::TutorDoubletapToTrash);
-  EXPECT_TRUE(Finger().IsDoubleTapping());
+  EXPECT_TRUE(Finger().IsPulsing());
   DoubleTapIceCream();
   ExpectHint(nullptr, std::nullopt);
 }
@@ -311,7 +311,7 @@ TEST_P(TrashHint, ShowsOnlyWhenNoWaitingCustomerCanTakeTheIceCream) {
     return;
   }
   ExpectHint(Gc()->stations.iceCream, Keys::TutorDoubletapToTrash);
-  EXPECT_TRUE(Finger().IsDoubleTapping());
+  EXPECT_TRUE(Finger().IsPulsing());
   EXPECT_FALSE(Finger().IsTapping());
   DoubleTapIceCream();
   EXPECT_FALSE(Built().HasCone());

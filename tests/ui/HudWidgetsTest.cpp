@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/SceneStarter.h"
+#include "engine/Button.h"
 #include "engine/Collider2D.h"
 #include "engine/Image.h"
 #include "engine/ParticleEffect.h"
@@ -190,6 +191,47 @@ TEST_F(ScrollSnapTest, ATapOnAnItemTapsItButADragOverItDoesNot) {
   Drag(onTile, {-40, 0}, 4);
   EXPECT_EQ(tiles[1]->taps, 1);
   EXPECT_FLOAT_EQ(tiles[1]->Object().LocalScale().x, 1) << "back to its scale";
+}
+
+// Pages of UI buttons turned by their owner alone: the disabled scroller leaves the presses and the
+// drags to the buttons, shows only the current page and keeps the pages where they were laid out.
+TEST_F(UiWorldTest, AScrollerOfUiButtonsShowsOnePageAndLetsItsButtonsTakeTheTaps) {
+  engine::RectTransform* list = Rect("Pages", {640, 360}, {400, 200});
+  auto* pages = list->Object().AddComponent<Kuv::KuvHudScrollSnap>();
+  pages->showCurrentOnly = true;
+  pages->SetEnabled(false);
+  std::vector<int> taps(3, 0);
+  for (int page = 0; page < 3; ++page) {
+    engine::RectTransform* rect = Rect("Page", {200, 100}, {400, 200}, &list->Object());
+    rect->Object().AddComponent<Kuv::KuvHudScrollGroup>();
+    engine::RectTransform* button = Rect("Button", {200, 100}, {100, 100}, &rect->Object());
+    button->Object().AddComponent<engine::Image>();
+    button->Object().AddComponent<engine::Button>()->onClick.AddListener([&taps, page] { ++taps[page]; });
+  }
+  std::vector<int> changes;
+  pages->OnChangeScrollIdx.Add([&](int i) { changes.push_back(i); });
+  pages->InitScrollSnap(nullptr, camera);
+  auto shown = [&] {
+    std::vector<bool> active;
+    for (auto* group : pages->Groups()) active.push_back(group->Object().ActiveSelf());
+    return active;
+  };
+  ASSERT_EQ(pages->PageCount(), 3);
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+  In().Tap({640, 360});
+  Frame();
+  EXPECT_EQ(taps, (std::vector<int>{1, 0, 0}));
+
+  pages->SetNext();
+  pages->SetScrollIdx(3);  // past the last page: nothing
+  EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(changes, std::vector<int>{1});
+  Drag({640, 360}, {20, 0}, 2);  // a small hand's tap that wanders: no drag takes it from the button
+  EXPECT_EQ(taps, (std::vector<int>{1, 1, 0}));
+  for (auto* group : pages->Groups()) {
+    EXPECT_EQ(group->Object().LocalPosition(), (Vec3{200, 100, 0})) << "no bound: the pages stay laid out";
+    EXPECT_FALSE(group->IsMoving());
+  }
 }
 
 // --- bullets, progress, press to tap -----------------------------------------------------------

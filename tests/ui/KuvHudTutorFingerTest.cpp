@@ -1,11 +1,15 @@
 // The hint finger: its motions, driven by the world's frames, replace one another, fade as told and
-// leave it hidden or shown as their end says; a move started from a move's end keeps running.
+// leave it hidden or shown as their end says; a move started from a move's end keeps running. Aimed
+// at a target it points from beside, mirrored to stay on the screen, and taps or double-taps there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/Fixture.h"
 #include "engine/SceneObject.h"
 #include "support/LogCapture.h"
@@ -142,6 +146,86 @@ TEST_F(TutorFingerTest, ACircleGoesRoundItsCentreAndAMoveReplacesIt) {
   Frames(2);
   const Vec2 control = Vec2::Lerp({0, 0}, {4, 0}, 0.1f) + Vec2{0, 2};
   ExpectNear(Pos(), Zelmo::Tween::ZBezierCurve::Quadratic({0, 0}, control, {4, 0}, 0.1f));
+}
+
+// A camera over a 10 x 10 view around (0, 0), and a picture of 2 x 2 hanging below and to the right
+// of the fingertip, its centre (1, -1) from it.
+class PointingFingerTest : public TutorFingerTest {
+ protected:
+  PointingFingerTest() {
+    world.SetScreenSize({1000, 1000});
+    world.CreateObject("Camera")->AddComponent<engine::Camera>()->orthographicSize = 5;
+    for (const char* name : {"tap1", "tap2", "tap3"})
+      finger->sprTap.push_back(std::make_shared<engine::Sprite>(name, nullptr, Vec2{200, 200}));
+    finger->srFinger->sprite = finger->sprTap.front();
+    finger->srFinger->Object().SetLocalPosition({1, -1, 0});
+    finger->standOff = 0.5f;
+  }
+  static bool Inside(engine::Rect inner, engine::Rect outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+  }
+};
+
+TEST_F(PointingFingerTest, ItPointsFromBesideMirroredToStayOnTheScreen) {
+  const float d = 0.5f / std::numbers::sqrt2_v<float>;  // the stand-off along a diagonal
+  struct Case {
+    const char* where;
+    Vec2 aim;
+    bool toTheLeft, above;
+  };
+  for (const Case& c : {Case{"left third", {-4, 0}, false, false}, Case{"right of the left third", {3, 0}, true, false},
+                        Case{"bottom left", {-4, -4}, false, true}, Case{"bottom right", {4, -4}, true, true}}) {
+    SCOPED_TRACE(c.where);
+    for (auto aimAgain : {false, true}) {  // the second aim starts from the first's mirrored layout
+      finger->Tap(c.aim);
+      EXPECT_TRUE(Shown());
+      ExpectNear(finger->Aim(), c.aim);
+      ExpectNear(finger->Tip(), c.aim + Vec2{c.toTheLeft ? -d : d, c.above ? d : -d});
+      EXPECT_EQ(finger->srFinger->flipX, c.toTheLeft) << aimAgain;
+      EXPECT_EQ(finger->HangsAbove(), c.above) << aimAgain;
+      const engine::Rect hand = finger->srFinger->Bounds();
+      EXPECT_TRUE(Inside(hand, {-5, -5, 10, 10})) << "the hand leaves the screen";
+      EXPECT_FALSE(hand.Contains(c.aim)) << "the hand covers the point it shows";
+    }
+  }
+}
+
+TEST_F(PointingFingerTest, ATapPlaysItsFramesBackAndForthAndADoubleTapPressesTwiceThenRests) {
+  finger->Tap({0, 0});
+  std::vector<std::string> frames{finger->srFinger->sprite->Name()};
+  for (int i = 0; i < 20; ++i) {
+    Frames(1);
+    if (finger->srFinger->sprite->Name() != frames.back()) frames.push_back(finger->srFinger->sprite->Name());
+  }
+  ASSERT_GE(frames.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(frames.begin(), frames.begin() + 5),
+            (std::vector<std::string>{"tap1", "tap2", "tap3", "tap2", "tap1"}));
+  EXPECT_TRUE(finger->IsTapping());
+
+  finger->DoubleTap({-4, 0});
+  EXPECT_FALSE(finger->IsTapping()) << "a new aim replaces the tap";
+  EXPECT_EQ(finger->srFinger->sprite->Name(), "tap1");
+  auto largestScaleOver = [&](float seconds) {
+    float largest = 0;
+    for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) {
+      Frames(1);
+      largest = std::max(largest, Scale());
+    }
+    return largest;
+  };
+  EXPECT_NEAR(largestScaleOver(KuvHudTutorFinger::kPressSeconds * KuvHudTutorFinger::kPressSwings + 2 * kDt),
+              KuvHudTutorFinger::kPulseScale, 1e-3f)
+      << "two presses at once";
+  EXPECT_FLOAT_EQ(largestScaleOver(KuvHudTutorFinger::kRestSeconds - 4 * kDt), 1.0f) << "then a rest";
+  EXPECT_NEAR(largestScaleOver(KuvHudTutorFinger::kPressSeconds * KuvHudTutorFinger::kPressSwings + 4 * kDt),
+              KuvHudTutorFinger::kPulseScale, 1e-3f)
+      << "then two presses again";
+  EXPECT_TRUE(finger->IsPulsing());
+  ExpectNear(finger->Aim(), {-4, 0});
+
+  finger->Tap({0, 0});
+  EXPECT_FALSE(finger->IsPulsing()) << "a new aim replaces the double tap";
+  EXPECT_FLOAT_EQ(Scale(), 1.0f);
 }
 
 class DerivedFinger : public KuvHudTutorFinger {};

@@ -14,7 +14,6 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "locale/ZLocaleSystem.h"
-#include "records/KCTextCase.h"
 
 namespace Kuv::Cook::IceCream {
 
@@ -105,25 +104,21 @@ void KTWMenuPopInfoLevelDetails::Update(float dt) {
   if (_tw) _tw->Run(dt);
 }
 
-KCICMenuLevelPaging& KCICMenuLevelPaging::Init(int maxCount) {
-  if (txtPaging) txtPaging->text = "1/" + std::to_string(maxCount);
-  return *this;
-}
-
-void KCICMenuLevelPaging::Render(int start, int count, int selected) {
-  _selected = selected;
-  _max = count;
-  _start = start;
+void KCICMenuLevelPaging::Init(Kuv::KuvHudScrollSnap& pages) {
+  _pages = &pages;
+  pages.OnChangeScrollIdx.Add([this](int) { Refresh(); });
   Refresh();
 }
 
 void KCICMenuLevelPaging::Refresh() {
-  const bool paged = _max > 1;
+  if (!_pages) return;
+  const int count = _pages->PageCount(), current = _pages->CurScrollIdx();
+  const bool paged = count > 1;
+  if (txtPaging) txtPaging->text = std::to_string(current + 1) + "/" + std::to_string(std::max(count, 1));
   if (btnLeft) btnLeft->Object().SetActive(paged);
   if (btnRight) btnRight->Object().SetActive(paged);
   if (!paged) return;
-  if (txtPaging) txtPaging->text = std::to_string(_selected + 1) + "/" + std::to_string(_max);
-  const bool leftIdle = _selected == 0, rightIdle = _selected + 1 == _max;
+  const bool leftIdle = current == 0, rightIdle = current + 1 == count;
   if (btnLeft) btnLeft->color = leftIdle ? matDisabled : kEnabledTint;
   if (btnRight) btnRight->color = rightIdle ? matDisabled : kEnabledTint;
   if (markLeft) markLeft->Object().SetActive(leftIdle);
@@ -131,47 +126,54 @@ void KCICMenuLevelPaging::Refresh() {
 }
 
 void KCICMenuLevelPaging::Next() {
-  if (_selected >= _max - 1) return;
-  ++_selected;
-  Refresh();
-  OnNext();
+  if (_pages) _pages->SetNext();
 }
 
 void KCICMenuLevelPaging::Prev() {
-  if (_selected <= 0) return;
-  --_selected;
-  Refresh();
-  OnPrev();
+  if (_pages) _pages->SetPrev();
 }
 
 void KTWMenuPopInfoLevels::Init(KTWMenuPopInfo& controller) {
   KTWMenuPopInfoContentBase::Init(controller);
-  for (int i = 0; i < maxLevelPerPage; ++i) {
-    engine::SceneObject* copy = GetWorld().Instantiate(templateItem, parentItem);
-    auto* item = copy->GetComponent<KTWMenuPopInfoLevelItem>();
-    if (!item) continue;
-    item->Init(*this);
-    _levelItems.push_back(item);
-  }
   if (details) details->Init(*this);
-  ChangePageToLatest();
+  if (!pages) return;
+  // The arrows alone turn the pages: as an enabled parent the scroller would take the presses
+  // and drags of the level buttons on them.
+  pages->showCurrentOnly = true;
+  pages->SetEnabled(false);
+  AddPages();
+  pages->InitScrollSnap(MenuController().Engine(), nullptr);
+  pages->SetScrollIdx(LatestPage());
   const std::vector<KCIceCreamLevelBundleModel>& levels = _controller->Levels();
   if (const auto next = static_cast<std::size_t>(NextLevelIdx()); next < levels.size()) Choose(levels[next]);
-  if (!paging) return;
-  paging->Init(MaxPage()).Render(0, MaxPage(), _curPage);
-  paging->OnNext.Add([this] {
-    PlaySfx("tap");
-    ChangePage(_curPage + 1);
-  });
-  paging->OnPrev.Add([this] {
-    PlaySfx("tap");
-    ChangePage(_curPage - 1);
-  });
+  if (paging) paging->Init(*pages);
+  // Set up after the opening page, so only a turn by an arrow sounds.
+  pages->OnChangeScrollIdx.Add([this](int) { PlaySfx("tap"); });
 }
 
-int KTWMenuPopInfoLevels::MaxPage() const {
-  if (maxLevelPerPage <= 0) return 0;
-  return static_cast<int>(std::ceil(static_cast<float>(_controller->Levels().size()) / maxLevelPerPage));
+// A page for every maxLevelPerPage levels; each item shows its level, its stars and, on the next
+// level to play, the badge.
+void KTWMenuPopInfoLevels::AddPages() {
+  const std::vector<KCIceCreamLevelBundleModel>& levels = _controller->Levels();
+  const auto perPage = static_cast<std::size_t>(std::max(maxLevelPerPage, 1));
+  const int next = NextLevelIdx();
+  for (std::size_t first = 0; first < levels.size(); first += perPage) {
+    engine::SceneObject* page = GetWorld().Instantiate(templatePage, &pages->Object());
+    std::vector<KTWMenuPopInfoLevelItem*>& items = _pageItems.emplace_back();
+    for (std::size_t i = first; i < std::min(first + perPage, levels.size()); ++i) {
+      auto* item = GetWorld().Instantiate(templateItem, page)->GetComponent<KTWMenuPopInfoLevelItem>();
+      if (!item) continue;
+      item->Init(*this);
+      item->Set(levels[i], StarsOf(levels[i]), levels[i].Idx == next);
+      items.push_back(item);
+    }
+  }
+}
+
+const std::vector<KTWMenuPopInfoLevelItem*>& KTWMenuPopInfoLevels::LevelItems() const {
+  static const std::vector<KTWMenuPopInfoLevelItem*> kNone;
+  const auto page = static_cast<std::size_t>(CurPage());
+  return page < _pageItems.size() ? _pageItems[page] : kNone;
 }
 
 int KTWMenuPopInfoLevels::StarsOf(const KCIceCreamLevelBundleModel& level) const {
@@ -190,37 +192,12 @@ int KTWMenuPopInfoLevels::LastUnlockedLvlIdx() const {
   return last;
 }
 
-// The page holding the latest unlocked level; a level on a page's last place opens that page.
-void KTWMenuPopInfoLevels::ChangePageToLatest() {
-  const int n = LastUnlockedLvlIdx() + 1;
-  for (int p = 0; p < MaxPage(); ++p) {
-    if (p * maxLevelPerPage <= n && n <= (p + 1) * maxLevelPerPage) {
-      ChangePage(p);
-      return;
-    }
-  }
-}
+int KTWMenuPopInfoLevels::LatestPage() const { return LastUnlockedLvlIdx() / std::max(maxLevelPerPage, 1); }
 
-void KTWMenuPopInfoLevels::ChangePage(int idx) {
-  if (idx < 0 || idx >= MaxPage()) return;
-  _curPage = idx;
-  const std::vector<KCIceCreamLevelBundleModel>& levels = _controller->Levels();
-  const std::size_t first = static_cast<std::size_t>(idx * maxLevelPerPage);
-  const std::size_t count = std::min(levels.size() - first, static_cast<std::size_t>(maxLevelPerPage));
-  for (KTWMenuPopInfoLevelItem* item : _levelItems) item->Object().SetActive(false);
-  // The chosen level stays chosen (and its details stay up) on every page.
-  const std::optional<KCIceCreamLevelBundleModel>& chosen = MenuController().CurSelectedLevel();
-  const int next = NextLevelIdx();
-  for (std::size_t i = 0; i < count && i < _levelItems.size(); ++i) {
-    const KCIceCreamLevelBundleModel& level = levels[first + i];
-    _levelItems[i]->Set(level, StarsOf(level), level.Idx == next);
-    _levelItems[i]->SetSelected(chosen && chosen->Idx == level.Idx);
-  }
-}
-
+// The choice shows on its own page's item, so it stays through every turn of the pages.
 void KTWMenuPopInfoLevels::Choose(const KCIceCreamLevelBundleModel& level) {
-  for (KTWMenuPopInfoLevelItem* item : _levelItems)
-    item->SetSelected(item->Object().ActiveSelf() && item->Model().Idx == level.Idx);
+  for (const std::vector<KTWMenuPopInfoLevelItem*>& items : _pageItems)
+    for (KTWMenuPopInfoLevelItem* item : items) item->SetSelected(item->Model().Idx == level.Idx);
   MenuController().SelectLevel(level);
   if (details) details->Set(level);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The level tab of the menu's pop-up: a page of level buttons with padlocks and the stars of won
+// The level tab of the menu's pop-up: pages of level buttons with padlocks and the stars of won
 // levels, a page switcher, and the details of the chosen level with its play button. The next
 // level to play bobs a badge and is chosen when the list opens; turning pages keeps the choice.
 #include <functional>
@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/menu/KTWMenuPopInfo.h"
-#include "core/ZEvent.h"
 #include "engine/Prefab.h"
 #include "level/ServeIcon.h"
 #include "tween/LerpModels.h"
+#include "ui/KuvHudScrollSnap.h"
 
 namespace engine {
 class RectTransform;
@@ -85,13 +85,12 @@ class KTWMenuPopInfoLevelDetails : public engine::Component {
   std::optional<LerpVec2Model> _btnPlayLerper;
 };
 
-// The page switcher under the level grid: two arrows and "page/pages".
+// The page switcher under the level grid: two arrows that turn the pages of the list's scroller,
+// and "page/pages".
 class KCICMenuLevelPaging : public engine::Component {
  public:
   static constexpr engine::Color kEnabledTint = engine::Color::White();
 
-  Zelmo::Generic::ZEvent<> OnNext;
-  Zelmo::Generic::ZEvent<> OnPrev;
   engine::Image* btnLeft = nullptr;   // designer-set
   engine::Image* btnRight = nullptr;  // designer-set
   // Greys out an arrow that leads nowhere (the arrow stays tappable; the bounds make it idle).
@@ -101,32 +100,32 @@ class KCICMenuLevelPaging : public engine::Component {
   engine::Image* markRight = nullptr;  // designer-set
   engine::Text* txtPaging = nullptr;   // designer-set
 
-  KCICMenuLevelPaging& Init(int maxCount);
-  void Render(int start, int count, int selected);
-  // Bound to the arrows.
+  // Shows the scroller's page, and follows it from now on.
+  void Init(Kuv::KuvHudScrollSnap& pages);
+  // Bound to the arrows: the next or the earlier page; nothing past either end.
   void Next();
   void Prev();
-  int Selected() const { return _selected; }
 
  private:
   void Refresh();
 
-  int _selected = 0, _max = 0, _start = 0;
+  Kuv::KuvHudScrollSnap* _pages = nullptr;
 };
 
+// The pages of the list are the pages of a scroller (one grid of up to maxLevelPerPage items each),
+// turned by the arrows alone and shown one at a time.
 class KTWMenuPopInfoLevels : public KTWMenuPopInfoContentBase {
  public:
-  engine::Prefab templateItem;                // designer-set template of a KTWMenuPopInfoLevelItem
-  engine::SceneObject* parentItem = nullptr;  // designer-set
+  engine::Prefab templateItem;             // designer-set template of a KTWMenuPopInfoLevelItem
+  engine::Prefab templatePage;             // designer-set template of a page: a KuvHudScrollGroup laying its items out
+  Kuv::KuvHudScrollSnap* pages = nullptr;  // designer-set: the scroller the pages go under
   KTWMenuPopInfoLevelDetails* details = nullptr;
   KCICMenuLevelPaging* paging = nullptr;
   int maxLevelPerPage = 10;
 
+  // Lays every level out on its page, opens the page of the latest unlocked level and chooses it.
   void Init(KTWMenuPopInfo& controller) override;
   void OnTapItem(KTWMenuPopInfoLevelItem& levelItem);
-  // Shows page idx; an index outside the pages shows nothing and changes nothing.
-  void ChangePage(int idx);
-  int MaxPage() const;
   int LastUnlockedLvlIdx() const;
   // The level a player goes on with: the latest unlocked one.
   int NextLevelIdx() const { return LastUnlockedLvlIdx(); }
@@ -134,15 +133,17 @@ class KTWMenuPopInfoLevels : public KTWMenuPopInfoContentBase {
   int StarsOf(const KCIceCreamLevelBundleModel& level) const;
   // Chooses a level (shown in the details, selected on its page); quiet when it is not a tap.
   void Choose(const KCIceCreamLevelBundleModel& level);
-  int CurPage() const { return _curPage; }
-  const std::vector<KTWMenuPopInfoLevelItem*>& LevelItems() const { return _levelItems; }
+  int CurPage() const { return pages ? pages->CurScrollIdx() : 0; }
+  // The items of the page shown, in order.
+  const std::vector<KTWMenuPopInfoLevelItem*>& LevelItems() const;
   KuvCookNotif* Notif() const { return _notif; }
 
  private:
-  void ChangePageToLatest();
+  void AddPages();
+  // The page holding the latest unlocked level.
+  int LatestPage() const;
 
-  std::vector<KTWMenuPopInfoLevelItem*> _levelItems;
-  int _curPage = 0;
+  std::vector<std::vector<KTWMenuPopInfoLevelItem*>> _pageItems;
 };
 
 }  // namespace Kuv::Cook::IceCream

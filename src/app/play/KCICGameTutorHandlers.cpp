@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/play/KCICGameController.h"
-#include "app/play/KCICGameTutorFinger.h"
 #include "app/play/KCICGameTutorPanel.h"
 #include "app/play/KCICGameTutorial.h"
 #include "core/Assert.h"
@@ -15,6 +14,7 @@
 #include "level/KuvCookIceCreamCustomer.h"
 #include "locale/LocaleKeys.h"
 #include "progress/KCICSystem.h"
+#include "ui/KuvHudTutorFinger.h"
 
 namespace Kuv::Cook::IceCream {
 namespace {

@@ -1,12 +1,12 @@
 #include "app/play/KCICGameTutorial.h"
 
 #include "app/play/KCICGameController.h"
-#include "app/play/KCICGameTutorFinger.h"
 #include "app/play/KCICGameTutorHandlers.h"
 #include "app/play/KCICGameTutorPanel.h"
 #include "core/Require.h"
 #include "engine/SceneObject.h"
 #include "locale/LocaleKeys.h"
+#include "ui/KuvHudTutorFinger.h"
 
 namespace Kuv::Cook::IceCream {
 
@@ -24,7 +24,7 @@ void KCICGameTutorial::Init(KCICGameController& gc) {
   if (!panel || !finger || !gc.SceneStarter()) return;
   _gameController = &gc;
   panel->Init(*gc.SceneStarter());
-  finger->Init();
+  finger->ResetAndHide();
   for (auto& handler : _handlers) {
     handler->Init(*this);
     handler->Handle();
@@ -33,7 +33,7 @@ void KCICGameTutorial::Init(KCICGameController& gc) {
 
 void KCICGameTutorial::HideAll() {
   if (panel) panel->Hide();
-  if (finger) finger->Hide();
+  if (finger) finger->ResetAndHide();
 }
 
 void KCICGameTutorial::TapWithText(engine::Vec2 tapPos, std::string_view textId) {

@@ -13,18 +13,21 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+namespace Kuv {
+class KuvHudTutorFinger;
+}
+
 namespace Kuv::Cook::IceCream {
 
 class KCICGameController;
 class KCICGameTutorPanel;
-class KCICGameTutorFinger;
 class KCICGameTutorHandlerBase;
 
 class KCICGameTutorial : public engine::Component {
  public:
   // designer-set
   KCICGameTutorPanel* panel = nullptr;
-  KCICGameTutorFinger* finger = nullptr;
+  Kuv::KuvHudTutorFinger* finger = nullptr;
 
   KCICGameTutorial();
   ~KCICGameTutorial() override;

@@ -22,7 +22,6 @@ class KCICScreenEnd : public engine::Component {
 
   // Keeps gc; transparent.
   KCICScreenEnd* Init(IKuvCookGameController& gc);
-  void SetController(IKuvCookGameController& gc) { _gc = &gc; }
   // Shown with the panel of the ending's kind, fading in.
   void Show(const KCICEndingStat& stat);
   KTWEndingBase* Ending() const { return _ending; }

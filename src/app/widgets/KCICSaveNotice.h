@@ -28,7 +28,6 @@ class KCICSaveNotice : public engine::Component, public Zelmo::Core::ISystem {
   void Tell();
   void Close();
   bool IsShowing() const;
-  bool HasTold() const { return _told; }
 
  private:
   bool _told = false;

@@ -11,7 +11,6 @@
 #include "core/IntExt.h"
 #include "core/ListExt.h"
 #include "core/SceneStarter.h"
-#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Collider2D.h"
@@ -90,14 +89,6 @@ engine::Prefab CustomerTemplate() {
             AddSprite(customer->bubble->Object(), "Item", std::string("sprites/showcase/") + scoop, {0, 0.35f}, 23);
             AddTapToServe(*customer, root);
           }};
-}
-
-Kuv::KuvSceneSfxManager* AddSceneSfx(engine::World& world) {
-  SceneObject* obj = world.CreateObject("SceneSfx");
-  auto* sfx = obj->AddComponent<Kuv::KuvSceneSfxManager>();
-  sfx->resourcePath = "audio/sfx";
-  sfx->audioSource = obj->AddComponent<engine::AudioSource>();
-  return sfx;
 }
 
 // The notification box at the top: slides down with a sad face and a line of text.

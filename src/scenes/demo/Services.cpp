@@ -71,12 +71,11 @@ class Pulse : public engine::Component {
   std::unique_ptr<Kuv::KuvPulser> _pulser;
 };
 
-engine::Image* AddRoundButton(engine::SceneObject& canvas, std::string name, const char* back, const char* icon,
-                              Vec2 at, std::function<void()> onClick) {
-  engine::Image* image = AddImage(canvas, std::move(name), back, {0.5f, 0.5f}, at, {240, 240});
-  image->Object().AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
+// A round button that pulses when tapped.
+engine::Image* AddPulsingButton(engine::SceneObject& canvas, std::string name, const char* back, const char* icon,
+                                Vec2 at, std::function<void()> onClick) {
+  engine::Image* image = AddRoundButton(canvas, std::move(name), back, icon, kCentre, at, 240, 140, std::move(onClick));
   image->Object().AddComponent<Pulse>();
-  AddImage(image->Object(), "Icon", icon, {0.5f, 0.5f}, {0, 0}, {140, 140})->raycastTarget = false;
   return image;
 }
 
@@ -131,21 +130,21 @@ void BuildServices(engine::World& world) {
   controller->candies = AddCounter<Kuv::KCICHudCandies>(*canvas, "Candies", "sprites/ui/candy", {610, -100});
   controller->candies->sfxAdded = "pop";
 
-  AddRoundButton(*canvas, "Store", "sprites/ui/button_round_yellow", "sprites/ui/icon_store", {-600, 120},
-                 [&engineObject] { ServicesController::OpenStore(engineObject); });
-  AddRoundButton(*canvas, "Interstitial", "sprites/ui/button_round_orange", "sprites/ui/icon_video", {-300, 120},
-                 [&engineObject] {
-                   if (auto* ads = engineObject.GetSystem<Zelmo::Ads::KCICAdSystem>(false)) ads->ShowInterstitial();
-                 });
-  AddRoundButton(*canvas, "Review", "sprites/ui/button_round_green", "sprites/ui/icon_likes", {0, 120},
-                 [&engineObject] {
-                   if (auto* review = engineObject.GetSystem<Kuv::KuvReviewSystem>(false)) review->Show();
-                 });
+  AddPulsingButton(*canvas, "Store", "sprites/ui/button_round_yellow", "sprites/ui/icon_store", {-600, 120},
+                   [&engineObject] { ServicesController::OpenStore(engineObject); });
+  AddPulsingButton(*canvas, "Interstitial", "sprites/ui/button_round_orange", "sprites/ui/icon_video", {-300, 120},
+                   [&engineObject] {
+                     if (auto* ads = engineObject.GetSystem<Zelmo::Ads::KCICAdSystem>(false)) ads->ShowInterstitial();
+                   });
+  AddPulsingButton(*canvas, "Review", "sprites/ui/button_round_green", "sprites/ui/icon_likes", {0, 120},
+                   [&engineObject] {
+                     if (auto* review = engineObject.GetSystem<Kuv::KuvReviewSystem>(false)) review->Show();
+                   });
   engine::Image* rate =
-      AddRoundButton(*canvas, "RateUs", "sprites/ui/button_round_pink", "sprites/ui/star", {300, 120}, [] {});
+      AddPulsingButton(*canvas, "RateUs", "sprites/ui/button_round_pink", "sprites/ui/star", {300, 120}, [] {});
   controller->rateUs = rate->Object().AddComponent<Kuv::KuvHudRateUs>();
-  AddRoundButton(*canvas, "Privacy", "sprites/ui/button_round_grey", "sprites/ui/icon_lock", {600, 120},
-                 [&engineObject] { OpenPrivacyPolicy(engineObject); });
+  AddPulsingButton(*canvas, "Privacy", "sprites/ui/button_round_grey", "sprites/ui/icon_lock", {600, 120},
+                   [&engineObject] { OpenPrivacyPolicy(engineObject); });
   controller->moreGames = AddMoreGames(*canvas);
 }
 

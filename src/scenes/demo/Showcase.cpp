@@ -5,7 +5,6 @@
 #include "audio/IGlobalAudioManager.h"
 #include "audio/SoundSettings.h"
 #include "core/ZCoreExt.h"
-#include "core/ZEngine.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Input.h"

@@ -51,9 +51,7 @@ engine::Image* AddTile(engine::SceneObject& canvas, const char* name, const char
   engine::Image* tile = AddImage(canvas, name, sprite, {0, 0}, {x, 132}, kTileSize);
   AddLabel(AddRect(tile->Object(), "Caption", {0.5f, 0.5f}, {0, line ? 18.0f : 0.0f}, {220, 60})->Object(), "Text",
            caption, 40, Color::White());
-  if (line)
-    *line = AddLabel(AddRect(tile->Object(), "Line", {0.5f, 0.5f}, {0, -38}, {220, 44})->Object(), "Text", "", 32,
-                     Color::White());
+  if (line) *line = AddText(tile->Object(), "Line", {0, -38}, {220, 44}, 32, Color::White());
   return tile;
 }
 
