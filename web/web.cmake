@@ -33,8 +33,9 @@ target_link_options(icecream_game PRIVATE
   -sMINIFY_HTML=0
   "SHELL:--shell-file ${web_dir}/shell.html"
   "SHELL:--pre-js ${web_dir}/pre.js"
+  "SHELL:--pre-js ${web_dir}/audio.js"
   ${web_files})
 # The link reads these; a change to any of them relinks.
 file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${ICECREAM_WEB_ASSETS}/*)
 set_property(TARGET icecream_game APPEND PROPERTY LINK_DEPENDS
-  ${web_dir}/shell.html ${web_dir}/pre.js ${web_assets} ${ICECREAM_WEB_FONTS})
+  ${web_dir}/shell.html ${web_dir}/pre.js ${web_dir}/audio.js ${web_assets} ${ICECREAM_WEB_FONTS})

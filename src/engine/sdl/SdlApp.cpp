@@ -243,8 +243,8 @@ std::unique_ptr<SdlApp> SdlApp::Open(const AppSettings& settings) {
   app->_world = std::make_unique<World>(WorldOptions{settings.assetDir, dataDir, app->_impl->OutputSize()});
   app->_world->SetDpi(app->_impl->Dpi());
   app->_world->SetAudio(OpenAudioOutput(headless, settings.recordPlayedSounds));
-  SdlAudioOutput::SetMuted(false);
-  app->_world->GetAppEvents().onFocusChanged.AddListener([](bool focused) { SdlAudioOutput::SetMuted(!focused); });
+  MuteAudioOutput(false);
+  app->_world->GetAppEvents().onFocusChanged.AddListener([](bool focused) { MuteAudioOutput(!focused); });
 #if defined(__EMSCRIPTEN__)
   // The page shows which scene is up and since when (document.body's data-scene and
   // data-scene-at, in ms since the page began to load), for its tests.
