@@ -107,5 +107,12 @@ int main(int argc, char** argv) {
     std::cerr << "icecream: no scene named '" << first << "'\n";
     return 2;
   }
-  return parsed.options.autoplay ? RunAutoplay(*app, parsed.options) : app->Run();
+#if defined(__EMSCRIPTEN__)
+  // In a browser the page's frames run the loop once main is left (SdlApp::Run), and leaving it
+  // runs main's destructors: the app lives on, never freed.
+  engine::SdlApp& running = *app.release();
+#else
+  engine::SdlApp& running = *app;
+#endif
+  return parsed.options.autoplay ? RunAutoplay(running, parsed.options) : running.Run();
 }

@@ -23,6 +23,9 @@ target_link_options(icecream_game PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
   -sMAX_WEBGL_VERSION=2
+  # SDL's renderer uses no WebGL extension: enabling every one the browser offers costs the start
+  # tens of milliseconds on the page's one thread.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
   # The audio library's page code calls these runtime helpers (a file: their names start with a
