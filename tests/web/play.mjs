@@ -2,13 +2,15 @@
 //   node tests/web/play.mjs build/web
 // At 1x: the first visit stays under its transfer budget and gets the right headers; mouse taps
 // open level 1 and touch taps win it, with its music, effects and spoken lines played through the
-// page's buffer sources (never a ScriptProcessorNode); saves outlive a reload; after that visit the game starts and
-// plays with the server gone; a second tab waits and takes over once the first one closes, and
-// Chinese brings its font; a new build is taken up whole at the next start. At 3x:
+// page's buffer sources (never a ScriptProcessorNode); saves outlive a reload; after that visit
+// the game starts and plays with the server gone; a second tab waits and takes over once the
+// first one closes, its music switch stops and brings back the music, and Chinese brings its
+// font; a new build is taken up whole at the next start. At 3x:
 // a damaged index.data gets the failure screen and its retry starts the game; the drawing buffer
 // is capped at 2x and taps land; without WebGL the 2D fallback draws full size and taps land.
-// Fails on any console warning or error of the page or of the browser about it. Prints the bytes transferred, the time to
-// the first frame, to the menu and to Play answering, and the frames a second at 3x.
+// Fails on any console warning or error of the page or of the browser about it. Prints the bytes
+// transferred, the time to the first frame, to the menu and to Play answering, and the frames a
+// second at 3x.
 // Screenshots go to build/web-test/.
 import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -312,14 +314,28 @@ async function offlineAndSecondTab(context, first) {
   return second;
 }
 
+// With the settings open, the music switch stops the music's voice and brings it back, heard.
+async function checkMusicSwitch(page) {
+  const music = () => page.evaluate(() => Object.values(Module.icecreamAudio.voices)
+    .filter((v) => v.loop).map((v) => `${v.clip.name} ${v.gain ? v.gain.gain.value : 'waiting'}`).join());
+  const states = [await music()];
+  for (let i = 0; i < 2; ++i) {
+    await mouseTap(page, 740, 247);
+    await sleep(800);
+    states.push(await music());
+  }
+  check(states.join(' / ') === 'menu 1 /  / menu 1', `the music switch stops the music and brings it back (${states.join(' / ')})`);
+}
+
 // The language list shows 中文 without the CJK font; choosing it brings the font, and the texts
 // are drawn again with it (build/web-test/chinese.png).
 async function chooseChinese(page) {
   await sleep(3000);
-  for (const [x, y] of [[1195, 75], [525, 560]]) {
-    await mouseTap(page, x, y);
-    await sleep(1200);
-  }
+  await mouseTap(page, 1195, 75);
+  await sleep(1200);
+  await checkMusicSwitch(page);
+  await mouseTap(page, 525, 560);
+  await sleep(1200);
   const before = await page.evaluate(() => Module.icecreamPacks['fonts/wqy-microhei.ttc'] || 'not asked for');
   await mouseTap(page, 972, 453);
   await page.waitForFunction(() => Module.icecreamPacks['fonts/wqy-microhei.ttc'] === 'here', { timeout: 10000 })
