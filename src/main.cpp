@@ -111,5 +111,12 @@ int main(int argc, char** argv) {
     std::cerr << "icecream: " << error << "\n";
     return 2;
   }
-  return game.autoplay ? RunAutoplay(*app, game) : app->Run();
+#if defined(__EMSCRIPTEN__)
+  // In a browser the page's frames run the loop once main is left (SdlApp::Run), and leaving it
+  // runs main's destructors: the app lives on, never freed.
+  engine::SdlApp& running = *app.release();
+#else
+  engine::SdlApp& running = *app;
+#endif
+  return game.autoplay ? RunAutoplay(running, game) : running.Run();
 }

@@ -1,8 +1,7 @@
 // Runs inside the program's module before it starts: runs one copy at a time, keeps the data
 // folder in the browser's storage, fetches the packs of assets the program asks for later,
-// answers the program's web requests with fetch, opens addresses in a new tab, starts the sound
-// on the first tap and stops it while the tab is hidden, and passes the page address's options
-// to the program.
+// answers the program's web requests with fetch, opens addresses in a new tab, and passes the
+// page address's options to the program. The sound is web/audio.js's.
 
 // The data folder (/data) is an IndexedDB-backed folder. It is read back before main() runs;
 // every change the program reports is copied back, one copy at a time, with a last one for
@@ -105,30 +104,6 @@ Module.icecreamOpen = function (url) {
   }
   window.addEventListener('pointerup', openOnTap, { once: true, capture: true });
 };
-
-// Browsers keep sound off until a tap or a key. The audio library resumes its context on a
-// key, mouse button or touch start; some phones count only a touch's end, so that resumes it too.
-['touchend', 'pointerup'].forEach(function (name) {
-  window.addEventListener(name, function () {
-    var context = Module.SDL2 && Module.SDL2.audioContext;
-    if (context && context.state === 'suspended') context.resume();
-  }, true);
-});
-
-// While the tab is hidden the browser stops the frames, and with them the program's own muting:
-// the page stops the sound itself, and brings it back when the tab is shown again.
-var icecreamHiddenSound = false;
-document.addEventListener('visibilitychange', function () {
-  var context = Module.SDL2 && Module.SDL2.audioContext;
-  if (!context) return;
-  if (document.hidden && context.state === 'running') {
-    icecreamHiddenSound = true;
-    context.suspend();
-  } else if (!document.hidden && icecreamHiddenSound) {
-    icecreamHiddenSound = false;
-    context.resume();
-  }
-});
 
 // Packs the page fetches only once the program looks for a file in them (engine/PageAssets.h): a
 // language's spoken lines, the CJK font. Each is fetched once and kept (by the service worker

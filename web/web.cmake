@@ -23,6 +23,9 @@ target_link_options(icecream_game PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
   -sMAX_WEBGL_VERSION=2
+  # SDL's renderer uses no WebGL extension: enabling every one the browser offers costs the start
+  # tens of milliseconds on the page's one thread.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
   # The audio library's page code calls these runtime helpers (a file: their names start with a
@@ -33,8 +36,9 @@ target_link_options(icecream_game PRIVATE
   -sMINIFY_HTML=0
   "SHELL:--shell-file ${web_dir}/shell.html"
   "SHELL:--pre-js ${web_dir}/pre.js"
+  "SHELL:--pre-js ${web_dir}/audio.js"
   ${web_files})
 # The link reads these; a change to any of them relinks.
 file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${ICECREAM_WEB_ASSETS}/*)
 set_property(TARGET icecream_game APPEND PROPERTY LINK_DEPENDS
-  ${web_dir}/shell.html ${web_dir}/pre.js ${web_assets} ${ICECREAM_WEB_FONTS})
+  ${web_dir}/shell.html ${web_dir}/pre.js ${web_dir}/audio.js ${web_assets} ${ICECREAM_WEB_FONTS})

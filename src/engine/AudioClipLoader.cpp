@@ -1,8 +1,10 @@
 // Resources::LoadAudioClip: decodes through SDL_mixer when the device is open, so a clip is ready
-// to play; without a device (headless, tests, no sound card) it still reads the clip's length, so
-// the silent backend can record and time what was played.
+// to play (in a browser the page decodes it instead); without a device (headless, tests, no sound
+// card) it still reads the clip's length, so the silent backend can record and time what was played.
 #include <SDL.h>
+#if !defined(__EMSCRIPTEN__)
 #include <SDL_mixer.h>
+#endif
 
 #include <cstdint>
 #include <optional>
@@ -11,15 +13,20 @@
 #include "engine/FileIO.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/web/WebAudioOutput.h"
 
 namespace engine {
 namespace {
 
-bool MixerIsOpen() {
+#if defined(__EMSCRIPTEN__)
+bool DeviceIsOpen() { return WebAudioOutput::Available(); }
+#else
+bool DeviceIsOpen() {
   int frequency = 0, channels = 0;
   Uint16 format = 0;
   return Mix_QuerySpec(&frequency, &format, &channels) != 0;
 }
+#endif
 
 float SecondsOf(Uint32 bytes, int frequency, Uint16 format, int channels) {
   int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
@@ -50,6 +57,7 @@ std::string WavChunkProblem(std::string_view bytes) {
 
 SDL_RWops* ReadFrom(std::string_view bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
 
+#if !defined(__EMSCRIPTEN__)
 std::shared_ptr<AudioClip> DecodeForMixer(std::string_view bytes, std::string name, std::string_view source) {
   Mix_Chunk* chunk = Mix_LoadWAV_RW(ReadFrom(bytes), 1);
   if (!chunk) {
@@ -64,6 +72,7 @@ std::shared_ptr<AudioClip> DecodeForMixer(std::string_view bytes, std::string na
                                        Mix_FreeChunk(static_cast<Mix_Chunk*>(c));
                                      }));
 }
+#endif
 
 std::optional<float> WavLength(std::string_view bytes) {
   SDL_AudioSpec spec;
@@ -98,13 +107,19 @@ std::shared_ptr<AudioClip> DecodeAudioClip(std::string_view bytes, std::string n
       return nullptr;
     }
   }
+#if !defined(__EMSCRIPTEN__)
   if (decodeSamples) return DecodeForMixer(bytes, std::move(name), source);
+#endif
   auto length = format == AudioFileFormat::Ogg ? OggLength(bytes) : WavLength(bytes);
   if (!length) {
     LogError("audio clip '" + std::string(source) + "' cannot be read");
     return nullptr;
   }
-  return std::make_shared<AudioClip>(std::move(name), *length, nullptr);
+  std::shared_ptr<void> samples;
+#if defined(__EMSCRIPTEN__)
+  if (decodeSamples) samples = WebAudioOutput::AddClip(bytes, name);
+#endif
+  return std::make_shared<AudioClip>(std::move(name), *length, std::move(samples));
 }
 
 std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
@@ -113,7 +128,7 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
   if (auto file = Resolve(path, {"wav", "ogg"})) {
     auto format = file->extension() == ".ogg" ? AudioFileFormat::Ogg : AudioFileFormat::Wav;
     if (auto bytes = ReadFile(*file))
-      clip = DecodeAudioClip(*bytes, file->stem().string(), format, MixerIsOpen(), file->string());
+      clip = DecodeAudioClip(*bytes, file->stem().string(), format, DeviceIsOpen(), file->string());
     else
       LogError("audio clip '" + file->string() + "' cannot be read");
   } else {

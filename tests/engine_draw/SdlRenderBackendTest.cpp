@@ -2,7 +2,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "DrawFixture.h"
 #include "engine/Material.h"
@@ -239,4 +241,28 @@ TEST_F(SdlRenderBackendTest, APictureMadeOnDemandIsMadeForEachUploadAndKeptOnlyO
     r->Object().Destroy();
     world.Frame(0);
   }
+}
+
+// Past the frame's budget for new uploads a picture waits for a later frame; the first new upload
+// of a frame is always made, so every picture arrives, and what is on screen is never held back.
+TEST_F(SdlRenderBackendTest, NewUploadsPastTheFrameBudgetWaitForTheNextFrame) {
+  auto slowWhite = [] {
+    return std::make_shared<const engine::Bitmap>(2, 2, []() -> engine::Bitmap::PixelData {
+      std::this_thread::sleep_for(std::chrono::milliseconds(3));
+      return engine::Bitmap::Own(std::vector<std::uint8_t>(16, 255));
+    });
+  };
+  sdl->SetUploadBudget(0.001f);
+  for (const char* name : {"left", "right"})
+    AddSprite(name, std::make_shared<engine::Sprite>(name, slowWhite(), engine::Vec2{100, 100}),
+              {name[0] == 'l' ? -3.0f : 3.0f, 0, 0});
+  const Rgba white{255, 255, 255, 255};
+  DrawAndRead();
+  EXPECT_PRED2(Near, At(106, 90), white);
+  EXPECT_PRED2(Near, At(214, 90), background) << "over the budget: not drawn yet";
+  EXPECT_EQ(sdl->TextureCount(), 1u);
+  DrawAndRead();
+  EXPECT_PRED2(Near, At(106, 90), white) << "already uploaded: drawn whatever the budget";
+  EXPECT_PRED2(Near, At(214, 90), white);
+  EXPECT_EQ(sdl->TextureCount(), 2u);
 }

@@ -1,13 +1,16 @@
 // The browser build played in headless Chromium, served as scripts/web --serve serves it.
 //   node tests/web/play.mjs build/web
 // At 1x: the first visit stays under its transfer budget and gets the right headers; mouse taps
-// open level 1 and touch taps win it; saves outlive a reload; after that visit the game starts and
-// plays with the server gone; a second tab waits and takes over once the first one closes, and
-// Chinese brings its font; a new build is taken up whole at the next start. At 3x:
+// open level 1 and touch taps win it, with its music, effects and spoken lines played through the
+// page's buffer sources (never a ScriptProcessorNode); saves outlive a reload; after that visit
+// the game starts and plays with the server gone; a second tab waits and takes over once the
+// first one closes, its music switch stops and brings back the music, and Chinese brings its
+// font; a new build is taken up whole at the next start. At 3x:
 // a damaged index.data gets the failure screen and its retry starts the game; the drawing buffer
 // is capped at 2x and taps land; without WebGL the 2D fallback draws full size and taps land.
-// Fails on any console warning or error of the page. Prints the bytes transferred, the time to
-// the first frame, to the menu and to Play answering, and the frames a second at 3x.
+// Fails on any console warning or error of the page or of the browser about it. Prints the bytes
+// transferred, the time to the first frame, to the menu and to Play answering, and the frames a
+// second at 3x.
 // Screenshots go to build/web-test/.
 import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -67,21 +70,45 @@ function check(ok, what) {
   return ok;
 }
 
-// A page whose console warnings and errors, uncaught exceptions and failed requests are kept in
-// `problems`, and whose bytes over the wire (compressed, as sent) add up in `bytes.count`. The
-// browser's own notices (deprecations, GPU driver messages) are not the page's and do not count.
+// A page whose console warnings and errors (the browser's own too, deprecations among them),
+// uncaught exceptions and failed requests are kept in `problems`, and whose bytes over the wire
+// (compressed, as sent) add up in `bytes.count`. Only the GPU emulation's driver notices do not
+// count. The page keeps every sound source it starts (window.startedSources) and counts the
+// ScriptProcessorNodes it makes (window.scriptProcessors).
 async function watchedPage(context, viewport) {
   const page = await context.newPage();
   await page.setViewport({ hasTouch: true, ...viewport });
   page.problems = [];
   page.bytes = { count: 0 };
   page.headers = {};
+  await page.evaluateOnNewDocument(() => {
+    window.startedSources = [];
+    window.scriptProcessors = 0;
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      window.startedSources.push(this);
+      return start.apply(this, args);
+    };
+    const makeProcessor = BaseAudioContext.prototype.createScriptProcessor;
+    BaseAudioContext.prototype.createScriptProcessor = function (...args) {
+      ++window.scriptProcessors;
+      return makeProcessor.apply(this, args);
+    };
+  });
   const cdp = await page.target().createCDPSession();
   await cdp.send('Runtime.enable');
   await cdp.send('Network.enable');
+  await cdp.send('Log.enable');
   cdp.on('Runtime.consoleAPICalled', (e) => {
     if (e.type === 'warning' || e.type === 'error') {
       page.problems.push(`console.${e.type}: ${e.args.map((a) => a.value ?? a.description).join(' ')}`);
+    }
+  });
+  // Failed requests are the network's entries, counted below by their status.
+  cdp.on('Log.entryAdded', ({ entry }) => {
+    if ((entry.level === 'warning' || entry.level === 'error') && entry.source !== 'network' &&
+        !(entry.source === 'rendering' && /GL Driver Message/.test(entry.text))) {
+      page.problems.push(`browser ${entry.source} ${entry.level}: ${entry.text}`);
     }
   });
   cdp.on('Runtime.exceptionThrown', (e) => page.problems.push(`exception: ${e.exceptionDetails.text}`));
@@ -133,6 +160,23 @@ const progress = (page) => page.evaluate(() => {
   const prefs = JSON.parse(new TextDecoder().decode(Module.FS.readFile('/data/prefs.json')));
   return JSON.parse(prefs['ktw.json']);
 });
+
+// The names of the clips whose sources the page started, a looping one marked "(loop)".
+const startedClips = (page) => page.evaluate(() => window.startedSources.map((source) => {
+  const clip = Object.values(Module.icecreamAudio.clips).find((c) => c.buffer === source.buffer);
+  return (clip ? clip.name : '?') + (source.loop ? ' (loop)' : '');
+}));
+
+// Every kind of sound plays through the page's own sources: the music, effects, and a spoken line from the pack fetched for the language; no ScriptProcessorNode.
+async function checkSound(page) {
+  const started = await startedClips(page);
+  const lines = await page.evaluate(() => Module.FS.readdir('/assets/voice/en').map((f) => f.replace(/\.ogg$/, '')));
+  const [processors, state] = await page.evaluate(() => [window.scriptProcessors, Module.icecreamAudio.context.state]);
+  check(started.includes('menu (loop)') && started.includes('tap') && started.includes('served') &&
+    started.some((name) => lines.includes(name)) && processors === 0 && state === 'running',
+    `music, effects and spoken lines play through buffer sources, no script processor (${processors}; ` +
+    `${state}; ${[...new Set(started)].join(', ')})`);
+}
 
 // From the menu to level 1 at 1280x720 CSS pixels: Play (it takes taps once its entrance is
 // over), level 1, the details' play button; again until the level is up.
@@ -218,6 +262,7 @@ async function firstVisit(context) {
   const coins = await winLevel1(page);
   if (!check(coins !== null, 'touch taps win level 1')) return page;
   check(coins[1] > coins[0], `the win paid coins (${coins.join(' -> ')})`);
+  await checkSound(page);
   const firstPlay = page.bytes.count + workerBytes.count;
   console.log(`the first play, to level 1 won: ${(firstPlay / 1e6).toFixed(2)} MB transferred`);
   check(firstPlay < 3e6, 'the first play transfers less than 3 MB');
@@ -269,14 +314,28 @@ async function offlineAndSecondTab(context, first) {
   return second;
 }
 
+// With the settings open, the music switch stops the music's voice and brings it back, heard.
+async function checkMusicSwitch(page) {
+  const music = () => page.evaluate(() => Object.values(Module.icecreamAudio.voices)
+    .filter((v) => v.loop).map((v) => `${v.clip.name} ${v.gain ? v.gain.gain.value : 'waiting'}`).join());
+  const states = [await music()];
+  for (let i = 0; i < 2; ++i) {
+    await mouseTap(page, 740, 247);
+    await sleep(800);
+    states.push(await music());
+  }
+  check(states.join(' / ') === 'menu 1 /  / menu 1', `the music switch stops the music and brings it back (${states.join(' / ')})`);
+}
+
 // The language list shows 中文 without the CJK font; choosing it brings the font, and the texts
 // are drawn again with it (build/web-test/chinese.png).
 async function chooseChinese(page) {
   await sleep(3000);
-  for (const [x, y] of [[1195, 75], [525, 560]]) {
-    await mouseTap(page, x, y);
-    await sleep(1200);
-  }
+  await mouseTap(page, 1195, 75);
+  await sleep(1200);
+  await checkMusicSwitch(page);
+  await mouseTap(page, 525, 560);
+  await sleep(1200);
   const before = await page.evaluate(() => Module.icecreamPacks['fonts/wqy-microhei.ttc'] || 'not asked for');
   await mouseTap(page, 972, 453);
   await page.waitForFunction(() => Module.icecreamPacks['fonts/wqy-microhei.ttc'] === 'here', { timeout: 10000 })
@@ -349,12 +408,13 @@ async function failureAndRetry(context) {
   });
   let damage = true;
   await page.setRequestInterception(true);
-  page.on('request', async (request) => {
+  const damaging = async (request) => {
     if (!damage || !/\/index\.[0-9a-f]{12}\.data$/.test(request.url())) return request.continue();
     const whole = Buffer.from(await (await fetch(request.url())).arrayBuffer());
     whole[whole.length >> 1] ^= 0xff;
     request.respond({ status: 200, contentType: 'application/octet-stream', body: whole });
-  });
+  };
+  page.on('request', damaging);
   await page.goto(`${origin}/`);
   await page.waitForFunction(() => document.getElementById('loading').classList.contains('failed'), { timeout: 20000 })
     .catch(() => {});
@@ -371,6 +431,8 @@ async function failureAndRetry(context) {
   await page.tap('#retry');
   await waitForScene(page, 'Menu', 30000).catch(() => {});
   check((await scene(page)) === 'Menu', 'the retry starts the game once the file is whole');
+  // Requests after this one go on their own (the handler would find no interception to answer).
+  page.off('request', damaging);
   await page.setRequestInterception(false);
   return page;
 }
@@ -396,7 +458,7 @@ async function threeTimes(page) {
   await page.screenshot({ path: join(shots, 'levels-3x.png') });
 
   // Another tab in front hides this one: its sound stops, and comes back when it is shown.
-  const sound = () => page.evaluate(() => [document.visibilityState, Module.SDL2.audioContext.state]);
+  const sound = () => page.evaluate(() => [document.visibilityState, Module.icecreamAudio.context.state]);
   const shown = await sound();
   const other = await page.browserContext().newPage();
   await other.bringToFront();

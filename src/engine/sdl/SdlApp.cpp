@@ -31,6 +31,8 @@ namespace {
 // A frame longer than this (a breakpoint, a dragged window) counts as this long, so nothing
 // jumps across the screen.
 constexpr float kMaxFrameTime = 0.1f;
+// Seconds of new uploads (decoding pictures) a frame may spend in a browser.
+[[maybe_unused]] constexpr float kPageUploadBudget = 0.006f;
 // The smallest window the layout is drawn for (16:9).
 constexpr int kMinWindowWidth = 640;
 constexpr int kMinWindowHeight = 360;
@@ -235,6 +237,11 @@ std::unique_ptr<SdlApp> SdlApp::Open(const AppSettings& settings) {
     return nullptr;
   }
   impl->backend = std::make_unique<SdlRenderBackend>(impl->renderer);
+#if defined(__EMSCRIPTEN__)
+  // The page has one thread for the game and for answering taps: a scene's pictures are decoded
+  // over its first frames rather than all in one.
+  impl->backend->SetUploadBudget(kPageUploadBudget);
+#endif
   if (!headless) impl->framePacing = FramePacing(impl->window, impl->renderer);
   if (headless && settings.submitHeadlessDraws)
     impl->submissions = std::make_unique<RecordingBackend>(impl->backend->OutputSize());
@@ -243,8 +250,8 @@ std::unique_ptr<SdlApp> SdlApp::Open(const AppSettings& settings) {
   app->_world = std::make_unique<World>(WorldOptions{settings.assetDir, dataDir, app->_impl->OutputSize()});
   app->_world->SetDpi(app->_impl->Dpi());
   app->_world->SetAudio(OpenAudioOutput(headless, settings.recordPlayedSounds));
-  SdlAudioOutput::SetMuted(false);
-  app->_world->GetAppEvents().onFocusChanged.AddListener([](bool focused) { SdlAudioOutput::SetMuted(!focused); });
+  MuteAudioOutput(false);
+  app->_world->GetAppEvents().onFocusChanged.AddListener([](bool focused) { MuteAudioOutput(!focused); });
 #if defined(__EMSCRIPTEN__)
   // The page shows which scene is up and since when (document.body's data-scene and
   // data-scene-at, in ms since the page began to load), for its tests.

@@ -1,15 +1,49 @@
 #include "engine/sdl/SdlAudioOutput.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <string>
 
 #include "engine/AudioClip.h"
 #include "engine/Log.h"
+#include "engine/web/WebAudioOutput.h"
+
+// In a browser the page's Web Audio plays instead of the mixer, which is left out of the page.
+#if !defined(__EMSCRIPTEN__)
+#include <SDL_mixer.h>
+#endif
 
 namespace engine {
+namespace {
+
+#if defined(__EMSCRIPTEN__)
+using DeviceOutput = WebAudioOutput;
+std::string DeviceName() { return "the page's Web Audio"; }
+#else
+using DeviceOutput = SdlAudioOutput;
+std::string DeviceName() { return std::string("the '") + SDL_GetCurrentAudioDriver() + "' driver"; }
+#endif
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> OpenAudioOutput(bool headless, bool keepHistory) {
+  if (headless) {
+    LogInfo("audio: headless, running silent");
+    return std::make_unique<NullAudioOutput>(keepHistory);
+  }
+  std::string whyNot;
+  if (auto device = DeviceOutput::Open(&whyNot)) {
+    LogInfo("audio: playing through " + DeviceName());
+    return device;
+  }
+  LogWarning("audio: no audio device (" + whyNot + "); the game runs silent");
+  return std::make_unique<NullAudioOutput>(keepHistory);
+}
+
+void MuteAudioOutput(bool muted) { DeviceOutput::SetMuted(muted); }
+
+#if !defined(__EMSCRIPTEN__)
 namespace {
 
 constexpr int kFrequency = 44100;
@@ -87,22 +121,9 @@ bool SdlAudioOutput::IsPlaying(VoiceId voice) const {
   return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
-std::unique_ptr<AudioOutput> OpenAudioOutput(bool headless, bool keepHistory) {
-  if (headless) {
-    LogInfo("audio: headless, running silent");
-    return std::make_unique<NullAudioOutput>(keepHistory);
-  }
-  std::string whyNot;
-  if (auto device = SdlAudioOutput::Open(&whyNot)) {
-    LogInfo(std::string("audio: playing through the '") + SDL_GetCurrentAudioDriver() + "' driver");
-    return device;
-  }
-  LogWarning("audio: no audio device (" + whyNot + "); the game runs silent");
-  return std::make_unique<NullAudioOutput>(keepHistory);
-}
-
 void SdlAudioOutput::SetMuted(bool muted) { Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME); }
 
 bool SdlAudioOutput::Muted() { return Mix_MasterVolume(-1) == 0; }
+#endif
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// Audio through SDL_mixer: each voice is one mixer channel. No SDL types leak out of this header,
-// so the app can open audio without including SDL.
+// Audio through SDL_mixer: each voice is one mixer channel (in a browser WebAudioOutput plays
+// instead). No SDL types leak out of this header, so the app can open audio without including SDL.
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,8 +42,10 @@ class SdlAudioOutput : public AudioOutput {
 };
 
 // The app's audio: the null output when headless or when the device does not open (the game then
-// runs silent), else the SDL mixer. Logs which one it chose. The null output records what it plays
-// only when keepHistory says so (tests).
+// runs silent), else the SDL mixer (in a browser the page's Web Audio, WebAudioOutput). Logs which
+// one it chose. The null output records what it plays only when keepHistory says so (tests).
 std::unique_ptr<AudioOutput> OpenAudioOutput(bool headless, bool keepHistory = false);
+// Silences the device's voices while the window is out of focus (SetMuted of the output above).
+void MuteAudioOutput(bool muted);
 
 }  // namespace engine

@@ -83,6 +83,7 @@ Vec2Int SdlRenderBackend::OutputSize() const {
 
 void SdlRenderBackend::BeginFrame(Color clear) {
   ++_frame;
+  _uploadSpent = 0.0f;
   _outputHeight = OutputSize().y;
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
@@ -111,9 +112,21 @@ SdlRenderBackend::Upload* SdlRenderBackend::TextureFor(const Bitmap& bitmap) {
       upload.revision = bitmap.Revision();
       return &upload;
     }
+    // A picture already on screen (a label grown) is not held back by the budget.
     SDL_DestroyTexture(upload.texture);
     _textures.erase(it);
+    return NewTexture(bitmap);
   }
+  if (_uploadBudget <= 0.0f) return NewTexture(bitmap);
+  if (_uploadSpent >= _uploadBudget) return nullptr;
+  const Uint64 start = SDL_GetPerformanceCounter();
+  Upload* upload = NewTexture(bitmap);
+  _uploadSpent +=
+      static_cast<float>(SDL_GetPerformanceCounter() - start) / static_cast<float>(SDL_GetPerformanceFrequency());
+  return upload;
+}
+
+SdlRenderBackend::Upload* SdlRenderBackend::NewTexture(const Bitmap& bitmap) {
   SDL_Texture* texture =
       SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height());
   if (!texture) {

@@ -35,6 +35,11 @@ class SdlRenderBackend : public RenderBackend {
   void EndFrame() override;
   void Release(const Bitmap& bitmap) override;
 
+  // At most this long each frame goes to new uploads (decoding pictures made on demand, the SVGs'
+  // rasterising); a picture met past it is drawn from a later frame, so a scene's first frame does
+  // not hold the page's one thread. The first new upload of a frame is always made. 0: no limit.
+  void SetUploadBudget(float seconds) { _uploadBudget = seconds; }
+
   std::size_t TextureCount() const { return _textures.size(); }
   // What the textures hold, at four bytes a texel.
   std::size_t TextureBytes() const {
@@ -52,6 +57,7 @@ class SdlRenderBackend : public RenderBackend {
     int width, height;
   };
   Upload* TextureFor(const Bitmap& bitmap);
+  Upload* NewTexture(const Bitmap& bitmap);
   static bool Fill(SDL_Texture* texture, const Bitmap& bitmap);
   void DropIdleTextures();
 
@@ -62,6 +68,8 @@ class SdlRenderBackend : public RenderBackend {
   bool _software = false;
   long _frame = 0;
   int _outputHeight = 0;
+  float _uploadBudget = 0.0f;
+  float _uploadSpent = 0.0f;  // on new uploads this frame
 };
 
 }  // namespace engine
