@@ -21,8 +21,12 @@ struct KCIceCreamLevelModel {
   bool cantAngry = false;
   int timeLimit = 0;               // seconds; 0 or less: no limit
   Zelmo::RangeData patienceSpeed;  // each customer's patience speed is drawn from it
+  // Seconds from one customer's call-up to the next, steady, even when the counter empties; 0 or
+  // less: a call-up every 2 to 3 s and one at once when the last waiting customer leaves.
+  float arrivalInterval = 0;
 
   bool HasTimeLimit() const { return timeLimit > 0; }
+  bool HasArrivalInterval() const { return arrivalInterval > 0; }
   // The objective as players read it, upper-cased: "GET 3 LIKES", "服务5 名客户S".
   std::string ObjectiveTitle() const {
     std::string count = std::to_string(serveCount);
@@ -53,6 +57,7 @@ struct KCIceCreamLevelModel {
     v("cantAngry", cantAngry);
     v("timeLimit", timeLimit);
     v("patienceSpeed", patienceSpeed);
+    v("arrivalInterval", arrivalInterval);
   }
 
  private:
