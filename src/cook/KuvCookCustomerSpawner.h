@@ -1,9 +1,11 @@
 #pragma once
 // Brings customers to the counter and takes them away. Owns a fixed pool of four customers made
-// once per level from the template, calls one up at random intervals to the first free counter
-// place, keeps the present ones in call-up order, sends served and ignored ones off-screen and
-// back into the pool, and at the end of a won level sends everyone away. A plain object: the game
-// controller creates it, ticks it with Update(dt) while the game runs and listens to its events.
+// once per level from the template, calls one up at random (or steady) intervals to the first
+// free counter place, keeps the present ones in call-up order, sends served and ignored ones
+// off-screen and back into the pool, and at the end of a won level sends everyone away. A plain
+// object: the game controller creates it, ticks it with Update(dt) while the game runs and
+// listens to its events.
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -37,6 +39,7 @@ class KuvCookCustomerSpawner {
     int MaxSpawn = 3;                                                      // most customers present; picks the places
     Zelmo::RangeData PatienceSpeed;                                        // handed to every customer's Init
     Zelmo::RangeData DelayBetweenSpawn{2, 3};                              // seconds between call-up attempts
+    float LeastDelayBetweenCallUps = 0;                                    // seconds between call-ups at the least
     Zelmo::RangeData DurationMovement{1.5f, 2.5f};                         // seconds of a walk out
     Zelmo::RangeData DurationWalkIn{1.5f, 2.5f};                           // seconds of a walk in
     std::function<CharacterBuilding::CharacterModel()> GetCharacterModel;
@@ -73,6 +76,7 @@ class KuvCookCustomerSpawner {
     ScheduleSpawn();
   }
   void Update(float dt) {
+    _sinceCallUp += dt;
     if (_timer) _timer->UpdateTimer(dt);
   }
   // The customer was served in full: it cheers, walks out behind everybody, is taken back, then
@@ -158,13 +162,15 @@ class KuvCookCustomerSpawner {
 
   // A customer who is leaving (served or out of patience) holds its place until it is out, while
   // others wait. The last one waiting gives its place up at once and the next call comes soon
-  // (unless the level is over or was wrapped up), so the counter is never left empty.
+  // (unless the level is over or was wrapped up), so the counter is never left empty; on a level
+  // with a least delay between call-ups not sooner than that, so a quick player waits for the next.
   void Leave(TCustomer* customer) {
     _leaving.push_back(customer);
     if (WaitingCount() > 0) return;
     _freed.push_back(customer);
     if (!_timer || (GameController() && GameController()->IsGameCompleteOrOver())) return;
-    if (_timer->Duration() - _timer->Elapsed() > kCallUpAfterLeave) ScheduleSpawn(kCallUpAfterLeave);
+    const float callUp = std::max(kCallUpAfterLeave, _initOptions.LeastDelayBetweenCallUps - _sinceCallUp);
+    if (_timer->Duration() - _timer->Elapsed() > callUp) ScheduleSpawn(callUp);
   }
   bool HasFreedPlace(const TCustomer* customer) const {
     return std::find(_freed.begin(), _freed.end(), customer) != _freed.end();
@@ -176,6 +182,7 @@ class KuvCookCustomerSpawner {
     if (_pool.empty() || HeldPlaces() >= _initOptions.MaxSpawn) return;
     TCustomer* customer = _pool.front();
     _pool.pop_front();
+    _sinceCallUp = 0;
     const float place = PlaceFor(*customer);
     customer->ResetToInit();
     customer->Move(place, _initOptions.DurationWalkIn.GetRand(), [this, customer] {
@@ -226,6 +233,7 @@ class KuvCookCustomerSpawner {
   InitOptions _initOptions;
   std::deque<TCustomer*> _pool;
   std::optional<Zelmo::Chrono::ObservableTimer> _timer;
+  float _sinceCallUp = 0;  // seconds of Update since the last call-up
 };
 
 }  // namespace Kuv::Cook

@@ -178,6 +178,10 @@ void KuvCookIceCreamController::InitSpawner() {
   options.ParentCustomer = parentCustomer;
   options.MaxSpawn = CurLevel().maxCustomer;
   options.DelayBetweenSpawn = Zelmo::RangeData(2, 3);
+  if (CurLevel().HasArrivalInterval()) {
+    options.DelayBetweenSpawn = Zelmo::RangeData(CurLevel().arrivalInterval);
+    options.LeastDelayBetweenCallUps = CurLevel().arrivalInterval;
+  }
   options.PatienceSpeed = CurLevel().patienceSpeed;
   options.DurationMovement = Zelmo::RangeData(1.5f, 2.5f);
   options.DurationWalkIn = Zelmo::RangeData(0.9f, 1.15f);

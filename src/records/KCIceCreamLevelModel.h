@@ -17,8 +17,12 @@ struct KCIceCreamLevelModel {
   bool cantAngry = false;
   int timeLimit = 0;               // seconds; 0 or less: no limit
   Zelmo::RangeData patienceSpeed;  // each customer's patience speed is drawn from it
+  // Seconds from one customer's call-up to the next, steady, even when the counter empties; 0 or
+  // less: a call-up every 2 to 3 s and one at once when the last waiting customer leaves.
+  float arrivalInterval = 0;
 
   bool HasTimeLimit() const { return timeLimit > 0; }
+  bool HasArrivalInterval() const { return arrivalInterval > 0; }
   template <class V>
   void Fields(V& v) {
     v("serveType", serveType);
@@ -29,6 +33,7 @@ struct KCIceCreamLevelModel {
     v("cantAngry", cantAngry);
     v("timeLimit", timeLimit);
     v("patienceSpeed", patienceSpeed);
+    v("arrivalInterval", arrivalInterval);
   }
 };
 

@@ -12,7 +12,8 @@ using Spawner = Kuv::Cook::KuvCookCustomerSpawner<TestCustomer>;
 
 class Spawning : public testing_support::KitchenTest {
  protected:
-  std::unique_ptr<Spawner> Make(int maxSpawn, float patience = 0.01f) {
+  std::unique_ptr<Spawner> Make(int maxSpawn, float patience = 0.01f,
+                                std::function<void(Spawner::InitOptions&)> tune = {}) {
     Spawner::InitOptions o;
     o.GameController = &game;
     o.CharacterConfig = &config;
@@ -24,9 +25,11 @@ class Spawning : public testing_support::KitchenTest {
     o.DurationMovement = Zelmo::RangeData(0.5f);
     o.DurationWalkIn = Zelmo::RangeData(0.5f);
     o.GetCharacterModel = [this] { return Kuv::CharacterBuilding::KChExtensions::GetRandomCharModel(config); };
+    if (tune) tune(o);
     auto spawner = std::make_unique<Spawner>(std::move(o));
     spawner->OnSpawn = [this](TestCustomer* c) {
       events.push_back("spawn");
+      arrivals.push_back(clock);
       c->ShowOrder();
     };
     spawner->OnAngry = [this](TestCustomer*) { events.push_back("angry"); };
@@ -39,6 +42,7 @@ class Spawning : public testing_support::KitchenTest {
     for (float t = 0; t < seconds - 1e-4f; t += 0.125f) {
       if (!game.IsGameCompleteOrOver()) spawner.Update(0.125f);
       world.Frame(0.125f);
+      clock += 0.125f;
     }
   }
   static std::vector<float> Places(const Spawner& s) {
@@ -57,6 +61,8 @@ class Spawning : public testing_support::KitchenTest {
     return n;
   }
   std::vector<std::string> events;
+  std::vector<float> arrivals;  // the clock at each customer's arrival at its place
+  float clock = 0;              // seconds played
 };
 
 TEST_F(Spawning, CustomersFillThePlacesInOrderAndAFreedPlaceIsTakenAgain) {
@@ -106,6 +112,33 @@ TEST_F(Spawning, TheNextCustomerArrivesBeforeTheCounterEmpties) {
     }
     EXPECT_EQ(served.back()->SpawnPos, -1);
     EXPECT_TRUE(nextArrived) << "someone new stands at the counter before the last served one is gone";
+  }
+}
+
+// A quick player who empties the counter waits for the next customer when the level keeps call-ups
+// apart; without a least delay the next one comes at once, and never later than the regular wait.
+TEST_F(Spawning, ALeastDelayKeepsCallUpsApartEvenWhenTheCounterEmpties) {
+  struct Case {
+    float leastDelay;
+    float nextArrival;  // walk-ins take 0.5 s
+  } cases[] = {{0, 1.75f}, {5, 5.5f}, {12, 8.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.leastDelay);
+    arrivals.clear();
+    clock = 0;
+    auto spawner = Make(2, 0.01f, [&](Spawner::InitOptions& o) {
+      o.DelayBetweenSpawn = Zelmo::RangeData(8);
+      o.LeastDelayBetweenCallUps = c.leastDelay;
+    });
+    spawner->Start();
+    Play(*spawner, 1);
+    TestCustomer* first = spawner->CurCustomers().front();
+    first->durationServed = Zelmo::RangeData(0.25f);
+    first->ClearOrder();
+    spawner->ServeCustomer(first);
+    Play(*spawner, 9);
+    ASSERT_GE(arrivals.size(), 2u);
+    EXPECT_NEAR(arrivals[1], c.nextArrival, 0.2f);
   }
 }
 

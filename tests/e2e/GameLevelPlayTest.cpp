@@ -127,6 +127,29 @@ TEST_F(LevelPlay, TheLevelIsLostWhenItsClockReachesZero) {
   EXPECT_FALSE(Gc()->stations.iceCream->HasCone()) << "the level is over";
 }
 
+// A quick player empties the counter again and again: without an arrival interval the next
+// customer comes at once, with one they keep that far apart all the same (give or take a walk-in).
+TEST_F(LevelPlay, ALevelsArrivalIntervalKeepsAQuickPlayerWaitingForTheNextCustomer) {
+  struct Case {
+    float interval;
+    float leastGap, mostGap;  // between two arrivals, seconds
+  } cases[] = {{0, 0, 4}, {7, 6.7f, 7.3f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.interval);
+    Open(7);
+    Data().iceCreamConfig.levels[6].arrivalInterval = c.interval;
+    Reconfigure(7, ServeType::Customers, 6);
+    std::vector<double> arrivals;
+    Gc()->OnCustomerSpawned.Add([&](Kuv::Cook::KuvCookIceCreamCustomer&) { arrivals.push_back(world.GetTime().time); });
+    ASSERT_TRUE(RunUntil([&] { return arrivals.size() >= 5 || Over(); }, 60));
+    ASSERT_GE(arrivals.size(), 5u);
+    for (std::size_t i = 1; i < arrivals.size(); ++i) {
+      EXPECT_GE(arrivals[i] - arrivals[i - 1], c.leastGap) << i;
+      EXPECT_LE(arrivals[i] - arrivals[i - 1], c.mostGap) << i;
+    }
+  }
+}
+
 TEST_F(LevelPlay, AHandOverOnItsWayAtZeroLandsAndCounts) {
   Open(11);
   Reconfigure(11, ServeType::Customers, 1);
@@ -258,7 +281,7 @@ TEST_F(LevelPlay, OnANoTrashLevelTheNextCustomerOrdersTheIceCreamNobodyCouldTake
           if (c->Order()->IceCreams.front().CreamIds != std::vector<std::string>{"ice_chocolate"}) next = c;
         return next != nullptr;
       },
-      10, false));
+      Gc()->CurLevel().arrivalInterval + 10, false));  // the next arrival, however the level paces them
   EXPECT_TRUE(next->Order()->IceCreams.front().Eq(Gc()->stations.iceCream->OrderModel()))
       << "it wants the vanilla cone";
   Tap(*Gc()->stations.iceCream);

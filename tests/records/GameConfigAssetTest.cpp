@@ -57,6 +57,21 @@ TEST_F(GameConfigAsset, HasAboutFortyWellFormedLevels) {
     EXPECT_LE(level.patienceSpeed.min, level.patienceSpeed.max);
     // At least half a minute of patience for every customer.
     EXPECT_LE(level.patienceSpeed.max, 1.0f / 30);
+    // Steady arrivals no closer than a young child can serve one order.
+    if (level.HasArrivalInterval()) {
+      EXPECT_GE(level.arrivalInterval, 6.0f);
+    }
+  }
+}
+
+// With steady arrivals the objective needs its customers to come: the clock must hold every one of
+// them with a customer's interval to spare. Coins are left out, what a customer pays varies.
+TEST_F(GameConfigAsset, ATimedLevelWithSteadyArrivalsLeavesTimeForTheCustomersItNeeds) {
+  for (std::size_t i = 0; i < config.levels.size(); ++i) {
+    const auto& level = config.levels[i];
+    if (!level.HasArrivalInterval() || !level.HasTimeLimit() || level.serveType == ServeType::Coins) continue;
+    SCOPED_TRACE("level index " + std::to_string(i));
+    EXPECT_GE(static_cast<float>(level.timeLimit), level.arrivalInterval * static_cast<float>(level.serveCount + 1));
   }
 }
 

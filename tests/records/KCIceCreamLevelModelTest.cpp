@@ -16,6 +16,12 @@ TEST(KCIceCreamLevelModel, ReadsServeTypeAsItsNumberAndKeepsDefaultsForMissingKe
   EXPECT_FALSE(level->cantTrash);
   EXPECT_EQ(level->timeLimit, 0);
   EXPECT_FLOAT_EQ(level->patienceSpeed.max, 0.03f);
+  EXPECT_FALSE(level->HasArrivalInterval()) << "a file without the key keeps the call-ups of before";
+
+  auto paced = engine::FromJson<KCIceCreamLevelModel>(R"({"serveCount":6,"timeLimit":90,"arrivalInterval":9.5})");
+  ASSERT_TRUE(paced);
+  EXPECT_TRUE(paced->HasArrivalInterval());
+  EXPECT_FLOAT_EQ(paced->arrivalInterval, 9.5f);
 }
 
 }  // namespace
