@@ -88,7 +88,9 @@ void KCICComfortPanel::ShowReminder() {
 void KCICComfortPanel::WireSound(const std::function<void()>& tapped) {
   const std::pair<KCICVolumeSlider*, SoundKind> sliders[] = {
       {sliderVoice, SoundKind::Voice}, {sliderMusic, SoundKind::Music}, {sliderEffects, SoundKind::Effects}};
-  for (auto [slider, kind] : sliders) {
+  for (const auto& entry : sliders) {
+    KCICVolumeSlider* slider = entry.first;
+    const SoundKind kind = entry.second;
     if (!slider) continue;
     slider->OnSlide = [this, kind](float level) {
       _sound->Slide(kind, level);
