@@ -56,7 +56,8 @@ void KTWAudioManager::FollowComfort() {
 void KTWAudioManager::StartMusic() {
   _bgmVolume = _settings->IsBgmOn().Value() ? MusicLevel() : 0.0f;
   Zelmo::Audio::ClipPtr clip = Zelmo::Audio::LoadClip(GetWorld(), bgmPath, defaultBgm);
-  Zelmo::Assert::Null(clip, &Object(), "KTWAudioManager: no music at " + Zelmo::Audio::JoinPath(bgmPath, defaultBgm));
+  Zelmo::Assert::Null(clip, &Object(),
+                      "KTWAudioManager: no music at " + std::string(Zelmo::Audio::JoinPath(bgmPath, defaultBgm)));
   Zelmo::Require::Present(bgmAudioSource, "KTWAudioManager on " + Object().Name() + ": set its bgmAudioSource");
   if (!bgmAudioSource) return;
   bgmAudioSource->clip = clip;

@@ -67,7 +67,7 @@ std::string PlayState(KCICGameController& gc) {
   std::string state = std::to_string(gc.EarnedCoins().Value());
   if (gc.candyJar) state += "/" + std::to_string(gc.candyJar->Count());
   if (gc.iceCream) {
-    const Kuv::Cook::KCIceCreamOrderModel built = gc.iceCream->OrderModel();
+    const Kuv::Cook::KCIceCreamOrderModel& built = gc.iceCream->OrderModel();
     state += "/" + built.ConeId.value_or("-") + built.ToppingId.value_or("-");
     for (const std::string& id : built.CreamIds) state += "," + id;
   }

@@ -100,7 +100,7 @@ GameTap NextGameTap(KuvCookIceCreamController& gc, const GameBotRules& rules) {
       if (!iceCream.IsServed) wanted.push_back(&iceCream);
   }
   if (!gc.iceCream->HasCone()) return wanted.empty() || !gc.iceCone ? GameTap{} : At(*gc.iceCone, "cone");
-  const KCIceCreamOrderModel built = gc.iceCream->OrderModel();
+  const KCIceCreamOrderModel& built = gc.iceCream->OrderModel();
   for (const KCIceCreamOrderModel* order : wanted)
     if (order->Eq(built)) return At(*gc.iceCream, "serve");
   for (const KCIceCreamOrderModel* order : wanted)

@@ -260,7 +260,7 @@ KCIceOrderModel KuvCookIceCreamController::GenerateOrder() {
   if (IsStuckIceCream()) {
     // Where throwing away loses the level, an ice cream nobody can take would leave the child
     // stuck: the next customer wants just that one.
-    const KCIceCreamOrderModel built = iceCream->OrderModel();
+    const KCIceCreamOrderModel& built = iceCream->OrderModel();
     iceCreamOrder.CreamIds = built.CreamIds;
     iceCreamOrder.ToppingId = built.ToppingId;
   } else {
@@ -283,7 +283,7 @@ KCIceOrderModel KuvCookIceCreamController::GenerateOrder() {
 
 bool KuvCookIceCreamController::IsStuckIceCream() {
   if (CanTrash() || !iceCream || !iceCream->HasCone() || !iceCream->HasCream()) return false;
-  const KCIceCreamOrderModel built = iceCream->OrderModel();
+  const KCIceCreamOrderModel& built = iceCream->OrderModel();
   for (const KuvCookIceCreamCustomer* customer : CurActiveCustomers())
     for (const KCIceCreamOrderModel& wanted : customer->Order()->IceCreams)
       if (!wanted.IsServed && built.CanBecome(wanted)) return false;
@@ -350,14 +350,17 @@ KuvCookIceCreamCustomer* KuvCookIceCreamController::FindServedCustomer(const Ite
 bool KuvCookIceCreamController::OnTapIceCream() {
   PlayTap();
   if (!IsAccepted()) return false;
-  KCIceCreamOrderModel built = iceCream->OrderModel();
+  const KCIceCreamOrderModel& built = iceCream->OrderModel();
   KuvCookIceCreamCustomer* customer = FindServedCustomer(built);
   if (!customer) {
     AnswerWrongIceCream();
     return false;
   }
-  _earnedCoins.Next(_earnedCoins.Value() +
-                    _dataProvider->GameConfig().GetIngredsCost(built.IngredIds(), _dataProvider->ProgressModel()));
+  int cost = 0;
+  built.ForEachIngredId([&](std::string_view id) {
+    cost += _dataProvider->GameConfig().GetIngredCostIn(id, _dataProvider->ProgressModel());
+  });
+  _earnedCoins.Next(_earnedCoins.Value() + cost);
   HandleOrder(*customer, built, WorldXY(*iceCream));
   return true;
 }
@@ -440,8 +443,9 @@ void KuvCookIceCreamController::HandleOrder(KuvCookIceCreamCustomer& customer, c
   KuvCookIceCreamContent& anim = TakeOrderAnim();
   anim.Object().SetActive(true);
   anim.Set(item);
+  // Two pointers of captures: the callback stays inside std::function's own room.
   anim.Move(from, WorldXY(*customer.bubble), kHandOverDuration,
-            [this, &customer, &anim] { OnOrderLanded(customer, anim); });
+            [this, &customer](KuvCookIceCreamContent& landed) { OnOrderLanded(customer, landed); });
 }
 
 void KuvCookIceCreamController::OnOrderLanded(KuvCookIceCreamCustomer& customer, KuvCookIceCreamContent& anim) {

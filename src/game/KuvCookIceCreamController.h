@@ -18,6 +18,7 @@
 #include "core/ObservableTimer.h"
 #include "core/ZEvent.h"
 #include "core/ZObservable.h"
+#include "core/ZResourcesCache.h"
 #include "engine/Component.h"
 #include "engine/Prefab.h"
 #include "game/KuvCookIceCreamCustomer.h"
@@ -181,6 +182,13 @@ class KuvCookIceCreamController : public engine::Component,
   // The player's level of an ingredient (through its upgrade's entry), at least 1.
   int IngredLevel(const std::string& id) const;
   const std::vector<KCIceCreamModel>& CurIceCreams() const { return _curIceCreams; }
+  // The pictures of ordered items (cones, scoops, toppings, drinks) shown so far this level, held
+  // for every bubble and hand-over: the same few come back order after order, and would be read
+  // from disk again after each release of unused art.
+  Zelmo::ZResourcesCache<engine::Sprite>& OrderArt() {
+    if (!_orderArt) _orderArt.emplace(GetWorld());
+    return *_orderArt;
+  }
   bool IsTimeOut() const { return _isTimeOut; }
   const KuvTimeTracker* Countdown() const { return _countdown.get(); }  // none without a time limit
   // Stars a win earns: 3 when no customer was lost and each was served while still happy, 2 when
@@ -245,6 +253,7 @@ class KuvCookIceCreamController : public engine::Component,
   std::unique_ptr<Spawner> _customerSpawner;
   Zelmo::TwoDee::ZParticlePool* _fxPool = nullptr;
   std::deque<KuvCookIceCreamContent*> _orderAnims;
+  std::optional<Zelmo::ZResourcesCache<engine::Sprite>> _orderArt;
   Zelmo::ZLocaleSystem* _locale = nullptr;
   bool _isTimeOut = false;
   int _flightsInAir = 0;  // hand-overs on their way: they land and count even after the time-out

@@ -65,12 +65,12 @@ void KuvCookIceCreamBubbleContentIceCream::Clear() {
 
 void KuvCookIceCreamBubbleContentFB::Init(KuvCookIceCreamController& gc, KuvCookIceCreamBubble& bubble) {
   KuvCookIceCreamBubbleContentBase::Init(gc, bubble);
-  _cacheSprite.emplace(GetWorld());
+  _gc = &gc;
 }
 
 void KuvCookIceCreamBubbleContentFB::Set(const KCFoodBeverageOrderModel& model, float y) {
   _model = &model;
-  srContent->sprite = _cacheSprite->Load(IceCreamPaths::Item(model.Id, model.Level));
+  srContent->sprite = _gc->OrderArt().Load(IceCreamPaths::Item(model.Id, model.Level));
   TransformExt::SetLocalY(*this, y);
   if (const float scale = srContent->sprite ? FitScale(srContent->LocalBounds().h) : 0; scale > 0)
     TransformExt::SetScale(*srContent, scale);

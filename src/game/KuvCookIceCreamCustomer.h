@@ -7,7 +7,6 @@
 
 #include "cook/KuvCookCustomer.h"
 #include "cook/KuvCookCustomerBubble.h"
-#include "core/ZResourcesCache.h"
 #include "engine/Prefab.h"
 #include "engine/SpriteRenderer.h"
 #include "icecream/KCIceOrderModel.h"
@@ -69,7 +68,7 @@ class KuvCookIceCreamBubbleContentFB : public KuvCookIceCreamBubbleContentBase {
 
  private:
   const KCFoodBeverageOrderModel* _model = nullptr;
-  std::optional<Zelmo::ZResourcesCache<engine::Sprite>> _cacheSprite;  // the pictures this item showed
+  KuvCookIceCreamController* _gc = nullptr;  // whose OrderArt holds the pictures
 };
 
 class KuvCookIceCreamBubble : public KuvCookCustomerBubble {
