@@ -34,9 +34,7 @@ void KuvCookCustomer::Move(float toX, float duration, std::function<void()> onDo
   _moveToX = toX;
   _lastDeltaMoveX = toX - _moveFromX;
   _onMoved = std::move(onDone);
-  if (!_moveTiming) _moveTiming = std::make_shared<Zelmo::Tween::Timing>(duration);
-  *_moveTiming = Zelmo::Tween::Timing(duration);
-  _twMove.emplace(_moveTiming, 0.0f, 1.0f);
+  _twMove.emplace(Zelmo::Tween::Reused(_moveTiming, duration), 0.0f, 1.0f);
   _twMove->OnLerp = [this](float t) {
     engine::Vec3 at = Object().Position();
     at.x = engine::Lerp(_moveFromX, _moveToX, engine::Clamp01(t));
@@ -137,8 +135,10 @@ void KuvCookCustomer::TalkByTag(const std::string& tag) {
 void KuvCookCustomer::OnServed(std::function<void()> onDone) {
   SetGrateful();
   _timer.emplace(durationServed.GetRand());
-  _timer->OnDone = [this, onDone = std::move(onDone)] {
-    auto done = onDone;
+  _onServedDone = std::move(onDone);
+  _timer->OnDone = [this] {
+    auto done = std::move(_onServedDone);
+    _onServedDone = nullptr;
     ResetToInit();
     if (done) done();
     _timer.reset();

@@ -115,7 +115,7 @@ class KuvCookCustomer : public engine::Component {
   std::optional<Zelmo::Tween::InterpolationFloat> _twMove;
   std::shared_ptr<Zelmo::Tween::Timing> _moveTiming;
   float _moveFromX = 0, _moveToX = 0;
-  std::function<void()> _onMoved, _onMovedOut;
+  std::function<void()> _onMoved, _onMovedOut, _onServedDone;
   engine::Camera* _cam = nullptr;
   std::optional<Zelmo::Chrono::ObservableTimer> _timer;
   float _lastDeltaMoveX = 0;

@@ -231,6 +231,10 @@ class ZEvent {
       entry->key = key;
       entry->callback = std::move(callback);
       entries.push_back(entry);
+      // The first raise's snapshot has its room now, when subscribing (a level's start), rather
+      // than at the first raise in the middle of play.
+      if (spareSnapshots.empty()) spareSnapshots.emplace_back();
+      spareSnapshots.back().reserve(entries.size());
       return ZSubscription(this->weak_from_this(), entry, entry->id);
     }
     void RemoveLast(const event_detail::CallbackKey& key) {

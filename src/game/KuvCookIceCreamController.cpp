@@ -69,6 +69,7 @@ void KuvCookIceCreamController::InitSceneController(Zelmo::Core::ISceneStarter& 
   InitHud();
   InitCountdown();
   candyJar->Init(*this);
+  PrepareOrderAnims();
 }
 
 void KuvCookIceCreamController::RequireStations() const {
@@ -255,8 +256,17 @@ bool KuvCookIceCreamController::CanUpdateGameProgress() const {
 // --- orders -----------------------------------------------------------------------------------------
 
 KCIceOrderModel KuvCookIceCreamController::GenerateOrder() {
-  KCIceCreamOrderModel iceCreamOrder;
-  iceCreamOrder.ConeId = std::string(KCIceCreamConstants::ConeId);
+  KCIceOrderModel order;
+  GenerateOrder(order);
+  return order;
+}
+
+void KuvCookIceCreamController::GenerateOrder(KCIceOrderModel& order) {
+  order.IceCreams.resize(1);
+  order.FoodBeverages.clear();
+  KCIceCreamOrderModel& iceCreamOrder = order.IceCreams.front();
+  iceCreamOrder.IsServed = false;
+  iceCreamOrder.ConeId = KCIceCreamConstants::ConeId;
   if (IsStuckIceCream()) {
     // Where throwing away loses the level, an ice cream nobody can take would leave the child
     // stuck: the next customer wants just that one.
@@ -264,11 +274,12 @@ KCIceOrderModel KuvCookIceCreamController::GenerateOrder() {
     iceCreamOrder.CreamIds = built.CreamIds;
     iceCreamOrder.ToppingId = built.ToppingId;
   } else {
-    iceCreamOrder.CreamIds = PickFlavours();
-    iceCreamOrder.ToppingId = PickTopping();
+    PickFlavours(iceCreamOrder.CreamIds);
+    if (std::optional<std::string_view> topping = PickTopping())
+      iceCreamOrder.ToppingId = *topping;
+    else
+      iceCreamOrder.ToppingId.reset();
   }
-  KCIceOrderModel order;
-  order.IceCreams.push_back(std::move(iceCreamOrder));
   // Nested flips: a milkshake one order in two, a cupcake one in four, never both.
   if (FlipCoin()) {
     if (HasMilkshake())
@@ -278,7 +289,6 @@ KCIceOrderModel KuvCookIceCreamController::GenerateOrder() {
     order.FoodBeverages.push_back(
         KCFoodBeverageOrderModel::CreateCupcake(IngredLevel(std::string(KCIceCreamConstants::CupcakeId))));
   }
-  return order;
 }
 
 bool KuvCookIceCreamController::IsStuckIceCream() {
@@ -290,21 +300,28 @@ bool KuvCookIceCreamController::IsStuckIceCream() {
   return true;
 }
 
-std::vector<std::string> KuvCookIceCreamController::PickFlavours() const {
+// 1 to maxCream distinct flavours, drawn as ListExt::PickRandoms draws them (the same draws for
+// the same random numbers), over kept lists.
+void KuvCookIceCreamController::PickFlavours(std::vector<std::string>& picked) {
   int maxCream = CurLevel().maxCream;
   // 1 to maxCream, both included.
   int count = maxCream < 2 ? 1 : MathExtensions::GetRandom().Next(1, maxCream + 1);
-  std::vector<std::string> candidates;
-  for (const KCIceCreamModel& flavour : _curIceCreams) candidates.push_back(flavour.id);
-  return ListExt::PickRandoms(candidates, count);
+  _candidates.clear();
+  for (const KCIceCreamModel& flavour : _curIceCreams) _candidates.push_back(&flavour.id);
+  picked.clear();
+  while (count-- > 0 && !_candidates.empty()) {
+    auto index = static_cast<std::size_t>(MathExtensions::GetRandom().Next(0, static_cast<int>(_candidates.size())));
+    picked.push_back(*_candidates[index]);
+    _candidates.erase(_candidates.begin() + static_cast<std::ptrdiff_t>(index));
+  }
 }
 
-std::optional<std::string> KuvCookIceCreamController::PickTopping() const {
-  std::vector<KuvCookIceToppingBox*> available;
-  for (KuvCookIceToppingBox* box : toppingBoxes)
-    if (box->IsAvailable()) available.push_back(box);
-  if (available.empty()) return std::nullopt;
-  KuvCookIceToppingBox* box = ListExt::PickRandom(available);
+std::optional<std::string_view> KuvCookIceCreamController::PickTopping() {
+  _toppingsOffered.clear();
+  for (const KuvCookIceToppingBox* box : toppingBoxes)
+    if (box->IsAvailable()) _toppingsOffered.push_back(box);
+  if (_toppingsOffered.empty()) return std::nullopt;
+  const KuvCookIceToppingBox* box = ListExt::PickRandom(_toppingsOffered);
   if (!FlipCoin()) return std::nullopt;
   return box->Model()->id;
 }
@@ -422,17 +439,33 @@ bool KuvCookIceCreamController::UseCandy() {
 
 // --- hand-over --------------------------------------------------------------------------------------
 
+// Hand-over drawings are made at the level's start, as many as can fly at once (one from each
+// station), rather than at the first serves.
+void KuvCookIceCreamController::PrepareOrderAnims() {
+  if (!templateOrderAnim || !parentOrderAnim) return;
+  constexpr int kFlyingAtOnce = 3;
+  for (int i = static_cast<int>(_orderAnims.size()); i < kFlyingAtOnce; ++i) {
+    KuvCookIceCreamContent& anim = MakeOrderAnim();
+    anim.Object().SetActive(false);
+    _orderAnims.push_back(&anim);
+  }
+}
+
+KuvCookIceCreamContent& KuvCookIceCreamController::MakeOrderAnim() {
+  engine::SceneObject* copy = GetWorld().Instantiate(templateOrderAnim, parentOrderAnim);
+  copy->SetName("");
+  auto* anim = copy->GetComponent<KuvCookIceCreamContent>();
+  anim->Init(*this);
+  return *anim;
+}
+
 KuvCookIceCreamContent& KuvCookIceCreamController::TakeOrderAnim() {
   if (!_orderAnims.empty()) {
     KuvCookIceCreamContent* anim = _orderAnims.front();
     _orderAnims.pop_front();
     return *anim;
   }
-  engine::SceneObject* copy = GetWorld().Instantiate(templateOrderAnim, parentOrderAnim);
-  copy->SetName("");
-  auto* anim = copy->GetComponent<KuvCookIceCreamContent>();
-  anim->Init(*this);
-  return *anim;
+  return MakeOrderAnim();
 }
 
 void KuvCookIceCreamController::HandleOrder(KuvCookIceCreamCustomer& customer, const IOrderModel& item,
@@ -525,7 +558,9 @@ void KuvCookIceCreamController::Lose(ViolationType violation) {
 
 void KuvCookIceCreamController::OnSpawn(KuvCookIceCreamCustomer& customer) {
   if (IsGameCompleteOrOver()) return;
-  customer.SetOrder(GenerateOrder());
+  KCIceOrderModel order = customer.TakeSpareOrder();
+  GenerateOrder(order);
+  customer.SetOrder(std::move(order));
   OnCustomerSpawned.Invoke(customer);
 }
 

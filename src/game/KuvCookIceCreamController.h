@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cook/IKuvCookGameController.h"
@@ -122,7 +123,10 @@ class KuvCookIceCreamController : public engine::Component,
   virtual CharacterBuilding::CharacterModel GetCharacterModel();
   void InitSceneController(Zelmo::Core::ISceneStarter& sceneStarter) override;
   void Update(float dt) override;
-  virtual KCIceOrderModel GenerateOrder();
+  KCIceOrderModel GenerateOrder();
+  // The same, written over `order` (a customer's previous one), whose storage is kept: a new
+  // customer's order allocates nothing.
+  void GenerateOrder(KCIceOrderModel& order);
   // Customers begin to come after delayStartGame seconds.
   void StartGame();
   void Pause() { IsPaused().Next(true); }
@@ -221,6 +225,8 @@ class KuvCookIceCreamController : public engine::Component,
   void HandleOrder(KuvCookIceCreamCustomer& customer, const IOrderModel& item, engine::Vec2 from);
   void OnOrderLanded(KuvCookIceCreamCustomer& customer, KuvCookIceCreamContent& anim);
   KuvCookIceCreamContent& TakeOrderAnim();
+  void PrepareOrderAnims();
+  KuvCookIceCreamContent& MakeOrderAnim();
   void CheckOrder(KuvCookIceCreamCustomer& customer);
   void CheckGameComplete();
   void CheckTimeOut();
@@ -234,8 +240,8 @@ class KuvCookIceCreamController : public engine::Component,
   // On a level that forbids the trash: the ice cream being built is whole (a cone and a scoop)
   // and no customer present can take it any more, however it is finished.
   bool IsStuckIceCream();
-  std::vector<std::string> PickFlavours() const;
-  std::optional<std::string> PickTopping() const;
+  void PickFlavours(std::vector<std::string>& picked);
+  std::optional<std::string_view> PickTopping();
   KCIceCreamItemProgressModel& Ingred(const std::string& id);
 
   Zelmo::Generic::ZObservable<bool> _isGameStarted{false};
@@ -254,6 +260,8 @@ class KuvCookIceCreamController : public engine::Component,
   Zelmo::TwoDee::ZParticlePool* _fxPool = nullptr;
   std::deque<KuvCookIceCreamContent*> _orderAnims;
   std::optional<Zelmo::ZResourcesCache<engine::Sprite>> _orderArt;
+  std::vector<const std::string*> _candidates;                // PickFlavours', kept
+  std::vector<const KuvCookIceToppingBox*> _toppingsOffered;  // PickTopping's, kept
   Zelmo::ZLocaleSystem* _locale = nullptr;
   bool _isTimeOut = false;
   int _flightsInAir = 0;  // hand-overs on their way: they land and count even after the time-out

@@ -92,6 +92,13 @@ void KuvCookIceCreamBubble::Init(IKuvCookGameController& gc, KuvCookCustomer& cu
   _initY = Object().LocalPosition().y;
   if (patienceBar) _gaugeScale = Gauge().LocalScale();
   KuvCookCustomerBubble::Init(gc, customer, speed);
+  // An item of each kind made and parked now, at the level's start, rather than in the middle of
+  // play at the first order that shows one.
+  if (_iceGc && templateIceCream && templateFB) {
+    Take(_iceCreams, templateIceCream);
+    Take(_fbs, templateFB);
+    Clear();
+  }
 }
 
 template <class T>
@@ -210,6 +217,7 @@ void KuvCookIceCreamCustomer::ClearOrder() {
   bubble->Hide();
   // The bubble's items point into the order: park them with it.
   bubble->Clear();
+  if (_order) _spareOrder = std::move(*_order);
   _order.reset();
 }
 

@@ -132,6 +132,8 @@ class KuvCookIceCreamCustomer : public KuvCookCustomer {
   KuvCookIceCreamCustomer& HideBubble();
 
   const std::optional<KCIceOrderModel>& Order() const { return _order; }
+  // The storage of the last order cleared, for the next one to be written over.
+  KCIceOrderModel TakeSpareOrder() { return std::move(_spareOrder); }
   float CurPatienceAmount() const;
   void SetCurPatienceAmount(float amount);
   bool IsImpatient() const;
@@ -144,6 +146,7 @@ class KuvCookIceCreamCustomer : public KuvCookCustomer {
   bool Serve(const T& item);
 
   std::optional<KCIceOrderModel> _order;
+  KCIceOrderModel _spareOrder;
 };
 
 // The customer class the game scene's template carries.
