@@ -30,11 +30,11 @@ class Timing {
 // A Linear Timing of `duration` in `slot`, made on first use and written over after: a tween its
 // owner starts again and again (a walk, a bar filling up) takes no allocation for its timing.
 // Only for a slot no running tween of another owner shares.
-inline const std::shared_ptr<Timing>& Reused(std::shared_ptr<Timing>& slot, float duration) {
+inline const std::shared_ptr<Timing>& Reused(std::shared_ptr<Timing>& slot, float duration, float delay = 0) {
   if (slot)
-    *slot = Timing(duration);
+    *slot = Timing(duration, delay);
   else
-    slot = std::make_shared<Timing>(duration);
+    slot = std::make_shared<Timing>(duration, delay);
   return slot;
 }
 
