@@ -99,13 +99,15 @@ void RunFrame(engine::SdlApp& app) {
 Count CountFrames(engine::SdlApp& app, long frames, const std::function<void()>& beforeFrame = {},
                   const std::function<bool()>& counts = {}) {
   Count count;
-  g_tracing = std::getenv("BENCH_TRACE_ALLOCATIONS") != nullptr;
+  const bool trace = std::getenv("BENCH_TRACE_ALLOCATIONS") != nullptr;
   for (long i = 0; i < frames; ++i) {
     if (beforeFrame) beforeFrame();
     const bool counted = !counts || counts();
-    if (g_tracing) std::fprintf(stderr, "-- frame %ld\n", i);
+    if (trace) std::fprintf(stderr, "-- frame %ld\n", i);
     long before = g_allocations;
+    g_tracing = trace;  // the frame only, not the player's taps before it
     RunFrame(app);
+    g_tracing = false;
     long made = g_allocations - before;
     if (!counted || (counts && !counts())) continue;
     ++count.frames;
@@ -113,7 +115,6 @@ Count CountFrames(engine::SdlApp& app, long frames, const std::function<void()>&
     count.worstFrame = std::max(count.worstFrame, made);
     count.framesWithAny += made > 0;
   }
-  g_tracing = false;
   return count;
 }
 
@@ -152,7 +153,10 @@ int main(int argc, char** argv) {
     Count c = CountFrames(
         *app, playFrames, [&] { play.Step(); }, [&] { return play.Playing() != nullptr; });
     double mean = static_cast<double>(c.allocations) / static_cast<double>(c.frames);
-    measured = bench::Fixed(mean, "%.1f") + " (worst " + std::to_string(c.worstFrame) + ")";
+    double none = 100.0 * static_cast<double>(c.frames - c.framesWithAny) / static_cast<double>(c.frames);
+    // The parts in the order of the goal's clauses, so that scripts/bench judges each.
+    measured = bench::Fixed(mean, "%.2f") + " (worst " + std::to_string(c.worstFrame) + "), " +
+               bench::Fixed(none, "%.1f %% none");
     detail = std::to_string(c.framesWithAny) + " of " + std::to_string(c.frames) +
              " frames of play allocate, from a full counter on, the automatic player serving (frames that end or "
              "start a level again are not counted)";
@@ -170,7 +174,7 @@ int main(int argc, char** argv) {
     Count c = CountFrames(*app, frames);
     double mean = static_cast<double>(c.allocations) / static_cast<double>(c.frames);
     bench::Report("heap allocations per frame, " + scene.name,
-                  bench::Fixed(mean, "%.1f") + " (worst " + std::to_string(c.worstFrame) + ")", "0",
+                  bench::Fixed(mean, "%.2f") + " (worst " + std::to_string(c.worstFrame) + ")", "0",
                   std::to_string(c.framesWithAny) + " of " + std::to_string(c.frames) + " frames allocate");
   }
 

@@ -366,8 +366,10 @@ void Memory(const Options& o) {
   const std::string figure =
       (game ? "resident memory, busy level " + std::to_string(o.level) : "resident memory, menu") +
       (opengl ? ", OpenGL" : ", software renderer");
+  // With OpenGL the driver dominates: the game's own share is judged over the bare window (scripts/bench).
+  const std::string goal = opengl ? "-" : "< 35 MB";
   if (!std::getenv("DISPLAY")) {
-    bench::Report(o.scene == "Bare" ? "resident memory, bare SDL2 OpenGL window" : figure, "n/a", "< 80 MB",
+    bench::Report(o.scene == "Bare" ? "resident memory, bare SDL2 OpenGL window" : figure, "n/a", goal,
                   "no display (scripts/bench starts Xvfb)");
     return;
   }
@@ -384,13 +386,13 @@ void Memory(const Options& o) {
   settings.options.dataDir = dir / "data";
   auto app = engine::SdlApp::Open(settings);
   if (!app) {
-    bench::Report(figure, "failed", "< 80 MB", "the program did not open a window");
+    bench::Report(figure, "failed", goal, "the program did not open a window");
     return;
   }
   engine::World& world = app->GetWorld();
   scenes::RegisterScenes(world, o.level);
   if (!world.LoadSceneImmediate(o.scene)) {
-    bench::Report(figure, "failed", "< 80 MB", "no scene " + o.scene);
+    bench::Report(figure, "failed", goal, "no scene " + o.scene);
     return;
   }
   bench::GamePlay play(world);
@@ -415,8 +417,7 @@ void Memory(const Options& o) {
   const std::string textures = sdl ? std::to_string(sdl->TextureCount()) + " textures of " +
                                          Fixed(sdl->TextureBytes() / 1048576.0, "%.1f MB") + "; "
                                    : "";
-  // With OpenGL the driver dominates: the game's own share is judged over the bare window (scripts/bench).
-  bench::Report(figure, busy ? Fixed(rss / 1024.0, "%.1f MB") : "failed", opengl ? "-" : "< 35 MB",
+  bench::Report(figure, busy ? Fixed(rss / 1024.0, "%.1f MB") : "failed", goal,
                 Fixed(peak / 1024.0, "peak %.1f MB; ") + textures + "window 1280x720 on Xvfb, " +
                     (opengl ? "OpenGL (llvmpipe)" : "SDL's software renderer") + ", after " + std::to_string(frame) +
                     " frames" + (game ? " (busy state reached, 120 more)" : ""));

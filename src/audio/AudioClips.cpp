@@ -5,11 +5,9 @@
 
 namespace Zelmo::Audio {
 
-std::string JoinPath(std::string_view folder, std::string_view name) {
-  if (folder.empty()) return std::string(name);
-  std::string path(folder);
-  if (path.back() != '/') path += '/';
-  return path + std::string(name);
+engine::ResourcePath JoinPath(std::string_view folder, std::string_view name) {
+  if (folder.empty()) return engine::ResourcePath(name);
+  return engine::ResourcePath::Of(folder, folder.back() == '/' ? "" : "/", name);
 }
 
 namespace {

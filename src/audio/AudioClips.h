@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/AudioClip.h"
+#include "engine/ResourcePath.h"
 
 namespace engine {
 class World;
@@ -16,7 +17,7 @@ namespace Zelmo::Audio {
 using ClipPtr = std::shared_ptr<engine::AudioClip>;
 
 // "folder/name" (just name when folder is empty).
-std::string JoinPath(std::string_view folder, std::string_view name);
+engine::ResourcePath JoinPath(std::string_view folder, std::string_view name);
 // The file (without extension) that holds the sound of a name, and back. Names are case-sensitive
 // ("tap" and "Tap" are two sounds) but many file systems are not (macOS, Windows, phones), so the
 // few names that differ from another only in case live in files named apart; every other sound's

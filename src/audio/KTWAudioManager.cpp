@@ -48,7 +48,8 @@ void KTWAudioManager::FollowSound() {
 void KTWAudioManager::StartMusic() {
   _bgmVolume = _sound->Volume(SoundKind::Music);
   Zelmo::Audio::ClipPtr clip = Zelmo::Audio::LoadClip(GetWorld(), bgmPath, defaultBgm);
-  Zelmo::Assert::Null(clip, &Object(), "KTWAudioManager: no music at " + Zelmo::Audio::JoinPath(bgmPath, defaultBgm));
+  Zelmo::Assert::Null(clip, &Object(),
+                      "KTWAudioManager: no music at " + std::string(Zelmo::Audio::JoinPath(bgmPath, defaultBgm)));
   Zelmo::Require::Present(bgmAudioSource, "KTWAudioManager on " + Object().Name() + ": set its bgmAudioSource");
   if (!bgmAudioSource) return;
   bgmAudioSource->clip = clip;

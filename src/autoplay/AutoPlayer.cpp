@@ -62,7 +62,7 @@ std::string PlayState(KCICGameController& gc) {
   std::string state = std::to_string(gc.EarnedCoins().Value());
   if (gc.stations.candyJar) state += "/" + std::to_string(gc.stations.candyJar->Count());
   if (gc.stations.iceCream) {
-    const Kuv::Cook::KCIceCreamOrderModel built = gc.stations.iceCream->OrderModel();
+    const Kuv::Cook::KCIceCreamOrderModel& built = gc.stations.iceCream->OrderModel();
     state += "/" + built.ConeId.value_or("-") + built.ToppingId.value_or("-");
     for (const std::string& id : built.CreamIds) state += "," + id;
   }

@@ -101,7 +101,7 @@ GameTap NextGameTap(KuvCookIceCreamController& gc, const GameBotRules& rules) {
   }
   if (!gc.stations.iceCream->HasCone())
     return wanted.empty() || !gc.stations.iceCone ? GameTap{} : At(*gc.stations.iceCone, "cone");
-  const KCIceCreamOrderModel built = gc.stations.iceCream->OrderModel();
+  const KCIceCreamOrderModel& built = gc.stations.iceCream->OrderModel();
   for (const KCIceCreamOrderModel* order : wanted)
     if (order->Eq(built)) return At(*gc.stations.iceCream, "serve");
   for (const KCIceCreamOrderModel* order : wanted)

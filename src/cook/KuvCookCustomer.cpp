@@ -30,16 +30,20 @@ void KuvCookCustomer::Init(IKuvCookGameController& gc, const CharacterBuilding::
 }
 
 void KuvCookCustomer::Move(float toX, float duration, std::function<void()> onDone) {
-  const engine::Vec3 start = Object().Position();
-  _lastDeltaMoveX = toX - start.x;
-  _twMove = std::make_unique<Zelmo::Tween::InterpolationFloat>(0.0f, 1.0f, duration);
-  _twMove->OnLerp = [this, start, toX](float t) {
+  _moveFromX = Object().Position().x;
+  _moveToX = toX;
+  _lastDeltaMoveX = toX - _moveFromX;
+  _onMoved = std::move(onDone);
+  _twMove.emplace(Zelmo::Tween::Reused(_moveTiming, duration), 0.0f, 1.0f);
+  _twMove->OnLerp = [this](float t) {
     engine::Vec3 at = Object().Position();
-    at.x = engine::Lerp(start.x, toX, engine::Clamp01(t));
+    at.x = engine::Lerp(_moveFromX, _moveToX, engine::Clamp01(t));
     Object().SetPosition(at);
   };
-  _twMove->OnDone = [this, onDone = std::move(onDone)] {
-    auto done = onDone;
+  _twMove->OnDone = [this] {
+    // The callback may start another walk: it is taken out first, the tween dropped.
+    auto done = std::move(_onMoved);
+    _onMoved = nullptr;
     _twMove.reset();
     SetWalking(false);
     if (done) done();
@@ -49,9 +53,12 @@ void KuvCookCustomer::Move(float toX, float duration, std::function<void()> onDo
 
 void KuvCookCustomer::MoveOut(float toX, float duration, std::function<void()> onDone) {
   _isMovingOut = true;
-  Move(toX, duration, [this, onDone = std::move(onDone)] {
+  _onMovedOut = std::move(onDone);
+  Move(toX, duration, [this] {
     _isMovingOut = false;
-    if (onDone) onDone();
+    auto done = std::move(_onMovedOut);
+    _onMovedOut = nullptr;
+    if (done) done();
   });
 }
 
@@ -128,8 +135,10 @@ void KuvCookCustomer::TalkByTag(const std::string& tag) {
 void KuvCookCustomer::OnServed(std::function<void()> onDone) {
   SetGrateful();
   _timer.emplace(durationServed.GetRand());
-  _timer->OnDone = [this, onDone = std::move(onDone)] {
-    auto done = onDone;
+  _onServedDone = std::move(onDone);
+  _timer->OnDone = [this] {
+    auto done = std::move(_onServedDone);
+    _onServedDone = nullptr;
     ResetToInit();
     if (done) done();
     _timer.reset();

@@ -99,7 +99,7 @@ class KuvCookCustomer : public engine::Component {
   engine::Vec2 HideRightPos() const;
   engine::Vec2 HideLeftPos() const;
   engine::Vec2 RandomHidePos() const;
-  bool IsMoving() const { return _twMove != nullptr; }
+  bool IsMoving() const { return _twMove.has_value(); }
   IKuvCookGameController* GameController() const { return _gc; }
 
   // Walks and the cheer stop while the game is paused; blinking and talking do not.
@@ -111,7 +111,11 @@ class KuvCookCustomer : public engine::Component {
 
   bool _isMovingOut = false;
   IKuvCookGameController* _gc = nullptr;
-  std::unique_ptr<Zelmo::Tween::InterpolationFloat> _twMove;
+  // The walk, kept in place with its timing and its ends: customers come and go all level long.
+  std::optional<Zelmo::Tween::InterpolationFloat> _twMove;
+  std::shared_ptr<Zelmo::Tween::Timing> _moveTiming;
+  float _moveFromX = 0, _moveToX = 0;
+  std::function<void()> _onMoved, _onMovedOut, _onServedDone;
   engine::Camera* _cam = nullptr;
   std::optional<Zelmo::Chrono::ObservableTimer> _timer;
   float _lastDeltaMoveX = 0;

@@ -26,7 +26,7 @@ void KuvCookCustomerBubble::Init(IKuvCookGameController& gc, KuvCookCustomer& cu
 
 void KuvCookCustomerBubble::Show() {
   Object().SetActive(true);
-  _pingPong = std::make_unique<Zelmo::Tween::ZPingPong>(0.0f, 1.0f, 0.1f, 2);
+  _pingPong.emplace(0.0f, 1.0f, 0.1f, 2);
   _pingPong->Current = [this](float t) {
     float scale = _initScale + 0.1f * engine::Clamp01(t);
     Object().SetLocalScale({scale, scale, scale});

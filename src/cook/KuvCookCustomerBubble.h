@@ -2,6 +2,7 @@
 // A customer's order bubble: pops in with a full patience gauge and turns the gauge's moods into
 // the customer's faces and events. The base of the ice-cream order bubble.
 #include <memory>
+#include <optional>
 
 #include "core/ZEvent.h"
 #include "engine/Component.h"
@@ -41,7 +42,7 @@ class KuvCookCustomerBubble : public engine::Component {
 
   KuvCookCustomer* _customer = nullptr;
   IKuvCookGameController* _gc = nullptr;
-  std::unique_ptr<Zelmo::Tween::ZPingPong> _pingPong;
+  std::optional<Zelmo::Tween::ZPingPong> _pingPong;  // kept in place: a bubble shows at every order
   std::unique_ptr<KuvPulser> _pulser;
   float _initScale = 1;
   Zelmo::Generic::ZSubscriptions _subscriptions;

@@ -83,13 +83,14 @@ class KuvCookCustomerSpawner {
   // onDone; on a won level the wrap-up follows.
   void ServeCustomer(TCustomer* customer, std::function<void()> onDone = {}) {
     Leave(customer);
+    // Without onDone (every serve of the game) each callback holds two pointers, which
+    // std::function keeps without an allocation.
+    if (!onDone) {
+      customer->OnServed([this, customer] { WalkOffServed(customer, [this, customer] { Gone(customer, nullptr); }); });
+      return;
+    }
     customer->OnServed([this, customer, onDone = std::move(onDone)] {
-      SetSortOrder(customer, MinSortOrder() - 1);
-      customer->MoveOutRandom(_initOptions.DurationMovement.GetRand(), [this, customer, onDone] {
-        Retain(customer);
-        if (onDone) onDone();
-        if (GameController() && GameController()->IsGameComplete().Value()) WrapUp();
-      });
+      WalkOffServed(customer, [this, customer, onDone] { Gone(customer, &onDone); });
     });
   }
   // No more call-ups; every present customer leaves the way it was heading, the i-th in i + 1 s;
@@ -217,6 +218,16 @@ class KuvCookCustomerSpawner {
     Leave(customer);
     customer->ClearOrder();
     customer->MoveOutRandom(_initOptions.DurationMovement.GetRand(), [this, customer] { Retain(customer); });
+  }
+
+  void WalkOffServed(TCustomer* customer, std::function<void()> gone) {
+    SetSortOrder(customer, MinSortOrder() - 1);
+    customer->MoveOutRandom(_initOptions.DurationMovement.GetRand(), std::move(gone));
+  }
+  void Gone(TCustomer* customer, const std::function<void()>* onDone) {
+    Retain(customer);
+    if (onDone && *onDone) (*onDone)();
+    if (GameController() && GameController()->IsGameComplete().Value()) WrapUp();
   }
 
   void Retain(TCustomer* customer) {

@@ -23,10 +23,12 @@ void KuvCookHudProgressBar::AddStep(std::function<void()> onDone) {
 
 void KuvCookHudProgressBar::FillTo(float fill, std::function<void()> onDone) {
   if (_pulser) _pulser->Pulse();
-  _tw = std::make_unique<Zelmo::Tween::InterpolationFloat>(_curFill, fill, durationAdd);
+  _onFilled = std::move(onDone);
+  _tw.emplace(Zelmo::Tween::Reused(_twTiming, durationAdd), _curFill, fill);
   _tw->OnLerp = [this](float f) { SetCurFill(f); };
-  _tw->OnDone = [this, onDone = std::move(onDone)] {
-    auto done = onDone;
+  _tw->OnDone = [this] {
+    auto done = std::move(_onFilled);
+    _onFilled = nullptr;
     _tw.reset();
     if (done) done();
   };

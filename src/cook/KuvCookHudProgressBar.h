@@ -3,6 +3,7 @@
 // and fills it over durationAdd seconds. Steps past the maximum are refused.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/ZObservable.h"
@@ -49,7 +50,10 @@ class KuvCookHudProgressBar : public engine::Component {
   Zelmo::Generic::ZObservable<bool> _isFull{false};
   int _curStep = 0;
   float _curFill = 0;
-  std::unique_ptr<Zelmo::Tween::InterpolationFloat> _tw;
+  // The fill, kept in place with its timing and callback: the bar fills at every serve.
+  std::optional<Zelmo::Tween::InterpolationFloat> _tw;
+  std::shared_ptr<Zelmo::Tween::Timing> _twTiming;
+  std::function<void()> _onFilled;
 };
 
 }  // namespace Kuv::Cook

@@ -14,7 +14,7 @@ void KuvCookHudRadialProgress::Init(IKuvCookGameController& gc, int duration) {
 }
 
 void KuvCookHudRadialProgress::Run() {
-  _tw = std::make_unique<Zelmo::Tween::InterpolationFloat>(0.0f, 1.0f, static_cast<float>(_duration));
+  _tw.emplace(Zelmo::Tween::Reused(_twTiming, static_cast<float>(_duration)), 0.0f, 1.0f);
   _tw->OnLerp = [this](float t) {
     if (OnProgress) OnProgress(t);
     if (_mat) _mat->SetFloat(kArc, 360 - 360 * engine::Clamp01(t));

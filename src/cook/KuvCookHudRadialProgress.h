@@ -4,6 +4,7 @@
 // progress.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/Component.h"
 #include "engine/Material.h"
@@ -30,7 +31,7 @@ class KuvCookHudRadialProgress : public engine::Component {
   void Init(IKuvCookGameController& gc, int duration);
   // Runs from 0 (again, when running).
   void Run();
-  bool IsRunning() const { return _tw != nullptr; }
+  bool IsRunning() const { return _tw.has_value(); }
   const engine::Material* OwnMaterial() const { return _mat.get(); }
 
   void Update(float dt) override;
@@ -38,7 +39,9 @@ class KuvCookHudRadialProgress : public engine::Component {
  private:
   IKuvCookGameController* _gc = nullptr;
   std::shared_ptr<engine::Material> _mat;
-  std::unique_ptr<Zelmo::Tween::InterpolationFloat> _tw;
+  // Kept in place with its timing: a machine runs a batch every few seconds.
+  std::optional<Zelmo::Tween::InterpolationFloat> _tw;
+  std::shared_ptr<Zelmo::Tween::Timing> _twTiming;
   int _duration = 0;
 };
 

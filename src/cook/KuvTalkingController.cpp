@@ -34,7 +34,7 @@ const std::vector<TalkingData>* KuvTalkingController::GetFromTag(const std::stri
 }
 
 void KuvTalkingController::Update(float dt) {
-  if (_timer) _timer->Update(dt);
+  if (_frameTimer && !_frameTimer->UpdateTimer(dt)) NextFrame();
 }
 
 void KuvTalkingController::Start(const TalkingData& talk) {
@@ -51,11 +51,9 @@ void KuvTalkingController::ShowFrame() {
   }
   TalkAnimData frame = _curPlaying->anims[static_cast<std::size_t>(_curIdx)];
   if (OnChangeSprite) OnChangeSprite(frame.sprite);
-  _timer = std::make_unique<Zelmo::Chrono::PeriodicTimer>(frame.duration.GetRand(), 1, [this] { NextFrame(); });
+  _frameTimer.emplace(frame.duration.GetRand());
 }
 
-// Runs from the finishing frame's timer, which may be replaced here: it touches nothing of itself
-// after calling back.
 void KuvTalkingController::NextFrame() {
   if (++_curIdx < static_cast<int>(_curPlaying->anims.size())) {
     ShowFrame();
@@ -63,7 +61,7 @@ void KuvTalkingController::NextFrame() {
   }
   _curIdx = 0;
   _curPlaying = nullptr;
-  _timer.reset();
+  _frameTimer.reset();
   if (OnDone) OnDone();
 }
 

@@ -4,11 +4,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/PeriodicTimer.h"
 #include "core/RangeData.h"
+#include "core/Timer.h"
 #include "engine/Sprite.h"
 
 namespace Kuv {
@@ -52,7 +53,7 @@ class KuvTalkingController {
   std::map<std::string, std::vector<TalkingData>> _tags;
   int _curIdx = 0;
   const TalkingData* _curPlaying = nullptr;
-  std::unique_ptr<Zelmo::Chrono::PeriodicTimer> _timer;
+  std::optional<Zelmo::Chrono::Timer> _frameTimer;  // the shown frame's, kept in place: no allocation a frame
   ISceneAudioController* _sfx = nullptr;
 };
 

@@ -138,51 +138,53 @@ class ZEvent {
  public:
   using Callback = std::function<void(Args...)>;
 
-  ZEvent() : _core(std::make_shared<Core>()) {}
+  // The subscriber list is made with the first subscriber: an event nobody listens to (most of a
+  // tween's) costs no allocation.
+  ZEvent() = default;
   // Copying an event would duplicate its subscribers' identities; events belong to one owner.
   ZEvent(const ZEvent&) = delete;
   ZEvent& operator=(const ZEvent&) = delete;
   // A moved-from event is empty and still usable.
-  ZEvent(ZEvent&& o) noexcept : _core(std::exchange(o._core, std::make_shared<Core>())) {}
+  ZEvent(ZEvent&& o) noexcept : _core(std::exchange(o._core, nullptr)) {}
   ZEvent& operator=(ZEvent&& o) noexcept {
-    if (this != &o) _core = std::exchange(o._core, std::make_shared<Core>());
+    if (this != &o) _core = std::exchange(o._core, nullptr);
     return *this;
   }
 
   // Appends an anonymous callback; only the returned handle removes it.
-  ZSubscription Add(Callback callback) { return _core->Append(std::move(callback), {}); }
+  ZSubscription Add(Callback callback) { return Made().Append(std::move(callback), {}); }
   // Appends owner->method; Remove(owner, method) or the handle removes it.
   template <class T, class R, class... P>
   ZSubscription Add(T* owner, R (T::*method)(P...)) {
-    return _core->Append([owner, method](Args... args) { (owner->*method)(args...); },
+    return Made().Append([owner, method](Args... args) { (owner->*method)(args...); },
                          event_detail::CallbackKey::Of(owner, method));
   }
   template <class T, class R, class... P>
   ZSubscription Add(const T* owner, R (T::*method)(P...) const) {
-    return _core->Append([owner, method](Args... args) { (owner->*method)(args...); },
+    return Made().Append([owner, method](Args... args) { (owner->*method)(args...); },
                          event_detail::CallbackKey::Of(owner, method));
   }
   // Appends a free function; Remove(function) or the handle removes it.
   template <class R, class... P>
   ZSubscription Add(R (*function)(P...)) {
-    return _core->Append([function](Args... args) { function(args...); },
+    return Made().Append([function](Args... args) { function(args...); },
                          event_detail::CallbackKey::Of(nullptr, function));
   }
 
   // Removes the last occurrence of owner->method; nothing when there is none.
   template <class T, class M>
   void Remove(T* owner, M method) {
-    _core->RemoveLast(event_detail::CallbackKey::Of(owner, method));
+    if (_core) _core->RemoveLast(event_detail::CallbackKey::Of(owner, method));
   }
   template <class R, class... P>
   void Remove(R (*function)(P...)) {
-    _core->RemoveLast(event_detail::CallbackKey::Of(nullptr, function));
+    if (_core) _core->RemoveLast(event_detail::CallbackKey::Of(nullptr, function));
   }
   void Remove(ZSubscription& sub) { sub.Unsubscribe(); }
 
   // Calls every callback, in order, over the list as it is now (see the rules above).
   void Invoke(Args... args) const {
-    if (_core->entries.empty()) return;
+    if (!_core || _core->entries.empty()) return;
     // The core is held: a callback may destroy this event. The snapshot's memory is the core's,
     // reused from raise to raise (a raise inside a raise takes another), so raising every frame
     // allocates nothing.
@@ -194,9 +196,11 @@ class ZEvent {
   }
   void operator()(Args... args) const { Invoke(args...); }
 
-  void Clear() { _core->entries.clear(); }
-  bool Empty() const { return _core->entries.empty(); }
-  std::size_t Count() const { return _core->entries.size(); }
+  void Clear() {
+    if (_core) _core->entries.clear();
+  }
+  bool Empty() const { return !_core || _core->entries.empty(); }
+  std::size_t Count() const { return _core ? _core->entries.size() : 0; }
 
  private:
   struct Entry : event_detail::EntryBase {
@@ -227,6 +231,10 @@ class ZEvent {
       entry->key = key;
       entry->callback = std::move(callback);
       entries.push_back(entry);
+      // The first raise's snapshot has its room now, when subscribing (a level's start), rather
+      // than at the first raise in the middle of play.
+      if (spareSnapshots.empty()) spareSnapshots.emplace_back();
+      spareSnapshots.back().reserve(entries.size());
       return ZSubscription(this->weak_from_this(), entry, entry->id);
     }
     void RemoveLast(const event_detail::CallbackKey& key) {
@@ -243,7 +251,11 @@ class ZEvent {
       entries.erase(it);
     }
   };
-  std::shared_ptr<Core> _core;
+  Core& Made() {
+    if (!_core) _core = std::make_shared<Core>();
+    return *_core;
+  }
+  std::shared_ptr<Core> _core;  // made by the first Add
 };
 
 }  // namespace Zelmo::Generic

@@ -15,11 +15,11 @@ class ZResourcesCache {
  public:
   explicit ZResourcesCache(engine::World& world) : _world(&world) {}
 
-  ResourceHandle<T> Load(const std::string& path) {
+  ResourceHandle<T> Load(std::string_view path) {
     if (auto it = _cache.find(path); it != _cache.end()) return it->second;
     ResourceHandle<T> resource = ResourcesExt::LoadResource<T>(*_world, path, false);
     if (!resource) {
-      Print::Warn("cant load resource from " + path);
+      Print::Warn("cant load resource from " + std::string(path));
       return resource;
     }
     _cache.emplace(path, resource);
@@ -37,7 +37,7 @@ class ZResourcesCache {
 
  private:
   engine::World* _world;
-  std::map<std::string, ResourceHandle<T>> _cache;
+  std::map<std::string, ResourceHandle<T>, std::less<>> _cache;
 };
 
 }  // namespace Zelmo

@@ -1,6 +1,7 @@
 #include "engine/Input.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/Raycast.h"
 #include "engine/SceneObject.h"
@@ -20,16 +21,26 @@ SceneObject* HandlerObject(SceneObject* from) {
   return nullptr;
 }
 
-// Calls f on every live handler of type H on the object (a snapshot: handlers may change it).
+// Calls f on every live handler of type H on the object (a snapshot: handlers may change it). An
+// object holds a handler or two, so the snapshot stays off the heap (a tap allocates nothing).
 template <class H, class F>
 void Send(SceneObject* target, F&& f) {
   if (!target || target->IsDestroyed()) return;
-  std::vector<H*> handlers;
+  constexpr std::size_t kInline = 8;
+  std::array<H*, kInline> first{};
+  std::size_t count = 0;
+  std::vector<H*> more;
   for (std::size_t i = 0; i < target->ComponentCount(); ++i) {
     Component* c = target->ComponentAt(i);
-    if (auto* h = dynamic_cast<H*>(c); h && c->IsActiveAndEnabled()) handlers.push_back(h);
+    auto* h = dynamic_cast<H*>(c);
+    if (!h || !c->IsActiveAndEnabled()) continue;
+    if (count < kInline)
+      first[count++] = h;
+    else
+      more.push_back(h);
   }
-  for (H* h : handlers) f(*h);
+  for (std::size_t i = 0; i < count; ++i) f(*first[i]);
+  for (H* h : more) f(*h);
 }
 
 bool Alive(SceneObject* o) { return o && !o->IsDestroyed(); }

@@ -20,7 +20,13 @@ class Material {
 
   MaterialKind Kind() const { return _kind; }
   const std::string& Name() const { return _name; }
-  void SetFloat(std::string_view key, float value) { _floats.insert_or_assign(std::string(key), value); }
+  // A key set before is written over in place (a gauge sets its value every frame).
+  void SetFloat(std::string_view key, float value) {
+    if (auto it = _floats.find(key); it != _floats.end())
+      it->second = value;
+    else
+      _floats.emplace(std::string(key), value);
+  }
   // The value set under key, or fallback.
   float GetFloat(std::string_view key, float fallback = 0) const {
     auto it = _floats.find(key);

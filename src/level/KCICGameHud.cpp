@@ -32,6 +32,7 @@ void KCICGameHudServe::SetChecked(bool checked) { imgCheck->Object().SetActive(c
 
 void KCICGameHudEarnedCoins::Init(int defaultCoins) {
   _pulser = std::make_unique<KuvPulser>(&Object());
+  _countTiming = std::make_shared<Zelmo::Tween::Timing>(kCountDuration);
   SetText(defaultCoins);
 }
 
@@ -43,7 +44,7 @@ void KCICGameHudEarnedCoins::SetText(int coins) {
 void KCICGameHudEarnedCoins::Change(int next) {
   _pulser->Pulse();
   _next = next;
-  _tw = std::make_unique<Zelmo::Tween::InterpolationInt>(_cur, next, kCountDuration);
+  _tw.emplace(_countTiming, _cur, next);
   _tw->OnLerp = [this](int value) { SetText(value); };
   _tw->OnDone = [this] { _tw.reset(); };
 }

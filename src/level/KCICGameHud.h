@@ -2,6 +2,7 @@
 // The in-game heads-up display of a level: the objective counter with its kind's icon and check
 // mark, the coins earned in the level, and the candy jar that refills a waiting customer.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "cook/KuvCookHudProgressBar.h"
@@ -56,7 +57,9 @@ class KCICGameHudEarnedCoins : public engine::Component {
  private:
   int _cur = 0;
   int _next = 0;
-  std::unique_ptr<Zelmo::Tween::InterpolationInt> _tw;
+  // The count-up, kept in place with its timing: coins change at every serve.
+  std::optional<Zelmo::Tween::InterpolationInt> _tw;
+  std::shared_ptr<Zelmo::Tween::Timing> _countTiming;
   std::unique_ptr<KuvPulser> _pulser;
 };
 

@@ -74,8 +74,8 @@ void KuvCookDrinkMaker::OnFillProgress(float t) {
     stage = "almost";
   if (stage.empty()) return;
   _lastProgress = stage;
-  fillTarget->SetFillSprite(
-      LoadStationSprite(GetWorld(), IceCreamPaths::FillStage(fillResourcePath, _drinkModel.lvl, stage)));
+  if (!_stageArt) _stageArt.emplace(GetWorld());
+  fillTarget->SetFillSprite(_stageArt->Load(IceCreamPaths::FillStage(fillResourcePath, _drinkModel.lvl, stage)));
 }
 
 void KuvCookDrinkMaker::OnBatchDone() {

@@ -3,9 +3,11 @@
 // generic kitchen parts; the milkshake forms derive from them.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/ZEvent.h"
+#include "core/ZResourcesCache.h"
 #include "engine/Component.h"
 #include "engine/SortingGroup.h"
 #include "engine/SpriteRenderer.h"
@@ -85,6 +87,9 @@ class KuvCookDrinkMaker : public engine::Component {
   KuvCookDrinkMakerModel _model;
   KuvCookDrinkModel _drinkModel;
   std::string _lastProgress;
+  // The fill stages shown so far, held: a batch every few seconds shows them again, and a
+  // release between two batches would read them from disk each time.
+  std::optional<Zelmo::ZResourcesCache<engine::Sprite>> _stageArt;
 };
 
 }  // namespace Kuv::Cook

@@ -102,12 +102,20 @@ void KuvCookIceCream::ClearCurrent() {
 
 float KuvCookIceCream::ConeWidth() const { return srCone->sprite ? srCone->sprite->UnitSize().x : 0.0f; }
 
-KCIceCreamOrderModel KuvCookIceCream::OrderModel() const {
-  KCIceCreamOrderModel order;
-  if (_coneModel) order.ConeId = _coneModel->id;
-  for (const KuvCookIce* ice : _cacheCream->ActiveItems()) order.CreamIds.push_back(ice->Model().id);
-  if (_toppingModel) order.ToppingId = _toppingModel->id;
-  return order;
+const KCIceCreamOrderModel& KuvCookIceCream::OrderModel() const {
+  auto assign = [](std::optional<std::string>& id, const auto& model) {
+    if (model)
+      id = model->id;
+    else
+      id.reset();
+  };
+  assign(_built.ConeId, _coneModel);
+  assign(_built.ToppingId, _toppingModel);
+  const auto& scoops = _cacheCream->ActiveItems();
+  _built.CreamIds.resize(scoops.size());
+  for (std::size_t i = 0; i < scoops.size(); ++i) _built.CreamIds[i] = scoops[i]->Model().id;
+  _built.IsServed = false;
+  return _built;
 }
 
 void KuvCookIceCream::OnPointerDown(engine::PointerEventData&) {

@@ -88,8 +88,9 @@ class KuvCookIceCream : public engine::Component,
   int CreamCount() const { return static_cast<int>(_cacheCream->ActiveItems().size()); }
   float ConeWidth() const;
   // What is built, as an order item: the cone's id (none without), the scoops bottom up and the
-  // topping's id (none without).
-  KCIceCreamOrderModel OrderModel() const;
+  // topping's id (none without). Rebuilt in place at each call (a tap asks for it several times),
+  // so the storage is kept: hold the reference only while the ice cream does not change.
+  const KCIceCreamOrderModel& OrderModel() const;
 
   // The squash and the tap sound on the press; serving or the double tap on the release.
   void OnPointerDown(engine::PointerEventData& e) override;
@@ -108,6 +109,7 @@ class KuvCookIceCream : public engine::Component,
   int _maxCreamStack = 1;
   KuvCookIceTopping* _topping = nullptr;
   engine::SceneObject* _fxReady = nullptr;
+  mutable KCIceCreamOrderModel _built;  // OrderModel's
 };
 
 }  // namespace Kuv::Cook

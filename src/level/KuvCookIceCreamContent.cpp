@@ -41,7 +41,8 @@ KuvCookIceCreamContent& KuvCookIceCreamContent::Set(const KCIceCreamOrderModel& 
     SetVisible(*srTopping, false);
     srTopping->sprite = nullptr;
   } else {
-    ShowSprite(*srTopping, IceCreamPaths::Topping(*model.ToppingId, _gc->IngredLevel(*model.ToppingId)));
+    srTopping->sprite =
+        _gc->OrderArt().Load(IceCreamPaths::Topping(*model.ToppingId, _gc->IngredLevel(*model.ToppingId)));
     SetVisible(*srTopping, true);
     srTopping->sortingOrder = index;
     TransformExt::SetWorldPos(*srTopping, TransformExt::WorldPos(*last));
@@ -58,16 +59,19 @@ KuvCookIceCreamContent& KuvCookIceCreamContent::Set(const KCFoodBeverageOrderMod
   return *this;
 }
 
-void KuvCookIceCreamContent::Move(engine::Vec2 from, engine::Vec2 to, float duration, std::function<void()> onDone) {
+void KuvCookIceCreamContent::Move(engine::Vec2 from, engine::Vec2 to, float duration,
+                                  std::function<void(KuvCookIceCreamContent&)> onLanded) {
   TransformExt::SetWorldPos(*this, from);
   engine::Vec2 control = (from + to) * 0.5f + engine::Vec2{to.x - from.x >= 0 ? -2.0f : 2.0f, 2.0f};
-  _mover = std::make_unique<Zelmo::Tween::ZBezierCurve>(from, to, control, duration, 0.0f);
+  _onLanded = std::move(onLanded);
+  _mover.emplace(from, to, control, duration, 0.0f);
   _mover->Cur = [this](engine::Vec2 p) { TransformExt::SetWorldPos(*this, p); };
-  _mover->OnDone = [this, done = std::move(onDone)] {
-    // Dropping the curve frees this callback: keep what it needs first.
-    auto finish = done;
+  _mover->OnDone = [this] {
+    // The callback may send this drawing off again: it is taken out first, the curve dropped.
+    auto landed = std::move(_onLanded);
+    _onLanded = nullptr;
     _mover.reset();
-    if (finish) finish();
+    if (landed) landed(*this);
   };
 }
 
@@ -75,9 +79,9 @@ void KuvCookIceCreamContent::Update(float dt) {
   if (_mover) _mover->Update(dt);
 }
 
-engine::SpriteRenderer& KuvCookIceCreamContent::TakeLayer(const std::string& path, int sortingOrder) {
+engine::SpriteRenderer& KuvCookIceCreamContent::TakeLayer(std::string_view path, int sortingOrder) {
   engine::SpriteRenderer& layer = _cache->Release();
-  ShowSprite(layer, path);
+  layer.sprite = _gc->OrderArt().Load(path);
   layer.sortingOrder = sortingOrder;
   SetVisible(layer, true);
   return layer;

@@ -4,6 +4,8 @@
 // ingredient. The flying copy of a served item and the pictures in the order bubbles use it.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Prefab.h"
@@ -31,8 +33,9 @@ class KuvCookIceCreamContent : public engine::Component {
   KuvCookIceCreamContent& Set(const IOrderModel& model);
   KuvCookIceCreamContent& Set(const KCIceCreamOrderModel& model);
   KuvCookIceCreamContent& Set(const KCFoodBeverageOrderModel& model);
-  // Flies the drawing from `from` to `to` along an arc bulging up and back, then onDone.
-  void Move(engine::Vec2 from, engine::Vec2 to, float duration, std::function<void()> onDone);
+  // Flies the drawing from `from` to `to` along an arc bulging up and back, then onLanded with
+  // this drawing.
+  void Move(engine::Vec2 from, engine::Vec2 to, float duration, std::function<void(KuvCookIceCreamContent&)> onLanded);
 
   const std::vector<engine::SpriteRenderer*>& Layers() const { return _cache->ActiveItems(); }
   // The lowest and highest points of what is drawn (topping included, the scoops' blank tops
@@ -42,16 +45,18 @@ class KuvCookIceCreamContent : public engine::Component {
     float Height() const { return top - bottom; }
   };
   Span VerticalSpan() const;
-  bool IsMoving() const { return _mover != nullptr; }
+  bool IsMoving() const { return _mover.has_value(); }
   void Update(float dt) override;
 
  private:
-  engine::SpriteRenderer& TakeLayer(const std::string& path, int sortingOrder);
+  engine::SpriteRenderer& TakeLayer(std::string_view path, int sortingOrder);
   void ReturnLayers();
 
   KuvCookIceCreamController* _gc = nullptr;
   std::unique_ptr<KuvCacheGO<engine::SpriteRenderer>> _cache;
-  std::unique_ptr<Zelmo::Tween::ZBezierCurve> _mover;
+  // The flight, kept in place: a hand-over at every serve allocates nothing.
+  std::optional<Zelmo::Tween::ZBezierCurve> _mover;
+  std::function<void(KuvCookIceCreamContent&)> _onLanded;
 };
 
 }  // namespace Kuv::Cook

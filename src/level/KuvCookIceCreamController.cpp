@@ -67,6 +67,7 @@ void KuvCookIceCreamController::InitSceneController(Zelmo::Core::ISceneStarter& 
   InitHud();
   InitCountdown();
   stations.candyJar->Init(*this);
+  PrepareOrderAnims();
 }
 
 void KuvCookIceCreamController::RequireStations() const {
@@ -264,14 +265,17 @@ bool KuvCookIceCreamController::CanUpdateGameProgress() const {
 
 KCIceOrderModel KuvCookIceCreamController::GenerateOrder() {
   KCIceOrderModel order;
-  std::optional<KCIceCreamOrderModel> stuck;
-  // Where throwing away loses the level, an ice cream nobody can take would leave the child stuck.
-  if (!CanTrash() && stations.iceCream) {
-    stuck = stations.iceCream->OrderModel();
-    if (!LevelRules::IsStuckIceCream(*stuck, PresentCustomers())) stuck.reset();
-  }
-  LevelRules::GenerateOrder(_orderChoices, stuck ? &*stuck : nullptr, MathExtensions::GetRandom(), order);
+  GenerateOrder(order);
   return order;
+}
+
+void KuvCookIceCreamController::GenerateOrder(KCIceOrderModel& order) {
+  // Where throwing away loses the level, an ice cream nobody can take would leave the child stuck.
+  const KCIceCreamOrderModel* stuck = nullptr;
+  if (!CanTrash() && stations.iceCream &&
+      LevelRules::IsStuckIceCream(stations.iceCream->OrderModel(), PresentCustomers()))
+    stuck = &stations.iceCream->OrderModel();
+  LevelRules::GenerateOrder(_orderChoices, stuck, MathExtensions::GetRandom(), order);
 }
 
 const std::vector<LevelRules::PresentCustomer>& KuvCookIceCreamController::PresentCustomers() {
@@ -320,7 +324,7 @@ KuvCookIceCreamCustomer* KuvCookIceCreamController::FindServedCustomer(const Ite
 bool KuvCookIceCreamController::OnTapIceCream() {
   PlayTap();
   if (!IsAccepted()) return false;
-  KCIceCreamOrderModel built = stations.iceCream->OrderModel();
+  const KCIceCreamOrderModel& built = stations.iceCream->OrderModel();
   KuvCookIceCreamCustomer* customer = FindServedCustomer(built);
   if (!customer) {
     AnswerWrongIceCream();
@@ -389,17 +393,33 @@ bool KuvCookIceCreamController::UseCandy() {
 
 // --- hand-over --------------------------------------------------------------------------------------
 
+// Hand-over drawings are made at the level's start, as many as can fly at once (one from each
+// station), rather than at the first serves.
+void KuvCookIceCreamController::PrepareOrderAnims() {
+  if (!templateOrderAnim || !parentOrderAnim) return;
+  constexpr int kFlyingAtOnce = 3;
+  for (int i = static_cast<int>(_orderAnims.size()); i < kFlyingAtOnce; ++i) {
+    KuvCookIceCreamContent& anim = MakeOrderAnim();
+    anim.Object().SetActive(false);
+    _orderAnims.push_back(&anim);
+  }
+}
+
+KuvCookIceCreamContent& KuvCookIceCreamController::MakeOrderAnim() {
+  engine::SceneObject* copy = GetWorld().Instantiate(templateOrderAnim, parentOrderAnim);
+  copy->SetName("");
+  auto* anim = copy->GetComponent<KuvCookIceCreamContent>();
+  anim->Init(*this);
+  return *anim;
+}
+
 KuvCookIceCreamContent& KuvCookIceCreamController::TakeOrderAnim() {
   if (!_orderAnims.empty()) {
     KuvCookIceCreamContent* anim = _orderAnims.front();
     _orderAnims.pop_front();
     return *anim;
   }
-  engine::SceneObject* copy = GetWorld().Instantiate(templateOrderAnim, parentOrderAnim);
-  copy->SetName("");
-  auto* anim = copy->GetComponent<KuvCookIceCreamContent>();
-  anim->Init(*this);
-  return *anim;
+  return MakeOrderAnim();
 }
 
 void KuvCookIceCreamController::HandleOrder(KuvCookIceCreamCustomer& customer, const IOrderModel& item,
@@ -410,8 +430,9 @@ void KuvCookIceCreamController::HandleOrder(KuvCookIceCreamCustomer& customer, c
   KuvCookIceCreamContent& anim = TakeOrderAnim();
   anim.Object().SetActive(true);
   anim.Set(item);
+  // Two pointers of captures: the callback stays inside std::function's own room.
   anim.Move(from, WorldXY(*customer.bubble), kHandOverDuration,
-            [this, &customer, &anim] { OnOrderLanded(customer, anim); });
+            [this, &customer](KuvCookIceCreamContent& landed) { OnOrderLanded(customer, landed); });
 }
 
 void KuvCookIceCreamController::OnOrderLanded(KuvCookIceCreamCustomer& customer, KuvCookIceCreamContent& anim) {
@@ -472,7 +493,9 @@ void KuvCookIceCreamController::Violate(KuvCookHudIconObjective& icon, Violation
 
 void KuvCookIceCreamController::OnSpawn(KuvCookIceCreamCustomer& customer) {
   if (IsGameCompleteOrOver()) return;
-  customer.SetOrder(GenerateOrder());
+  KCIceOrderModel order = customer.TakeSpareOrder();
+  GenerateOrder(order);
+  customer.SetOrder(std::move(order));
   OnCustomerSpawned.Invoke(customer);
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cook/IKuvCookGameController.h"
@@ -19,6 +20,7 @@
 #include "core/ObservableTimer.h"
 #include "core/ZEvent.h"
 #include "core/ZObservable.h"
+#include "core/ZResourcesCache.h"
 #include "engine/Component.h"
 #include "engine/Prefab.h"
 #include "level/KuvCookIceCreamCustomer.h"
@@ -130,6 +132,9 @@ class KuvCookIceCreamController : public engine::Component,
   void Update(float dt) override;
   // An arriving customer's order (LevelRules::GenerateOrder with the level's choices).
   virtual KCIceOrderModel GenerateOrder();
+  // The same, written over `order` (a customer's previous one), whose storage is kept: a new
+  // customer's order allocates nothing.
+  void GenerateOrder(KCIceOrderModel& order);
   // Customers begin to come after delayStartGame seconds.
   void StartGame();
   void Pause() { IsPaused().Next(true); }
@@ -189,6 +194,13 @@ class KuvCookIceCreamController : public engine::Component,
   // The player's level of an ingredient (through its upgrade's entry), at least 1.
   int IngredLevel(const std::string& id) const;
   const std::vector<KCIceCreamModel>& CurIceCreams() const { return _curIceCreams; }
+  // The pictures of ordered items (cones, scoops, toppings, drinks) shown so far this level, held
+  // for every bubble and hand-over: the same few come back order after order, and would be read
+  // from disk again after each release of unused art.
+  Zelmo::ZResourcesCache<engine::Sprite>& OrderArt() {
+    if (!_orderArt) _orderArt.emplace(GetWorld());
+    return *_orderArt;
+  }
   bool IsTimeOut() const { return _outcome.IsTimeOut(); }
   const KuvTimeTracker* Countdown() const { return _countdown.get(); }  // none without a time limit
   // Stars a win earns (LevelRules::Score::Stars).
@@ -224,6 +236,8 @@ class KuvCookIceCreamController : public engine::Component,
   void HandleOrder(KuvCookIceCreamCustomer& customer, const IOrderModel& item, engine::Vec2 from);
   void OnOrderLanded(KuvCookIceCreamCustomer& customer, KuvCookIceCreamContent& anim);
   KuvCookIceCreamContent& TakeOrderAnim();
+  void PrepareOrderAnims();
+  KuvCookIceCreamContent& MakeOrderAnim();
   void CheckGameComplete();
   void AnswerWrongIceCream();
   // Raises what a decision of the rules changed: the completion (the win follows kWinDelay
@@ -250,6 +264,7 @@ class KuvCookIceCreamController : public engine::Component,
   std::unique_ptr<Spawner> _customerSpawner;
   Zelmo::TwoDee::ZParticlePool* _fxPool = nullptr;
   std::deque<KuvCookIceCreamContent*> _orderAnims;
+  std::optional<Zelmo::ZResourcesCache<engine::Sprite>> _orderArt;
   Zelmo::ZLocaleSystem* _locale = nullptr;
   std::optional<Zelmo::Chrono::ObservableTimer> _winDelay;
   int _shownSeconds = -1;                                  // the countdown's label

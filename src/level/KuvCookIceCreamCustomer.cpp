@@ -66,12 +66,12 @@ void KuvCookIceCreamBubbleContentIceCream::Clear() {
 
 void KuvCookIceCreamBubbleContentFB::Init(KuvCookIceCreamController& gc, KuvCookIceCreamBubble& bubble) {
   KuvCookIceCreamBubbleContentBase::Init(gc, bubble);
-  _cacheSprite.emplace(GetWorld());
+  _gc = &gc;
 }
 
 void KuvCookIceCreamBubbleContentFB::Set(const KCFoodBeverageOrderModel& model, float y) {
   _model = &model;
-  srContent->sprite = _cacheSprite->Load(IceCreamPaths::Item(model.Id, model.Level));
+  srContent->sprite = _gc->OrderArt().Load(IceCreamPaths::Item(model.Id, model.Level));
   TransformExt::SetLocalY(*this, y);
   if (const float scale = srContent->sprite ? FitScale(srContent->LocalBounds().h) : 0; scale > 0)
     TransformExt::SetScale(*srContent, scale);
@@ -93,6 +93,13 @@ void KuvCookIceCreamBubble::Init(IKuvCookGameController& gc, KuvCookCustomer& cu
   _initY = Object().LocalPosition().y;
   if (patienceBar) _gaugeScale = Gauge().LocalScale();
   KuvCookCustomerBubble::Init(gc, customer, speed);
+  // An item of each kind made and parked now, at the level's start, rather than in the middle of
+  // play at the first order that shows one.
+  if (_iceGc && templateIceCream && templateFB) {
+    Take(_iceCreams, templateIceCream);
+    Take(_fbs, templateFB);
+    Clear();
+  }
 }
 
 template <class T>
@@ -209,6 +216,7 @@ void KuvCookIceCreamCustomer::ClearOrder() {
   bubble->Hide();
   // The bubble's items point into the order: park them with it.
   bubble->Clear();
+  if (_order) _spareOrder = std::move(*_order);
   _order.reset();
 }
 

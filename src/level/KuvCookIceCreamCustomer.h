@@ -7,7 +7,6 @@
 
 #include "cook/KuvCookCustomer.h"
 #include "cook/KuvCookCustomerBubble.h"
-#include "core/ZResourcesCache.h"
 #include "engine/Prefab.h"
 #include "engine/SpriteRenderer.h"
 #include "records/KCIceOrderModel.h"
@@ -69,7 +68,7 @@ class KuvCookIceCreamBubbleContentFB : public KuvCookIceCreamBubbleContentBase {
 
  private:
   const KCFoodBeverageOrderModel* _model = nullptr;
-  std::optional<Zelmo::ZResourcesCache<engine::Sprite>> _cacheSprite;  // the pictures this item showed
+  KuvCookIceCreamController* _gc = nullptr;  // whose OrderArt holds the pictures
 };
 
 class KuvCookIceCreamBubble : public KuvCookCustomerBubble {
@@ -132,6 +131,8 @@ class KuvCookIceCreamCustomer : public KuvCookCustomer {
   KuvCookIceCreamCustomer& HideBubble();
 
   const std::optional<KCIceOrderModel>& Order() const { return _order; }
+  // The storage of the last order cleared, for the next one to be written over.
+  KCIceOrderModel TakeSpareOrder() { return std::move(_spareOrder); }
   float CurPatienceAmount() const;
   void SetCurPatienceAmount(float amount);
   bool IsImpatient() const;
@@ -144,6 +145,7 @@ class KuvCookIceCreamCustomer : public KuvCookCustomer {
   bool Serve(const T& item);
 
   std::optional<KCIceOrderModel> _order;
+  KCIceOrderModel _spareOrder;
 };
 
 // The customer class the game scene's template carries.

@@ -101,7 +101,9 @@ bool IsLike(float patience) { return patience > kLikePatience; }
 
 int IceCreamPay(const KCIceCreamGameModel& config, const KCIceCreamProgressModel& progress,
                 const KCIceCreamOrderModel& iceCream) {
-  return config.GetIngredsCost(iceCream.IngredIds(), progress);
+  int pay = 0;  // summed over the ids in place: a serve lists nothing
+  iceCream.ForEachIngredId([&](std::string_view id) { pay += config.GetIngredCostIn(id, progress); });
+  return pay;
 }
 
 int ItemPay(const KCIceCreamGameModel& config, const KCIceCreamProgressModel& progress,

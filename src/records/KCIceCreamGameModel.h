@@ -101,10 +101,13 @@ struct KCIceCreamGameModel {
   // Empty ids and ids without a progress entry add 0.
   int GetIngredsCost(const std::vector<std::string>& ids, const KCIceCreamProgressModel& progress) const {
     int sum = 0;
-    for (const std::string& id : ids)
-      if (const auto* entry = id.empty() ? nullptr : progress.FindIngredProgress(IngredLevelId(id)))
-        sum += GetIngredCost(id, *entry);
+    for (const std::string& id : ids) sum += GetIngredCostIn(id, progress);
     return sum;
+  }
+  // GetIngredCost of one id at its level in progress: 0 for an empty id or one without an entry.
+  int GetIngredCostIn(std::string_view id, const KCIceCreamProgressModel& progress) const {
+    const auto* entry = id.empty() ? nullptr : progress.FindIngredProgress(IngredLevelId(id));
+    return entry ? GetIngredCost(id, *entry) : 0;
   }
   // The number of steps (the highest level), or -1 when no upgrade has the id.
   int MaxIngredSteps(std::string_view id) const { return StepCount(FindIngredUpgrade(id)); }

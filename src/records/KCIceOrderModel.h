@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/StringExt.h"
@@ -35,9 +36,16 @@ class KCIceCreamOrderModel : public IOrderModel {
 
   // Cone, topping (an empty entry when none) and every scoop: the ids the price rule sums.
   std::vector<std::string> IngredIds() const {
-    std::vector<std::string> ids{ConeId.value_or(""), ToppingId.value_or("")};
-    ids.insert(ids.end(), CreamIds.begin(), CreamIds.end());
+    std::vector<std::string> ids;
+    ForEachIngredId([&ids](std::string_view id) { ids.emplace_back(id); });
     return ids;
+  }
+  // The same ids, one call each, without a list (pricing a serve allocates nothing).
+  template <class F>
+  void ForEachIngredId(F&& f) const {
+    f(ConeId ? std::string_view(*ConeId) : std::string_view());
+    f(ToppingId ? std::string_view(*ToppingId) : std::string_view());
+    for (const std::string& id : CreamIds) f(std::string_view(id));
   }
   // Same cone and topping by id comparison, and exactly the same scoops in the same order.
   bool Eq(const KCIceCreamOrderModel& other) const {

@@ -49,8 +49,8 @@ void KuvIconMoreGames::Show(bool flag, std::function<void()> onDone) {
 }
 
 void KuvIconMoreGames::StartShake() {
-  _twShake = std::make_unique<Zelmo::Tween::ZSmoothPingPong>(Zelmo::Tween::ZSmoothPingPong::InitOptions{1.5f, 0},
-                                                             Zelmo::Tween::PingPongOptions{-2, 2, 0.2f, 0, 4});
+  _twShake.emplace(Zelmo::Tween::ZSmoothPingPong::InitOptions{1.5f, 0},
+                   Zelmo::Tween::PingPongOptions{-2, 2, 0.2f, 0, 4});
   _twShake->Current = [this](float z) { Object().SetLocalRotation(z); };
   _twShake->OnDone = [this] { StartShake(); };
 }

@@ -3,6 +3,7 @@
 // gate, opens the tapped app's store page. It is marked as an advert.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ class KuvIconMoreGames : public engine::Component, public engine::IPointerClickH
 
   engine::RectTransform* _rt = nullptr;
   std::unique_ptr<Zelmo::Tween::ZBezierCurve> _bezier;
-  std::unique_ptr<Zelmo::Tween::ZSmoothPingPong> _twShake;
+  std::optional<Zelmo::Tween::ZSmoothPingPong> _twShake;  // started again in place at each round
   std::size_t _curModelIdx = 0;
   std::unique_ptr<Zelmo::Chrono::ObservableTimer> _delayer;
   std::unique_ptr<Zelmo::Tween::InterpolationFloat> _twFade;

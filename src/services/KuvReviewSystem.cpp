@@ -92,9 +92,8 @@ void KuvHudRateUs::InitTappable(engine::Camera* cam) {
 
 void KuvHudRateUs::StartShake() {
   float delay = Zelmo::MathExtensions::GetRandom().Range(1, 3);
-  _pingPong = std::make_unique<Zelmo::Tween::ZSmoothPingPong>(
-      Zelmo::Tween::ZSmoothPingPong::InitOptions{delay, 0},
-      Zelmo::Tween::PingPongOptions{-shakeRotation, shakeRotation, 0.4f, 0, 2});
+  _pingPong.emplace(Zelmo::Tween::ZSmoothPingPong::InitOptions{delay, 0},
+                    Zelmo::Tween::PingPongOptions{-shakeRotation, shakeRotation, 0.4f, 0, 2});
   _pingPong->Current = [this](float z) { Object().SetLocalRotation(z); };
   _pingPong->OnDone = [this] { StartShake(); };
 }

@@ -4,6 +4,7 @@
 // reports failure at once. The rate-us button opens the store page instead, behind the gate.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/ISystem.h"
@@ -88,7 +89,7 @@ class KuvHudRateUs : public Zelmo::TwoDee::ZTappableUI {
 
  private:
   void StartShake();
-  std::unique_ptr<Zelmo::Tween::ZSmoothPingPong> _pingPong;
+  std::optional<Zelmo::Tween::ZSmoothPingPong> _pingPong;  // started again in place at each round
   Zelmo::Generic::ZSubscriptions _subscriptions;
 };
 

@@ -3,6 +3,7 @@
 // they were given (std::shared_ptr) and read it again at every start, so editing it changes the
 // next start of every tween that holds it.
 #include <concepts>
+#include <memory>
 
 #include "tween/Easing.h"
 
@@ -25,5 +26,16 @@ class Timing {
   Timing(const Timing& other) = default;
   Timing& operator=(const Timing& other) = default;
 };
+
+// A Linear Timing of `duration` in `slot`, made on first use and written over after: a tween its
+// owner starts again and again (a walk, a bar filling up) takes no allocation for its timing.
+// Only for a slot no running tween of another owner shares.
+inline const std::shared_ptr<Timing>& Reused(std::shared_ptr<Timing>& slot, float duration, float delay = 0) {
+  if (slot)
+    *slot = Timing(duration, delay);
+  else
+    slot = std::make_shared<Timing>(duration, delay);
+  return slot;
+}
 
 }  // namespace Zelmo::Tween

@@ -19,17 +19,20 @@ void ZSmoothPingPong::Update(float dt) {
 }
 
 void ZSmoothPingPong::StartEasing(float from, float to, float delay, std::function<void()> onEnd) {
-  _easing = std::make_unique<InterpolationFloat>(from, to, _options.Duration * 0.5f, delay);
+  _onEasingEnd = std::move(onEnd);
+  _easing.emplace(Reused(_easingTiming, _options.Duration * 0.5f, delay), from, to);
   _easing->OnLerp = [this](float v) { RaiseFromCopy(Current, v); };
-  // Dropped inside its own OnDone, which runs from a copy; Run touches nothing of it afterwards.
-  _easing->OnDone = [this, onEnd = std::move(onEnd)] {
+  // Dropped inside its own OnDone, which runs moved out of it; Run touches nothing of it afterwards.
+  _easing->OnDone = [this] {
+    auto end = std::move(_onEasingEnd);
+    _onEasingEnd = nullptr;
     _easing.reset();
-    onEnd();
+    end();
   };
 }
 
 void ZSmoothPingPong::StartPingPong() {
-  _pingPong = std::make_unique<ZPingPong>(_options);
+  _pingPong.emplace(_options);
   _pingPong->Current = [this](float v) {
     _lastValue = v;
     RaiseFromCopy(Current, v);

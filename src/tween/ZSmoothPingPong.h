@@ -5,6 +5,7 @@
 // ticked by its owner with Update(dt); OnDone may destroy it.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "tween/Interpolations.h"
 #include "tween/ZPingPong.h"
@@ -34,8 +35,12 @@ class ZSmoothPingPong {
   void StartPingPong();
   void StartEaseOut();
 
-  std::unique_ptr<ZPingPong> _pingPong;         // none until the ease-in ends
-  std::unique_ptr<InterpolationFloat> _easing;  // none when idle
+  // Kept in place, with the easing's timing and end: a shake that starts itself again and again
+  // (a button calling for a tap) allocates nothing after its first round.
+  std::optional<ZPingPong> _pingPong;         // none until the ease-in ends
+  std::optional<InterpolationFloat> _easing;  // none when idle
+  std::shared_ptr<Timing> _easingTiming;
+  std::function<void()> _onEasingEnd;
   PingPongOptions _options;
   InitOptions _init;
   float _lastValue = 0;  // the last value the ping-pong reported

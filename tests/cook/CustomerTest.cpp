@@ -49,6 +49,34 @@ TEST_F(Customers, LeavingTheWayTheyCameGoesOnInTheDirectionOfTheLastWalk) {
   }
 }
 
+// A customer's walk is one kept tween: a walk started on top of another, or after one (a walk
+// out included), starts where the customer stands, lasts its own time and calls back only its
+// own caller, once.
+TEST_F(Customers, EachWalkStartsWhereTheCustomerStandsAndEndsWithItsOwnCallback) {
+  TestCustomer* customer = MakeCustomer();
+  customer->Object().SetPosition({-8, 0, 0});
+  std::vector<std::string> log;
+  customer->Move(8, 2.0f, [&] { log.push_back("long"); });
+  Run(1);
+  const float halfway = customer->Object().Position().x;
+  EXPECT_NEAR(halfway, 0, 0.6f);
+  customer->Move(4, 0.5f, [&] { log.push_back("short"); });
+  Run(0.25f);
+  EXPECT_NEAR(customer->Object().Position().x, (halfway + 4) / 2, 0.6f) << "from where it stood";
+  Run(0.5f);
+  EXPECT_FLOAT_EQ(customer->Object().Position().x, 4);
+  EXPECT_FALSE(customer->IsMoving());
+  EXPECT_EQ(log, std::vector<std::string>{"short"});
+
+  customer->MoveOutToRight(0.5f, [&] { log.push_back("out"); });
+  Run(1);
+  customer->Move(2, 0.5f, [&] { log.push_back("back"); });
+  Run(1);
+  EXPECT_FLOAT_EQ(customer->Object().Position().x, 2);
+  EXPECT_FALSE(customer->IsMovingOut());
+  EXPECT_EQ(log, (std::vector<std::string>{"short", "out", "back"}));
+}
+
 TEST_F(Customers, PausingFreezesTheWalkAndTheCheerWhereTheyStand) {
   TestCustomer* customer = MakeCustomer();
   customer->Object().SetPosition({0, 0, 0});

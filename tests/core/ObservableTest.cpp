@@ -125,6 +125,38 @@ TEST(ZEvent, ACallbackMayDestroyTheEventItIsRaisedFrom) {
   EXPECT_EQ(event, nullptr);
 }
 
+// An event gets its subscriber list with the first subscriber: before that, and after its list
+// moved to another event, raising, removing and clearing do nothing, and it takes subscribers
+// again; a handle follows its callback into the event that took the list.
+TEST(ZEvent, AnEventWithoutSubscribersOrMovedFromStaysUsable) {
+  struct Owner {
+    int calls = 0;
+    void On(int) { ++calls; }
+  } owner;
+  ZEvent<int> fresh;
+  fresh.Invoke(1);
+  fresh.Remove(&owner, &Owner::On);
+  fresh.Clear();
+  EXPECT_TRUE(fresh.Empty());
+  EXPECT_EQ(fresh.Count(), 0u);
+
+  std::vector<std::string> log;
+  ZSubscription handle = fresh.Add([&](int v) { log.push_back("moved" + std::to_string(v)); });
+  ZEvent<int> taker(std::move(fresh));
+  fresh.Invoke(2);
+  fresh.Remove(&owner, &Owner::On);
+  EXPECT_TRUE(fresh.Empty());
+  fresh.Add(&owner, &Owner::On);
+  fresh.Invoke(3);
+  taker.Invoke(4);
+  EXPECT_EQ(owner.calls, 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"moved4"}));
+  handle.Unsubscribe();
+  taker.Invoke(5);
+  EXPECT_EQ(log, (std::vector<std::string>{"moved4"}));
+  EXPECT_TRUE(taker.Empty());
+}
+
 TEST(ZObservable, ClearDropsSubscribersAndKeepsTheValue) {
   ZObservable<std::string> value("x");
   int calls = 0;

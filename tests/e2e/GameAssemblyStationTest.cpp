@@ -44,6 +44,30 @@ TEST_F(AssemblyStation, BuildsConeThenScoopsUpToTheLimitThenOneTopping) {
   EXPECT_EQ(built.ToppingId, "cherry");
 }
 
+// The built ice cream's record is kept from one ice cream to the next: after a full one is thrown
+// away, a smaller one reads as a fresh record would, with no scoop or topping left over.
+TEST_F(AssemblyStation, TheRecordOfTheNextIceCreamHoldsNothingOfThePreviousOne) {
+  Open(7);
+  Tap(*Gc()->stations.iceCone);
+  Tap(Box("ice_chocolate"));
+  Tap(Box("ice_vanilla"));
+  Tap(ToppingBox("cherry"));
+  ASSERT_EQ(IceCream().OrderModel().CreamIds.size(), 2u);
+  IceCream().ClearCurrent();
+  EXPECT_FALSE(IceCream().OrderModel().ConeId.has_value());
+  EXPECT_TRUE(IceCream().OrderModel().CreamIds.empty());
+
+  Tap(*Gc()->stations.iceCone);
+  Tap(Box("ice_strawberry"));
+  Kuv::Cook::KCIceCreamOrderModel fresh;
+  fresh.ConeId = "cone";
+  fresh.CreamIds = {"ice_strawberry"};
+  const Kuv::Cook::KCIceCreamOrderModel& built = IceCream().OrderModel();
+  EXPECT_TRUE(built.Eq(fresh));
+  EXPECT_FALSE(built.ToppingId.has_value());
+  EXPECT_FALSE(built.IsServed);
+}
+
 TEST_F(AssemblyStation, ScoopsStackOneUnitApartAndTheToppingSitsOnTheTop) {
   Open(7);
   Tap(*Gc()->stations.iceCone);

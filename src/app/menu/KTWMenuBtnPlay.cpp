@@ -49,8 +49,7 @@ void KTWMenuBtnPlay::StartShake() {
   options.From = -shakeRotation;
   options.To = shakeRotation;
   options.Count = 2;
-  _pingPong = std::make_unique<Zelmo::Tween::ZSmoothPingPong>(
-      Zelmo::Tween::ZSmoothPingPong::InitOptions{kShakeDelay, 0}, options);
+  _pingPong.emplace(Zelmo::Tween::ZSmoothPingPong::InitOptions{kShakeDelay, 0}, options);
   _pingPong->Current = [this](float degrees) { Object().SetLocalRotation(degrees); };
   _pingPong->OnDone = [this] { StartShake(); };
 }

@@ -3,6 +3,7 @@
 // then to invite a tap. Taps count only once its first entry has ended.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/Component.h"
 #include "engine/Pointer.h"
@@ -46,7 +47,7 @@ class KTWMenuBtnPlay : public engine::Component, public engine::IPointerClickHan
   bool _canTap = false;
   std::unique_ptr<Zelmo::Tween::InterpolationFloat> _tw;
   std::unique_ptr<KuvPulser> _pulser;
-  std::unique_ptr<Zelmo::Tween::ZSmoothPingPong> _pingPong;
+  std::optional<Zelmo::Tween::ZSmoothPingPong> _pingPong;  // started again in place at each round
   float _fromRot = 20;
 };
 

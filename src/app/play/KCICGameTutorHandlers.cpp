@@ -33,7 +33,7 @@ bool IsDeadEnd(KCICGameController& gc) {
   if (!gc.CanTrash()) return false;
   const auto& customers = gc.CurActiveCustomers();
   if (customers.empty()) return false;
-  const KCIceCreamOrderModel built = gc.stations.iceCream->OrderModel();
+  const KCIceCreamOrderModel& built = gc.stations.iceCream->OrderModel();
   return std::all_of(customers.begin(), customers.end(),
                      [&](const KuvCookIceCreamCustomer* c) { return c->IsWrongIceCreamOrder(built); });
 }
