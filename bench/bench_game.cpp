@@ -408,8 +408,10 @@ void Memory(const Options& o) {
   };
   bool busy = true;
   if (game) {
-    for (float t = 0; !play.Busy() && t < kMaxSecondsToBusy; t += kDt) step();
-    busy = play.Busy();
+    // A full counter with a machine working: levels pace their arrivals, so the machines and a
+    // flight need not all run at once.
+    for (float t = 0; !play.Crowded() && t < kMaxSecondsToBusy; t += kDt) step();
+    busy = play.Crowded();
   }
   for (int i = 0; i < 120; ++i) step();
   long rss = StatusKb("VmRSS:"), peak = StatusKb("VmHWM:");
@@ -420,7 +422,7 @@ void Memory(const Options& o) {
   bench::Report(figure, busy ? Fixed(rss / 1024.0, "%.1f MB") : "failed", goal,
                 Fixed(peak / 1024.0, "peak %.1f MB; ") + textures + "window 1280x720 on Xvfb, " +
                     (opengl ? "OpenGL (llvmpipe)" : "SDL's software renderer") + ", after " + std::to_string(frame) +
-                    " frames" + (game ? " (busy state reached, 120 more)" : ""));
+                    " frames" + (game ? " (full counter reached, 120 more)" : ""));
 }
 
 }  // namespace
