@@ -282,7 +282,7 @@ const std::vector<LevelRules::PresentCustomer>& KuvCookIceCreamController::Prese
 }
 
 void KuvCookIceCreamController::RescueStuckIceCream(const KuvCookIceCreamCustomer* gone) {
-  if (CanTrash() || !_customerSpawner || !_outcome.IsPlaying()) return;
+  if (CanTrash() || !stations.iceCream || !_customerSpawner || !_outcome.IsPlaying()) return;
   const KCIceCreamOrderModel built = stations.iceCream->OrderModel();
   PresentCustomers();
   for (std::size_t i = 0; i < _present.size(); ++i)
