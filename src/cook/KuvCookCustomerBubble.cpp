@@ -26,13 +26,17 @@ void KuvCookCustomerBubble::Init(IKuvCookGameController& gc, KuvCookCustomer& cu
 
 void KuvCookCustomerBubble::Show() {
   Object().SetActive(true);
+  Pop();
+  if (patienceBar) patienceBar->Run();
+}
+
+void KuvCookCustomerBubble::Pop() {
   _pingPong.emplace(0.0f, 1.0f, 0.1f, 2);
   _pingPong->Current = [this](float t) {
     float scale = _initScale + 0.1f * engine::Clamp01(t);
     Object().SetLocalScale({scale, scale, scale});
   };
   _pingPong->OnDone = [this] { _pingPong.reset(); };
-  if (patienceBar) patienceBar->Run();
 }
 
 void KuvCookCustomerBubble::Hide() {

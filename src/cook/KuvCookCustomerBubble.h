@@ -23,6 +23,8 @@ class KuvCookCustomerBubble : public engine::Component {
   virtual void Init(IKuvCookGameController& gc, KuvCookCustomer& customer, float speed);
   // Pops the bubble in and starts the gauge full.
   void Show();
+  // The bubble's pop alone: a quick swell and back.
+  void Pop();
   // Gauge full and not empty; the bubble hidden.
   void Hide();
   // A pulse, the calm face and a full gauge again (the candy).

@@ -67,6 +67,14 @@ class KuvCookCustomerSpawner {
     return Zelmo::ListExt::Fold(_curCustomers, 0,
                                 [](int least, TCustomer* c) { return std::min(least, SortOrderOf(c)); });
   }
+  // Whether a customer will soon reach the counter without anybody leaving: one walking in, or a
+  // free place with a call-up to come.
+  bool IsArrivalComing() const {
+    const bool walkingIn = std::any_of(_curCustomers.begin(), _curCustomers.end(), [this](const TCustomer* c) {
+      return !c->IsOrdering() && std::find(_leaving.begin(), _leaving.end(), c) == _leaving.end();
+    });
+    return walkingIn || (_timer && !_pool.empty() && HeldPlaces() < _initOptions.MaxSpawn);
+  }
   // The parked customers, first to be called up first.
   const std::deque<TCustomer*>& Pool() const { return _pool; }
 

@@ -285,6 +285,17 @@ const std::vector<LevelRules::PresentCustomer>& KuvCookIceCreamController::Prese
   return _present;
 }
 
+void KuvCookIceCreamController::RescueStuckIceCream(const KuvCookIceCreamCustomer* gone) {
+  if (CanTrash() || !stations.iceCream || !_customerSpawner || !_outcome.IsPlaying()) return;
+  const KCIceCreamOrderModel built = stations.iceCream->OrderModel();
+  PresentCustomers();
+  for (std::size_t i = 0; i < _present.size(); ++i)
+    if (CurCustomers()[i] == gone) _present[i].order = nullptr;
+  const std::optional<std::size_t> reorderer =
+      LevelRules::FindReorderer(built, _present, _customerSpawner->IsArrivalComing());
+  if (reorderer && CurCustomers()[*reorderer]->ReorderIceCream(built)) PlaySfx("pop");
+}
+
 // --- taps -------------------------------------------------------------------------------------------
 
 bool KuvCookIceCreamController::IsAccepted() const { return IsInteractable && _outcome.IsPlaying(); }
@@ -305,12 +316,16 @@ void KuvCookIceCreamController::OnSelectCone(KuvCookIceCone& cone) {
 
 void KuvCookIceCreamController::OnSelectBox(KuvCookIceBox& box) {
   PlayTap();
-  if (IsAccepted() && stations.iceCream->HasCone()) stations.iceCream->AddCream(box.Model());
+  if (!IsAccepted() || !stations.iceCream->HasCone()) return;
+  stations.iceCream->AddCream(box.Model());
+  RescueStuckIceCream();
 }
 
 void KuvCookIceCreamController::OnSelectTopping(KuvCookIceToppingBox& box) {
   PlayTap();
-  if (IsAccepted() && !stations.iceCream->HasTopping() && box.Model()) stations.iceCream->AddTopping(*box.Model());
+  if (!IsAccepted() || stations.iceCream->HasTopping() || !box.Model()) return;
+  stations.iceCream->AddTopping(*box.Model());
+  RescueStuckIceCream();
 }
 
 template <class Item>
@@ -448,6 +463,7 @@ void KuvCookIceCreamController::OnOrderLanded(KuvCookIceCreamCustomer& customer,
       [[fallthrough]];
     case LevelRules::Landing::Waits:
       Announce(_outcome.CheckTimeOut());
+      RescueStuckIceCream();
       return;
     case LevelRules::Landing::Served:
       break;
@@ -456,6 +472,7 @@ void KuvCookIceCreamController::OnOrderLanded(KuvCookIceCreamCustomer& customer,
   customer.ClearOrder();
   _customerSpawner->ServeCustomer(&customer);
   CheckGameComplete();
+  RescueStuckIceCream();
 }
 
 void KuvCookIceCreamController::CheckGameComplete() {
@@ -497,12 +514,14 @@ void KuvCookIceCreamController::OnSpawn(KuvCookIceCreamCustomer& customer) {
   GenerateOrder(order);
   customer.SetOrder(std::move(order));
   OnCustomerSpawned.Invoke(customer);
+  RescueStuckIceCream();
 }
 
-void KuvCookIceCreamController::OnIgnored(KuvCookIceCreamCustomer&) {
+void KuvCookIceCreamController::OnIgnored(KuvCookIceCreamCustomer& customer) {
   _score.CountLost();
   PlaySfx("angry");
   if (!CanAngry()) Violate(*hudCantAngry, ViolationType::Angry);
+  RescueStuckIceCream(&customer);
 }
 
 // --- views ------------------------------------------------------------------------------------------

@@ -229,6 +229,10 @@ class KuvCookIceCreamController : public engine::Component,
   void TickCountdown(float dt);
   // The present customers as the rules see them, in call-up order (a reused list).
   const std::vector<LevelRules::PresentCustomer>& PresentCustomers();
+  // Where throwing away loses the level and no arrival is coming to order the built ice cream that
+  // nobody present can take, a waiting customer changes its order to it (LevelRules::FindReorderer).
+  // A customer whose patience just ran out counts as gone.
+  void RescueStuckIceCream(const KuvCookIceCreamCustomer* gone = nullptr);
   // The customer that takes the item, with the item ticked off its order; nullptr when none does.
   template <class Item>
   KuvCookIceCreamCustomer* FindServedCustomer(const Item& item);

@@ -118,6 +118,17 @@ T& KuvCookIceCreamBubble::Take(std::vector<T*>& parked, const engine::Prefab& te
 }
 
 void KuvCookIceCreamBubble::SetOrderModel(const KCIceOrderModel& model) {
+  LayOut(model);
+  Show();
+}
+
+void KuvCookIceCreamBubble::ShowChangedOrder() {
+  if (!_orderModel) return;
+  LayOut(*_orderModel);
+  Pop();
+}
+
+void KuvCookIceCreamBubble::LayOut(const KCIceOrderModel& model) {
   Clear();
   _orderModel = &model;
   int n = model.TotalOrders();
@@ -132,7 +143,6 @@ void KuvCookIceCreamBubble::SetOrderModel(const KCIceOrderModel& model) {
   }
   FitToItems(n);
   KeepInView();
-  Show();
 }
 
 void KuvCookIceCreamBubble::KeepInView() {
@@ -202,6 +212,12 @@ bool KuvCookIceCreamCustomer::Serve(const T& item) {
 
 bool KuvCookIceCreamCustomer::TryServe(const KCIceCreamOrderModel& iceCream) { return Serve(iceCream); }
 bool KuvCookIceCreamCustomer::TryServe(const KCFoodBeverageOrderModel& item) { return Serve(item); }
+
+bool KuvCookIceCreamCustomer::ReorderIceCream(const KCIceCreamOrderModel& built) {
+  if (!_order || !LevelRules::ReorderIceCream(built, *_order)) return false;
+  bubble->ShowChangedOrder();
+  return true;
+}
 
 bool KuvCookIceCreamCustomer::IsAllOrdersServed() const { return !_order || _order->IsAllServed(); }
 

@@ -88,6 +88,8 @@ class KuvCookIceCreamBubble : public KuvCookCustomerBubble {
   // Lays the order out, ice creams at the bottom, and shows the bubble with a full gauge. The
   // order must outlive its showing (the customer holds it).
   void SetOrderModel(const KCIceOrderModel& model);
+  // Lays the shown order out again after it changed, with the bubble's pop; the gauge runs on.
+  void ShowChangedOrder();
   // Every shown item re-reads its served flag.
   void Refresh();
   // Parks every shown item for reuse.
@@ -98,6 +100,7 @@ class KuvCookIceCreamBubble : public KuvCookCustomerBubble {
  private:
   template <class T>
   T& Take(std::vector<T*>& parked, const engine::Prefab& templ);
+  void LayOut(const KCIceOrderModel& model);
   void FitToItems(int count);
   // The patience gauge's own object (its track and fill), which the layout moves and stretches.
   engine::SceneObject& Gauge();
@@ -123,6 +126,9 @@ class KuvCookIceCreamCustomer : public KuvCookCustomer {
   // Ticks the item off the order when it takes it; false while being served or without an order.
   bool TryServe(const KCIceCreamOrderModel& iceCream);
   bool TryServe(const KCFoodBeverageOrderModel& item);
+  // Its first ice cream still to take becomes the one built (LevelRules::ReorderIceCream), shown
+  // at once; false without one.
+  bool ReorderIceCream(const KCIceCreamOrderModel& built);
   bool IsOrdering() const override { return _order.has_value(); }
   // True without an order or with all served.
   bool IsAllOrdersServed() const override;

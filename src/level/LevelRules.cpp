@@ -43,6 +43,12 @@ std::optional<std::size_t> FindTakerOf(std::span<const PresentCustomer> present,
   return std::nullopt;
 }
 
+// The order's first ice cream not yet served, or its end.
+template <class Order>
+auto FirstIceCreamToTake(Order& order) {
+  return std::find_if(order.IceCreams.begin(), order.IceCreams.end(), [](const auto& ice) { return !ice.IsServed; });
+}
+
 }  // namespace
 
 // --- orders ---------------------------------------------------------------------------------------
@@ -87,6 +93,24 @@ bool IsStuckIceCream(const KCIceCreamOrderModel& built, std::span<const PresentC
     for (const KCIceCreamOrderModel& wanted : customer.order->IceCreams)
       if (!wanted.IsServed && built.CanBecome(wanted)) return false;
   }
+  return true;
+}
+
+std::optional<std::size_t> FindReorderer(const KCIceCreamOrderModel& built, std::span<const PresentCustomer> present,
+                                         bool arrivalComing) {
+  if (arrivalComing || !IsStuckIceCream(built, present)) return std::nullopt;
+  for (std::size_t i = 0; i < present.size(); ++i)
+    if (const KCIceOrderModel* order = present[i].order;
+        order && !present[i].isBeingServed && FirstIceCreamToTake(*order) != order->IceCreams.end())
+      return i;
+  return std::nullopt;
+}
+
+bool ReorderIceCream(const KCIceCreamOrderModel& built, KCIceOrderModel& order) {
+  auto toTake = FirstIceCreamToTake(order);
+  if (toTake == order.IceCreams.end()) return false;
+  toTake->CreamIds = built.CreamIds;
+  toTake->ToppingId = built.ToppingId;
   return true;
 }
 

@@ -54,6 +54,17 @@ std::optional<std::size_t> FindTaker(std::span<const PresentCustomer> present, c
 // leave the child stuck: the next customer orders just that one.
 bool IsStuckIceCream(const KCIceCreamOrderModel& built, std::span<const PresentCustomer> present);
 
+// When no arrival is coming to order a stuck ice cream (every place held, nobody walking in), a
+// waiting customer changes its order to it instead, so the child never waits for a patience to
+// run out: the one who has waited longest (the first in call-up order) to whom no item is on its
+// way and whose order still has an ice cream to take. Its index, or none.
+std::optional<std::size_t> FindReorderer(const KCIceCreamOrderModel& built, std::span<const PresentCustomer> present,
+                                         bool arrivalComing);
+
+// The order's first ice cream still to take becomes the built one: its scoops and topping. False
+// when none is left to take.
+bool ReorderIceCream(const KCIceCreamOrderModel& built, KCIceOrderModel& order);
+
 // What an item's landing makes of its customer.
 enum class Landing {
   Served,    // its whole order is served now, even when its patience ran out on the way

@@ -9,6 +9,7 @@
 #include "app/play/KCICScreenEnd.h"
 #include "cook/KuvCookHudTimer.h"
 #include "core/ScriptedRandom.h"
+#include "level/KuvCookIceCreamContent.h"
 #include "level/KuvCookIceCreamCupcakeArea.h"
 #include "level/KuvCookIceCreamMilkshake.h"
 #include "level/KuvCookOven.h"
@@ -260,32 +261,57 @@ TEST_F(LevelPlay, AnIceCreamNobodyWantsIsRefusedWithAHeadShakeAndStays) {
 // Where throwing away loses the level, a wrong scoop must not leave the child stuck: the next
 // customer to come orders the ice cream that nobody present can take.
 TEST_F(LevelPlay, OnANoTrashLevelTheNextCustomerOrdersTheIceCreamNobodyCouldTake) {
-  Open(12);  // cantTrash
+  Open(12);  // cantTrash, two places
   ASSERT_FALSE(Gc()->CanTrash());
-  ASSERT_TRUE(RunUntil([&] { return Gc()->CurActiveCustomers().size() == 2; }, 30, false));
-  for (auto* customer : Gc()->CurActiveCustomers()) {
+  ASSERT_TRUE(RunUntil([&] { return Gc()->CurActiveCustomers().size() == 1; }, 30, false));
+  Kuv::Cook::KuvCookIceCreamCustomer* first = Gc()->CurActiveCustomers().front();
+  Kuv::Cook::KCIceOrderModel order = *first->Order();
+  order.IceCreams.front().CreamIds = {"ice_chocolate"};
+  order.IceCreams.front().ToppingId.reset();
+  first->SetOrder(order);
+  Tap(*Gc()->stations.iceCone);
+  Tap(Box("ice_vanilla"));
+  ASSERT_TRUE(RunUntil([&] { return Gc()->CurActiveCustomers().size() == 2; }, Gc()->CurLevel().arrivalInterval + 10,
+                       false));  // the next arrival, however the level paces them
+  Kuv::Cook::KuvCookIceCreamCustomer* next = Gc()->CurActiveCustomers().back();
+  EXPECT_TRUE(next->Order()->IceCreams.front().Eq(Gc()->stations.iceCream->OrderModel()))
+      << "it wants the vanilla cone";
+  EXPECT_EQ(first->Order()->IceCreams.front().CreamIds, std::vector<std::string>{"ice_chocolate"})
+      << "with a place free, the waiting one keeps its order";
+  Tap(*Gc()->stations.iceCream);
+  EXPECT_TRUE(next->IsBeingServed);
+  EXPECT_FALSE(Over());
+}
+
+TEST_F(LevelPlay, OnANoTrashLevelWithAFullCounterTheLongestWaitingCustomerOrdersTheStuckIceCreamAtOnce) {
+  Open(12);  // cantTrash, two places
+  ASSERT_FALSE(Gc()->CanTrash());
+  ASSERT_TRUE(RunUntil([&] { return Gc()->CurActiveCustomers().size() == 2; }, 60, false));
+  const auto customers = Gc()->CurActiveCustomers();
+  for (auto* customer : customers) {
     Kuv::Cook::KCIceOrderModel order = *customer->Order();
     order.IceCreams.front().CreamIds = {"ice_chocolate"};
     order.IceCreams.front().ToppingId.reset();
     customer->SetOrder(order);
+    customer->SetCurPatienceAmount(0.6f);
   }
   Tap(*Gc()->stations.iceCone);
+  Sounds();
   Tap(Box("ice_vanilla"));
-  Kuv::Cook::KuvCookIceCreamCustomer* leaving = Gc()->CurActiveCustomers().front();
-  leaving->SetCurPatienceAmount(0.001f);
-  ASSERT_TRUE(RunUntil([&] { return !leaving->IsOrdering(); }, 5, false));
-  Kuv::Cook::KuvCookIceCreamCustomer* next = nullptr;
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        for (auto* c : Gc()->CurActiveCustomers())
-          if (c->Order()->IceCreams.front().CreamIds != std::vector<std::string>{"ice_chocolate"}) next = c;
-        return next != nullptr;
-      },
-      Gc()->CurLevel().arrivalInterval + 10, false));  // the next arrival, however the level paces them
-  EXPECT_TRUE(next->Order()->IceCreams.front().Eq(Gc()->stations.iceCream->OrderModel()))
-      << "it wants the vanilla cone";
+  const Kuv::Cook::KCIceCreamOrderModel built = Gc()->stations.iceCream->OrderModel();
+  EXPECT_TRUE(customers[0]->Order()->IceCreams.front().Eq(built)) << "the first called up wants vanilla now";
+  EXPECT_EQ(customers[1]->Order()->IceCreams.front().CreamIds, std::vector<std::string>{"ice_chocolate"});
+  const auto* shown =
+      dynamic_cast<const Kuv::Cook::KuvCookIceCreamBubbleContentIceCream*>(customers[0]->bubble->CurShowing().front());
+  ASSERT_NE(shown, nullptr);
+  const auto& layers = shown->iceCream->Layers();
+  ASSERT_EQ(layers.size(), 2u) << "cone and scoop";
+  EXPECT_NE(layers[1]->sprite->Name().find("ice_vanilla"), std::string::npos) << "its bubble shows vanilla";
+  const std::vector<std::string> heard = Sounds();
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "pop"), heard.end()) << "the bubble answers";
+  EXPECT_NEAR(customers[0]->CurPatienceAmount(), 0.6f, 0.01f) << "its patience runs on";
   Tap(*Gc()->stations.iceCream);
-  EXPECT_TRUE(next->IsBeingServed);
+  EXPECT_TRUE(customers[0]->IsBeingServed);
   EXPECT_FALSE(Over());
 }
 

@@ -225,6 +225,49 @@ TEST(IsStuckIceCream, AWholeIceCreamNobodyPresentCanStillTake) {
   }
 }
 
+TEST(FindReorderer, WithNoArrivalComingTheLongestWaitingFreeCustomerWithAnIceCreamToTake) {
+  const KCIceCreamOrderModel vanilla = IceCream({"ice_vanilla"});
+  const KCIceOrderModel chocolate = OrderOf({IceCream({"ice_chocolate"})});
+  const KCIceOrderModel mint = OrderOf({IceCream({"ice_mint"})});
+  const KCIceOrderModel iceCreamServed =
+      OrderOf({Served(IceCream({"ice_chocolate"}))}, {KCFoodBeverageOrderModel::CreateMilkshake(1)});
+  const KCIceOrderModel wantsVanilla = OrderOf({IceCream({"ice_vanilla", "ice_mint"})});
+  struct Case {
+    const char* name;
+    std::vector<PresentCustomer> present;
+    bool arrivalComing;
+    std::optional<std::size_t> reorderer;
+  };
+  const Case cases[] = {
+      {"the first in call-up order", {{&chocolate, false}, {&mint, false}}, false, 0},
+      {"an arrival will order it", {{&chocolate, false}, {&mint, false}}, true, std::nullopt},
+      {"not the one being served", {{&chocolate, true}, {&mint, false}}, false, 1},
+      {"not one whose ice creams are served", {{&iceCreamServed, false}, {nullptr, false}, {&mint, false}}, false, 2},
+      {"nobody free to change", {{&chocolate, true}, {&iceCreamServed, false}}, false, std::nullopt},
+      {"not stuck: someone can still take it", {{&chocolate, false}, {&wantsVanilla, false}}, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FindReorderer(vanilla, c.present, c.arrivalComing), c.reorderer);
+  }
+}
+
+TEST(ReorderIceCream, TheFirstIceCreamStillToTakeBecomesTheBuiltOne) {
+  const KCIceCreamOrderModel built = IceCream({"ice_vanilla", "ice_mint"}, "cherry");
+  KCIceOrderModel order =
+      OrderOf({Served(IceCream({"ice_chocolate"})), IceCream({"ice_chocolate"}, "wafer"), IceCream({"ice_mint"})},
+              {KCFoodBeverageOrderModel::CreateCupcake(1)});
+  ASSERT_TRUE(ReorderIceCream(built, order));
+  EXPECT_EQ(order.IceCreams[0].CreamIds, std::vector<std::string>{"ice_chocolate"}) << "the served one stays";
+  EXPECT_TRUE(order.IceCreams[1].Takes(built));
+  EXPECT_EQ(order.IceCreams[2].CreamIds, std::vector<std::string>{"ice_mint"});
+  EXPECT_TRUE(order.Wants(order.FoodBeverages.front())) << "the cupcake is still wanted";
+
+  KCIceOrderModel allServed = OrderOf({Served(IceCream({"ice_chocolate"}))});
+  EXPECT_FALSE(ReorderIceCream(built, allServed));
+  EXPECT_FALSE(allServed.Wants(built));
+}
+
 // --- hand-overs -----------------------------------------------------------------------------------
 
 TEST(FindTaker, TheFirstPresentCustomerWhoseOrderStillWantsItAndNothingFliesTo) {
