@@ -24,6 +24,7 @@ class LevelPlay : public testing_support::GamePlayTest {};
 struct WinCase {
   int level;
   ServeType kind;
+  int count;  // a target the bot reaches well inside the level's time: this is about the ending
 };
 
 class WinEachKind : public LevelPlay, public ::testing::WithParamInterface<WinCase> {};
@@ -31,6 +32,7 @@ class WinEachKind : public LevelPlay, public ::testing::WithParamInterface<WinCa
 TEST_P(WinEachKind, IsWonAMomentAfterTheObjectiveIsReached) {
   Open(GetParam().level);
   ASSERT_EQ(Gc()->CurServeType(), GetParam().kind);
+  Reconfigure(GetParam().level, GetParam().kind, GetParam().count);
   int finals = 0;
   Gc()->IsGameOver().Subscribe([&](const bool& over) { finals += over; });
 
@@ -50,8 +52,8 @@ TEST_P(WinEachKind, IsWonAMomentAfterTheObjectiveIsReached) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Objectives, WinEachKind,
-                         ::testing::Values(WinCase{1, ServeType::Customers}, WinCase{6, ServeType::Likes},
-                                           WinCase{8, ServeType::Coins}));
+                         ::testing::Values(WinCase{1, ServeType::Customers, 3}, WinCase{6, ServeType::Likes, 3},
+                                           WinCase{8, ServeType::Coins, 25}));
 
 TEST_F(LevelPlay, MilkshakesAndCupcakesAreMadeAndHandedOver) {
   Open(20);  // milkshakes, cupcakes, a time limit and a coins objective
