@@ -27,11 +27,13 @@
 #include "BenchReport.h"
 #include "GamePlay.h"
 #include "Timing.h"
+#include "core/ZEngine.h"
 #include "engine/RenderBackend.h"
 #include "engine/World.h"
 #include "engine/WorldDraw.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "progress/KCICSystem.h"
 #include "scenes/Scenes.h"
 #include "support/TempDir.h"
 
@@ -358,6 +360,19 @@ void BareWindowMemory() {
       "the floor under the OpenGL figures: no game, 1280x720, " + window.name + " renderer (llvmpipe) on Xvfb");
 }
 
+// Levels pace their arrivals so that a quick player waits for each customer; the memory of a busy
+// level is measured with every place taken, so the level plays again with its customers called
+// up as fast as places free.
+void CrowdTheLevel(engine::World& world) {
+  auto* engineObject = Zelmo::Core::ZEngine::Instance();
+  auto* data = engineObject ? engineObject->GetSystem<Kuv::Cook::IceCream::KCICSystem>(false) : nullptr;
+  if (!data) return;
+  const int level = data->CurLevelIdx();
+  if (level < 0 || level >= static_cast<int>(data->iceCreamConfig.levels.size())) return;
+  data->iceCreamConfig.levels[static_cast<std::size_t>(level)].arrivalInterval = 0;
+  world.LoadSceneImmediate("Game");
+}
+
 void Memory(const Options& o) {
   const bool game = o.scene == "Game";
   // The program's own choice is the accelerated renderer; the software one shows what the game
@@ -395,6 +410,7 @@ void Memory(const Options& o) {
     bench::Report(figure, "failed", goal, "no scene " + o.scene);
     return;
   }
+  if (game) CrowdTheLevel(world);
   bench::GamePlay play(world);
   long frame = 0;
   auto step = [&] {
@@ -408,10 +424,8 @@ void Memory(const Options& o) {
   };
   bool busy = true;
   if (game) {
-    // A full counter with a machine working: levels pace their arrivals, so the machines and a
-    // flight need not all run at once.
-    for (float t = 0; !play.Crowded() && t < kMaxSecondsToBusy; t += kDt) step();
-    busy = play.Crowded();
+    for (float t = 0; !play.Busy() && t < kMaxSecondsToBusy; t += kDt) step();
+    busy = play.Busy();
   }
   for (int i = 0; i < 120; ++i) step();
   long rss = StatusKb("VmRSS:"), peak = StatusKb("VmHWM:");
@@ -422,7 +436,7 @@ void Memory(const Options& o) {
   bench::Report(figure, busy ? Fixed(rss / 1024.0, "%.1f MB") : "failed", goal,
                 Fixed(peak / 1024.0, "peak %.1f MB; ") + textures + "window 1280x720 on Xvfb, " +
                     (opengl ? "OpenGL (llvmpipe)" : "SDL's software renderer") + ", after " + std::to_string(frame) +
-                    " frames" + (game ? " (full counter reached, 120 more)" : ""));
+                    " frames" + (game ? " (busy state reached, 120 more)" : ""));
 }
 
 }  // namespace
