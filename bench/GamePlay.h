@@ -13,13 +13,28 @@
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/GameBot.h"
 #include "core/MathExtensions.h"
+#include "core/ZEngine.h"
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "level/KuvCookIceCreamCupcakeArea.h"
 #include "level/KuvCookIceCreamMilkshake.h"
 #include "level/KuvCookOven.h"
+#include "progress/KCICSystem.h"
 
 namespace bench {
+
+// Levels pace their arrivals so that a quick player waits for each customer; a busy level's memory
+// and allocations are measured with every place taken, as before the levels were paced, so the
+// level plays again with its customers called up as fast as places free.
+inline void CrowdTheLevel(engine::World& world) {
+  auto* engineObject = Zelmo::Core::ZEngine::Instance();
+  auto* data = engineObject ? engineObject->GetSystem<Kuv::Cook::IceCream::KCICSystem>(false) : nullptr;
+  if (!data) return;
+  const int level = data->CurLevelIdx();
+  if (level < 0 || level >= static_cast<int>(data->iceCreamConfig.levels.size())) return;
+  data->iceCreamConfig.levels[static_cast<std::size_t>(level)].arrivalInterval = 0;
+  world.LoadSceneImmediate("Game");
+}
 
 // A level with milkshakes, cupcakes and four counter places and no rule that ends it early.
 constexpr int kBusyLevel = 30;

@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
   // Steady play first, in a fresh app (no scene change another scene asked for can come in):
   // from a full counter on, the automatic player playing.
   world.LoadSceneImmediate("Game");
+  bench::CrowdTheLevel(world);
   bench::GamePlay play(world);
   for (long i = 0; i < 60 * 240 && !play.Crowded(); ++i) {
     play.Step();

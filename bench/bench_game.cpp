@@ -27,13 +27,11 @@
 #include "BenchReport.h"
 #include "GamePlay.h"
 #include "Timing.h"
-#include "core/ZEngine.h"
 #include "engine/RenderBackend.h"
 #include "engine/World.h"
 #include "engine/WorldDraw.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlRenderBackend.h"
-#include "progress/KCICSystem.h"
 #include "scenes/Scenes.h"
 #include "support/TempDir.h"
 
@@ -360,19 +358,6 @@ void BareWindowMemory() {
       "the floor under the OpenGL figures: no game, 1280x720, " + window.name + " renderer (llvmpipe) on Xvfb");
 }
 
-// Levels pace their arrivals so that a quick player waits for each customer; the memory of a busy
-// level is measured with every place taken, so the level plays again with its customers called
-// up as fast as places free.
-void CrowdTheLevel(engine::World& world) {
-  auto* engineObject = Zelmo::Core::ZEngine::Instance();
-  auto* data = engineObject ? engineObject->GetSystem<Kuv::Cook::IceCream::KCICSystem>(false) : nullptr;
-  if (!data) return;
-  const int level = data->CurLevelIdx();
-  if (level < 0 || level >= static_cast<int>(data->iceCreamConfig.levels.size())) return;
-  data->iceCreamConfig.levels[static_cast<std::size_t>(level)].arrivalInterval = 0;
-  world.LoadSceneImmediate("Game");
-}
-
 void Memory(const Options& o) {
   const bool game = o.scene == "Game";
   // The program's own choice is the accelerated renderer; the software one shows what the game
@@ -410,7 +395,7 @@ void Memory(const Options& o) {
     bench::Report(figure, "failed", goal, "no scene " + o.scene);
     return;
   }
-  if (game) CrowdTheLevel(world);
+  if (game) bench::CrowdTheLevel(world);
   bench::GamePlay play(world);
   long frame = 0;
   auto step = [&] {
