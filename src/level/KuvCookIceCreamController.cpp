@@ -287,7 +287,7 @@ const std::vector<LevelRules::PresentCustomer>& KuvCookIceCreamController::Prese
 
 void KuvCookIceCreamController::RescueStuckIceCream(const KuvCookIceCreamCustomer* gone) {
   if (CanTrash() || !stations.iceCream || !_customerSpawner || !_outcome.IsPlaying()) return;
-  const KCIceCreamOrderModel built = stations.iceCream->OrderModel();
+  const KCIceCreamOrderModel& built = stations.iceCream->OrderModel();  // kept by the station, not copied
   PresentCustomers();
   for (std::size_t i = 0; i < _present.size(); ++i)
     if (CurCustomers()[i] == gone) _present[i].order = nullptr;
